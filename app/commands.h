@@ -1,0 +1,5 @@
+#pragma once
+// The sub-commands of the ragduel program, one file each.
+#include "engine/app/args.h"
+
+int PlayCommand(const rd::Args& args);

@@ -1,0 +1,75 @@
+// `ragduel` (play): the game in a window, or headless on a simulated clock.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/commands.h"
+#include "engine/app/platform.h"
+#include "engine/app/script_runner.h"
+#include "engine/core/frame_driver.h"
+#include "engine/core/world.h"
+#include "game/core/game_setup.h"
+
+namespace {
+
+bool ReadPlatformOptions(const rd::Args& args, rd::PlatformOptions& out) {
+  std::string error;
+  out.headless = args.Has("headless");
+  out.dataDir = args.Get("data-dir", "");
+  out.lang = args.Get("lang", "");
+  out.screenshotDir = args.Get("screenshot-dir", "");
+  out.serviceUrl = args.Get("service-url", "");
+  if (args.Has("seed")) {
+    out.seed = static_cast<uint64_t>(args.GetInt("seed", 0, &error));
+    out.seeded = true;
+  }
+  if (auto window = args.Get("window")) {
+    int w = 0, h = 0;
+    if (std::sscanf(window->c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64) {
+      error = "--window expects WIDTHxHEIGHT, got \"" + *window + "\"";
+    } else {
+      out.windowWidth = w;
+      out.windowHeight = h;
+    }
+  }
+  if (!error.empty()) std::fprintf(stderr, "ragduel: %s\n", error.c_str());
+  return error.empty();
+}
+
+// Adds the --script runner; false when the file cannot be read or parsed.
+rd::ScriptRunner* InstallScript(rd::World& world, const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "ragduel: cannot read script %s\n", path.c_str());
+    return nullptr;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto commands = rd::ScriptRunner::Parse(text.str(), &error);
+  if (!commands) {
+    std::fprintf(stderr, "ragduel: %s:%s\n", path.c_str(), error.substr(4).c_str());
+    return nullptr;
+  }
+  return world.AddSystem<rd::ScriptRunner>(world, std::move(*commands), path);
+}
+
+}  // namespace
+
+int PlayCommand(const rd::Args& args) {
+  rd::PlatformOptions options;
+  if (!ReadPlatformOptions(args, options)) return 2;
+  rd::World world;
+  rd::ScriptRunner* script = nullptr;
+  if (auto path = args.Get("script")) {
+    script = InstallScript(world, *path);
+    if (!script) return 2;
+  }
+  if (!rd::InstallServices(world, options) || !rd::InstallPresentation(world, options)) return 1;
+  if (!game::InstallGame(world)) return 1;
+  if (script && !script->Validate()) return 3;
+  world.LoadScene("Splash");
+  rd::FrameDriverOptions driver;
+  driver.simulatedClock = options.headless;
+  return rd::RunFrames(world, driver);
+}

@@ -1,0 +1,65 @@
+# Helpers that turn the folder layout into targets, so adding a file never means editing CMake.
+
+set(RAGDUEL_ASSETS_DIR "${CMAKE_SOURCE_DIR}/assets")
+
+# ragduel_module(NAME DIR DEPS...): a static library of DIR's sources (an interface target while the
+# folder has none yet), with the repository root on the include path.
+function(ragduel_module name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_compile_definitions(${name} PUBLIC RAGDUEL_ASSETS_DIR="${RAGDUEL_ASSETS_DIR}")
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_compile_definitions(${name} INTERFACE RAGDUEL_ASSETS_DIR="${RAGDUEL_ASSETS_DIR}")
+  endif()
+endfunction()
+
+# tests/unit/<module>/*.cpp becomes test_<module>, linked to the module of the same name
+# (engine_core for tests/unit/engine_core, ...), labelled "unit".
+function(ragduel_unit_tests)
+  file(GLOB dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/tests/unit/*")
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/support/*.cpp")
+  foreach(dir ${dirs})
+    if(NOT IS_DIRECTORY "${dir}")
+      continue()
+    endif()
+    get_filename_component(module "${dir}" NAME)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    if(NOT sources)
+      continue()
+    endif()
+    add_executable(test_${module} ${sources} ${support})
+    target_link_libraries(test_${module} PRIVATE ${module} GTest::gtest_main GTest::gmock)
+    target_include_directories(test_${module} PRIVATE "${CMAKE_SOURCE_DIR}")
+    target_compile_definitions(test_${module} PRIVATE RAGDUEL_BINARY="$<TARGET_FILE:ragduel>")
+    gtest_discover_tests(test_${module} PROPERTIES LABELS unit ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy"
+                         DISCOVERY_TIMEOUT 60)
+  endforeach()
+endfunction()
+
+# tests/e2e/*.sh run the real program (under xvfb-run when they open a window); each gets the
+# binary, the source root and a scratch folder.
+function(ragduel_e2e_tests)
+  file(GLOB scripts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/e2e/*.sh")
+  foreach(script ${scripts})
+    get_filename_component(name "${script}" NAME_WE)
+    add_test(NAME e2e_${name}
+             COMMAND bash "${script}" "$<TARGET_FILE:ragduel>" "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/e2e/${name}")
+    set_tests_properties(e2e_${name} PROPERTIES LABELS e2e TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  endforeach()
+endfunction()
+
+# bench/<name>.cpp becomes bench_<name>; benchmarks are built, never run by ctest.
+function(ragduel_benchmarks)
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/bench/*.cpp")
+  foreach(src ${sources})
+    get_filename_component(name "${src}" NAME_WE)
+    add_executable(bench_${name} ${src})
+    target_link_libraries(bench_${name} PRIVATE game_all benchmark::benchmark)
+  endforeach()
+endfunction()

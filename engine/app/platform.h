@@ -1,0 +1,29 @@
+#pragma once
+// What the program start-up hands to the platform modules, and the two calls that install their
+// systems into a world: services first (preferences, clock, random, files), then presentation
+// (window, drawing, input, audio) which is skipped pieces-wise when headless.
+#include <cstdint>
+#include <string>
+
+namespace rd {
+
+class World;
+
+struct PlatformOptions {
+  bool headless = false;        // no window, no audio, simulated clock
+  std::string dataDir;          // empty: $XDG_DATA_HOME/ragduel, else ~/.local/share/ragduel
+  uint64_t seed = 0;            // 0: seeded from the clock
+  bool seeded = false;          // true when --seed was given
+  std::string lang;             // empty: from the desktop locale
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  std::string screenshotDir;    // where "screenshot" script commands write
+  std::string serviceUrl;       // the game web service
+  std::string assetsDir;        // empty: the source tree's assets/
+};
+
+// Each returns false (with a message on stderr) when the platform cannot start.
+bool InstallServices(World& world, const PlatformOptions& options);
+bool InstallPresentation(World& world, const PlatformOptions& options);
+
+}  // namespace rd

@@ -1,0 +1,282 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+namespace rd {
+
+namespace {
+thread_local World* gCurrent = nullptr;
+}
+
+World::World() { gCurrent = this; }
+
+World::~World() {
+  // Tear down without lifecycle calls into half-gone systems: destroy calls first, then systems.
+  for (auto& o : objects_)
+    if (!o->parent()) MarkDestroying(o.get());
+  while (!objects_.empty()) {
+    GameObject* root = nullptr;
+    for (auto& o : objects_)
+      if (!o->parent()) {
+        root = o.get();
+        break;
+      }
+    if (!root) break;
+    DestroyNow(root);
+  }
+  systems_.clear();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+World* World::Current() { return gCurrent; }
+void World::MakeCurrent() { gCurrent = this; }
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject* o = objects_.back().get();
+  if (parent) o->SetParent(parent, false);
+  return o;
+}
+
+void World::OnComponentAttached(Component& c) {
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    b->registered_ = true;
+    behaviours_.push_back(b);
+  }
+  if (c.gameObject().activeInHierarchy() && c.enabled()) OnComponentActive(c, true);
+}
+
+void World::OnComponentActive(Component& c, bool active) {
+  auto* b = dynamic_cast<Behaviour*>(&c);
+  if (active) {
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      c.Awake();
+      // Awake may have switched the object or the part off again.
+      if (!c.isActiveAndEnabled()) return;
+    }
+    if (!c.enabledCalled_) {
+      c.enabledCalled_ = true;
+      c.OnEnable();
+    }
+    if (b && !b->started_) pendingStart_.push_back(Handle<Behaviour>(b));
+  } else {
+    if (c.enabledCalled_) {
+      c.enabledCalled_ = false;
+      c.OnDisable();
+    }
+    // Like a deactivated object, a switched-off behaviour's sequences end; timers go on.
+    if (b && !c.gameObject().activeInHierarchy()) scheduler_.StopSequences(b);
+  }
+}
+
+void World::Destroy(GameObject* o) {
+  if (!o || o->destroying()) return;
+  MarkDestroying(o);
+}
+
+void World::Destroy(Component* c) {
+  if (!c || c->destroying()) return;
+  c->destroying_ = true;
+  scheduler_.StopOwner(c);
+  tweens_.KillAll(c);
+  pendingComponentDestroy_.push_back(c);
+}
+
+void World::MarkDestroying(GameObject* o) {
+  o->destroying_ = true;
+  anyDestroying_ = true;
+  tweens_.KillAll(o);
+  for (auto& c : o->components_) {
+    c->destroying_ = true;
+    scheduler_.StopOwner(c.get());
+    tweens_.KillAll(c.get());
+  }
+  for (GameObject* child : o->children_) MarkDestroying(child);
+}
+
+// Deletes an object and everything below it now, with OnDisable and OnDestroy calls, children
+// first so a parent's OnDestroy still finds its own components intact.
+void World::DestroyNow(GameObject* o) {
+  while (!o->children_.empty()) DestroyNow(o->children_.back());
+  for (auto& c : o->components_) {
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+      std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+  }
+  if (o->parent_) std::erase(o->parent_->children_, o);
+  o->parent_ = nullptr;
+  auto it = std::find_if(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
+  if (it != objects_.end()) objects_.erase(it);
+}
+
+void World::FlushDestroyed() {
+  for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i) {
+    Component* c = pendingComponentDestroy_[i];
+    GameObject& o = c->gameObject();
+    if (o.destroying()) continue;  // goes with its object below
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    if (auto* b = dynamic_cast<Behaviour*>(c))
+      std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+    std::erase_if(o.components_, [c](auto& p) { return p.get() == c; });
+  }
+  pendingComponentDestroy_.clear();
+  // OnDestroy calls may destroy more objects; repeat until none is left.
+  while (anyDestroying_) {
+    anyDestroying_ = false;
+    std::vector<GameObject*> doomed;
+    for (auto& o : objects_)
+      if (o->destroying() && (!o->parent() || !o->parent()->destroying())) doomed.push_back(o.get());
+    for (GameObject* o : doomed) DestroyNow(o);
+  }
+  std::erase(behaviours_, nullptr);
+}
+
+void World::DontDestroyOnLoad(GameObject* o) {
+  if (o) o->root()->persistent_ = true;
+}
+
+std::vector<GameObject*> World::roots() const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (!o->parent() && !o->destroying()) out.push_back(o.get());
+  return out;
+}
+
+GameObject* World::Find(std::string_view name, bool includeInactive) const {
+  for (auto& o : objects_)
+    if (o->name == name && !o->destroying() && (includeInactive || o->activeInHierarchy())) return o.get();
+  return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  for (auto& o : objects_)
+    if (o->tag == tag && !o->destroying() && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(std::string_view tag, bool includeInactive) const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (o->tag == tag && !o->destroying() && (includeInactive || o->activeInHierarchy())) out.push_back(o.get());
+  return out;
+}
+
+void World::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+
+bool World::LoadScene(std::string_view name) {
+  if (!HasScene(name)) return false;
+  pendingScene_ = std::string(name);
+  return true;
+}
+
+void World::UnloadSceneAndLoadPending() {
+  std::string next = std::move(pendingScene_);
+  pendingScene_.clear();
+  for (GameObject* root : roots())
+    if (!root->persistent_) MarkDestroying(root);
+  FlushDestroyed();
+  activeScene_ = next;
+  scenes_.find(next)->second(*this);
+  for (auto& s : systems_) s->OnSceneLoaded();
+}
+
+void World::AddSystemPtr(std::unique_ptr<System> s) {
+  systems_.push_back(std::move(s));
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](const auto& a, const auto& b) { return a->order() < b->order(); });
+}
+
+void World::RunPendingStarts() {
+  // Start may create objects whose behaviours join the list: loop until it is empty.
+  while (!pendingStart_.empty()) {
+    auto batch = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (auto& h : batch) {
+      Behaviour* b = h.live();
+      if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+      b->started_ = true;
+      b->Start();
+    }
+  }
+}
+
+template <class Fn>
+void World::ForEachBehaviour(Fn fn) {
+  // Behaviours added during the pass wait for the next one; removed ones are nulled, not erased.
+  for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) fn(*b);
+  }
+}
+
+void World::FixedStep() {
+  time_.inFixedStep = true;
+  time_.fixedStepCount++;
+  time_.time = time_.fixedTime;
+  time_.deltaTime = time_.fixedDeltaTime;
+  for (auto& s : systems_) s->BeforeFixedStep();
+  RunPendingStarts();
+  ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+  for (auto& s : systems_) s->FixedStep(time_.fixedDeltaTime);
+  scheduler_.RunFixedStep();
+  for (auto& s : systems_) s->AfterFixedStep();
+  time_.fixedTime += time_.fixedDeltaTime;
+  time_.inFixedStep = false;
+}
+
+// One frame: input, physics steps from the scaled-time accumulator, frame updates, sequences and
+// tweens, late updates, drawing, then deferred destroys and the pending scene load.
+void World::Frame(float realDt) {
+  MakeCurrent();
+  realDt = std::max(0.f, realDt);
+  time_.unscaledDeltaTime = realDt;
+  time_.unscaledTime += realDt;
+  for (auto& s : systems_) s->BeginFrame();
+  RunPendingStarts();
+
+  float scaled = std::min(realDt, time_.maximumDeltaTime) * std::max(0.f, time_.timeScale);
+  accumulator_ += scaled;
+  int steps = 0;
+  // A small tolerance keeps float drift from skipping a step that is due.
+  while (time_.fixedDeltaTime > 0 && accumulator_ + 1e-6 >= time_.fixedDeltaTime &&
+         steps < time_.maxStepsPerFrame) {
+    accumulator_ -= time_.fixedDeltaTime;
+    FixedStep();
+    ++steps;
+  }
+  if (steps == time_.maxStepsPerFrame) accumulator_ = std::min<double>(accumulator_, time_.fixedDeltaTime);
+
+  time_.deltaTime = scaled;
+  time_.frameTime += scaled;
+  time_.time = time_.frameTime;
+  RunPendingStarts();
+  ForEachBehaviour([](Behaviour& b) { b.Update(); });
+  scheduler_.RunFrame();
+  tweens_.Step();
+  ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
+  for (auto& s : systems_) s->Render();
+
+  FlushDestroyed();
+  if (!pendingScene_.empty()) UnloadSceneAndLoadPending();
+  for (auto& s : systems_) s->EndFrame();
+  time_.frameCount++;
+}
+
+void World::SendApplicationPause(bool paused) {
+  ForEachBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void World::SendApplicationQuit() {
+  ForEachBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+}  // namespace rd
