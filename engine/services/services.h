@@ -1,0 +1,99 @@
+#pragma once
+// The platform services, one interface each. The desktop build installs real ones
+// (InstallServices); tests install fakes. Game code reaches them through Services::Of(world) or
+// Services::Current().
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/system.h"
+
+namespace rd {
+
+class World;
+
+// Typed key-value store of the player's settings and saves. Every write is durable on return.
+class PrefStore {
+ public:
+  virtual ~PrefStore() = default;
+  virtual bool HasKey(const std::string& key) const = 0;
+  virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
+  virtual float GetFloat(const std::string& key, float fallback = 0) const = 0;
+  virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
+  virtual void SetInt(const std::string& key, int value) = 0;
+  virtual void SetFloat(const std::string& key, float value) = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
+  virtual void DeleteAll() = 0;
+};
+
+// Wall-clock time, injectable so tests never wait.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual int64_t UtcSeconds() const = 0;         // seconds since 1970-01-01 UTC
+  virtual int UtcOffsetSeconds() const = 0;       // local time minus UTC
+  int64_t LocalSeconds() const { return UtcSeconds() + UtcOffsetSeconds(); }
+};
+
+// The game's one source of chance; seeded so a run can be repeated.
+class Random {
+ public:
+  virtual ~Random() = default;
+  virtual uint32_t NextU32() = 0;
+  // Whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
+  int Range(int minInclusive, int maxExclusive);
+  // Real number in [min, max].
+  float Range(float min, float max);
+  float Value() { return Range(0.f, 1.f); }
+};
+
+// Read-only files of the game's data (assets/), by path relative to the assets folder.
+class Resources {
+ public:
+  virtual ~Resources() = default;
+  virtual std::optional<std::string> ReadText(const std::string& path) const = 0;
+  virtual std::string FullPath(const std::string& path) const = 0;
+};
+
+// The phone's small system services; the desktop answers them itself.
+class SystemServices {
+ public:
+  virtual ~SystemServices() = default;
+  virtual bool InternetReachable() const = 0;
+  virtual void OpenLink(const std::string& url) = 0;
+  virtual void ShowToast(const std::string& text) = 0;  // short message, bottom centre
+};
+
+class Services : public System {
+ public:
+  static Services& Of(World& world);  // installs an empty set on first use
+  static Services& Current();         // of World::Current()
+
+  PrefStore& prefs() const { return *prefs_; }
+  Clock& clock() const { return *clock_; }
+  Random& random() const { return *random_; }
+  Resources& resources() const { return *resources_; }
+  SystemServices& system() const { return *system_; }
+  const std::string& dataDir() const { return dataDir_; }
+
+  void SetPrefs(std::unique_ptr<PrefStore> p) { prefs_ = std::move(p); }
+  void SetClock(std::unique_ptr<Clock> c) { clock_ = std::move(c); }
+  void SetRandom(std::unique_ptr<Random> r) { random_ = std::move(r); }
+  void SetResources(std::unique_ptr<Resources> r) { resources_ = std::move(r); }
+  void SetSystem(std::unique_ptr<SystemServices> s) { system_ = std::move(s); }
+  void SetDataDir(std::string dir) { dataDir_ = std::move(dir); }
+
+ private:
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<SystemServices> system_;
+  std::string dataDir_;
+};
+
+}  // namespace rd
