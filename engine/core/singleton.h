@@ -3,28 +3,11 @@
 // there is none it looks for a live T in the world (inactive ones included) and caches it, and if
 // there is none at all it makes an object "T (Singleton)" with a T on it that survives scene loads.
 // An instance found in a scene survives loads only if it marks itself.
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string>
-#include <typeinfo>
-
 #include "engine/core/behaviour.h"
+#include "engine/core/type_name.h"
 #include "engine/core/world.h"
 
 namespace rd {
-
-// The unqualified class name of T, e.g. "Manager" for game::Manager.
-template <class T>
-std::string TypeName() {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : typeid(T).name();
-  size_t colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
-}
 
 template <class T>
 class Singleton : public Behaviour {

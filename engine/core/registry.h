@@ -1,0 +1,68 @@
+#pragma once
+// The component types a prefab can name, each with the function that reads its designer fields.
+// Modules register their types from an install function called at start-up, e.g.
+//
+//   void InstallPhysicsComponents(rd::ComponentRegistry& types) {
+//     types.Register<RigidBody>("RigidBody", [](RigidBody& b, rd::FieldReader& f) {
+//       f.Float("mass", &b.mass, 0, 1e6f).Enum("kind", &b.kind, {{"dynamic", kDynamic}, ...});
+//     });
+//   }
+//
+// Registered types must be default-constructible without a world: the loader builds loose ones
+// to check a file's fields before any copy of it is made.
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/field_reader.h"
+#include "engine/core/game_object.h"
+
+namespace rd {
+
+class ComponentRegistry {
+ public:
+  struct Type {
+    std::string name;
+    std::type_index cppType;
+    std::function<Component*(GameObject&)> add;         // adds a default one to the object
+    std::function<std::unique_ptr<Component>()> make;   // a loose one, for checking fields
+    std::function<void(Component&, FieldReader&)> read; // reads the fields into one of this type
+  };
+
+  template <class T>
+  using ReadFn = std::function<void(T&, FieldReader&)>;
+
+  // Registering a name again for the same class replaces its reader (install functions may run
+  // more than once); for another class it is a programming error and throws std::logic_error.
+  template <class T>
+  void Register(std::string name, ReadFn<T> read = {}) {
+    static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>);
+    Type type{name, std::type_index(typeid(T)),
+              [](GameObject& o) -> Component* { return o.AddComponent<T>(); },
+              []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+              [read = std::move(read)](Component& c, FieldReader& f) {
+                if (read) read(static_cast<T&>(c), f);
+              }};
+    Add(std::move(type));
+  }
+
+  const Type* Find(std::string_view name) const;
+  // The registered name of a component's class, or "" if it was not registered.
+  std::string NameOf(const Component& component) const;
+  std::vector<std::string> names() const;
+
+  // The registry the game fills at start-up and prefabs use unless given another.
+  static ComponentRegistry& Global();
+
+ private:
+  void Add(Type type);
+  std::map<std::string, Type, std::less<>> types_;
+};
+
+}  // namespace rd
