@@ -1,0 +1,110 @@
+#pragma once
+// Vector drawing on an SDL renderer: filled shapes with gradients and outlines, thick round-capped
+// lines, radial fills, textures and text. Everything goes through SDL_RenderGeometry in batches;
+// coordinates pass through the current transform (identity = screen pixels, y down), and edges
+// get a one-pixel soft fringe so shapes look smooth without multisampling.
+//
+//   painter.PushTransform(Affine::Translate({100, 50}));
+//   painter.FillCircle({0, 0}, 20, Fill::Solid(Color::Rgb(0x3060ff)), {3, Color{0, 0, 0, 1}});
+//   painter.DrawText("Fight!", {0, 40, 200, 60}, TextStyle{.size = 48});
+//   painter.PopTransform();
+//   painter.Flush();  // before reading pixels or presenting
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/core/math.h"
+#include "engine/render/affine.h"
+#include "engine/render/fill.h"
+#include "engine/render/rect.h"
+#include "engine/render/text_style.h"
+
+namespace rd {
+
+class TextEngine;
+
+class Painter {
+ public:
+  // text may be null: text calls then draw nothing and measure zero.
+  Painter(SDL_Renderer* renderer, TextEngine* text);
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  TextEngine* text() const { return text_; }
+  // The drawing target's size in pixels.
+  Vec2 outputSize() const;
+
+  // --- state; every Push has its Pop
+  void PushTransform(const Affine& t);  // composed after the current one
+  void PopTransform();
+  const Affine& transform() const { return transforms_.back(); }
+  void PushTint(Color tint);            // multiplies every colour drawn (group fades)
+  void PopTint();
+  Color tint() const { return tints_.back(); }
+  void PushClip(Rect screenPixels);     // nested clips intersect
+  void PopClip();
+  void SetAntialias(bool on) { antialias_ = on; }
+
+  void Clear(Color color);
+
+  // --- filled shapes (coordinates in the current transform's space)
+  void FillPolygon(std::span<const Vec2> points, const Fill& fill, const Outline& outline = {});
+  void FillRect(Rect rect, const Fill& fill, const Outline& outline = {});
+  void FillRoundedRect(Rect rect, float radius, const Fill& fill, const Outline& outline = {});
+  void FillCircle(Vec2 center, float radius, const Fill& fill, const Outline& outline = {});
+  void FillCapsule(Vec2 a, Vec2 b, float radius, const Fill& fill, const Outline& outline = {});
+  // The part of rect swept from startDegrees (0 = up, growing clockwise on screen) through
+  // amount * 360 degrees, the way a cooldown or a timer dial fills.
+  void FillRadial(Rect rect, float amount, float startDegrees, bool clockwise, const Fill& fill);
+
+  // --- lines: round caps and round joins; width in the transform's units
+  void StrokePolyline(std::span<const Vec2> points, float width, Color color, bool closed = false);
+  // Colour blends from start to end along the line's length.
+  void StrokePolyline(std::span<const Vec2> points, float width, Color start, Color end);
+  void StrokeCircle(Vec2 center, float radius, float width, Color color);
+
+  // --- textures: dst in the transform's space, src in texture pixels (null = whole texture)
+  void DrawTexture(SDL_Texture* texture, Rect dst, Color tint = {}, const SDL_Rect* src = nullptr);
+
+  // --- text (UTF-8). Glyphs are rasterised at the size they appear on screen, so text under a
+  // scaling transform stays sharp.
+  Vec2 MeasureText(std::string_view utf8, const TextStyle& style);
+  void DrawText(std::string_view utf8, Rect box, const TextStyle& style);
+
+  // Sends the batched geometry to the renderer.
+  void Flush();
+  // Geometry calls sent since the last ResetStats (for benchmarks).
+  int drawCalls() const { return drawCalls_; }
+  void ResetStats() { drawCalls_ = 0; }
+
+  // The batch is public to the shape builders in this module, not to callers.
+  void AddTriangles(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                    SDL_Texture* texture = nullptr);
+
+ private:
+  void FillScreenContour(std::span<const Vec2> screen, std::span<const SDL_Color> colors,
+                         bool convex);
+  void OutlineScreenContour(std::span<const Vec2> screen, float width, Color color);
+  void StrokeScreenPolyline(std::span<const Vec2> screen, float width,
+                            std::span<const SDL_Color> colors, bool closed);
+  void FillContour(std::span<const Vec2> local, const Fill& fill, const Outline& outline,
+                   bool convex);
+  int CurveSegments(float radius) const;
+  SDL_Color ToSdl(Color c) const;
+
+  SDL_Renderer* renderer_;
+  TextEngine* text_;
+  std::vector<Affine> transforms_{Affine{}};
+  std::vector<Color> tints_{Color{}};
+  std::vector<Rect> clips_;
+  bool antialias_ = true;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  SDL_Texture* batchTexture_ = nullptr;
+  int drawCalls_ = 0;
+};
+
+}  // namespace rd
