@@ -3,3 +3,4 @@
 #include "engine/app/args.h"
 
 int PlayCommand(const rd::Args& args);
+int PrefsCommand(const rd::Args& args);

@@ -8,12 +8,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/core/system.h"
 
 namespace rd {
 
 class World;
+
+// One stored preference: its key and its typed value.
+using PrefValue = std::variant<int, float, std::string>;
+struct PrefEntry {
+  std::string key;
+  PrefValue value;
+};
 
 // Typed key-value store of the player's settings and saves. Every write is durable on return.
 class PrefStore {
@@ -28,6 +37,8 @@ class PrefStore {
   virtual void SetString(const std::string& key, const std::string& value) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
+  // Every stored preference, ordered by key.
+  virtual std::vector<PrefEntry> Entries() const = 0;
 };
 
 // Wall-clock time, injectable so tests never wait.
@@ -62,16 +73,29 @@ class Resources {
 // The phone's small system services; the desktop answers them itself.
 class SystemServices {
  public:
+  using ToastHandler = std::function<void(const std::string& text)>;
   virtual ~SystemServices() = default;
   virtual bool InternetReachable() const = 0;
   virtual void OpenLink(const std::string& url) = 0;
   virtual void ShowToast(const std::string& text) = 0;  // short message, bottom centre
+  // The interface layer draws toasts through this once it is up.
+  void SetToastHandler(ToastHandler handler) { toastHandler_ = std::move(handler); }
+
+ protected:
+  const ToastHandler& toastHandler() const { return toastHandler_; }
+
+ private:
+  ToastHandler toastHandler_;
 };
 
+// The set of services of a world. A fresh set holds test-friendly defaults: memory preferences, a
+// fixed clock, a random source seeded with 0, the source tree's assets, recorded system calls and
+// no data folder.
 class Services : public System {
  public:
-  static Services& Of(World& world);  // installs an empty set on first use
-  static Services& Current();         // of World::Current()
+  Services();
+  static Services& Of(World& world);  // installs the default set on first use
+  static Services& Current();         // of World::Current() (a default set when there is none)
 
   PrefStore& prefs() const { return *prefs_; }
   Clock& clock() const { return *clock_; }

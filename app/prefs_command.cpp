@@ -1,0 +1,27 @@
+// `ragduel prefs [--data-dir DIR] dump`: the saved preferences as one JSON object.
+#include <cstdio>
+
+#include "app/commands.h"
+#include "engine/services/data_dir.h"
+#include "engine/services/prefs_json.h"
+
+int PrefsCommand(const rd::Args& args) {
+  const auto& words = args.positional();
+  if (words.size() != 2 || words[1] != "dump") {
+    std::fprintf(stderr, "usage: ragduel prefs [--data-dir DIR] dump\n");
+    return 2;
+  }
+  std::string dataDir = rd::ResolveDataDir(args.Get("data-dir", ""));
+  if (dataDir.empty()) {
+    std::fprintf(stderr, "ragduel: no data folder: give --data-dir DIR\n");
+    return 2;
+  }
+  std::string error;
+  auto json = rd::DumpPrefsFolder(dataDir, &error);
+  if (!json) {
+    std::fprintf(stderr, "ragduel: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("%s\n", json->c_str());
+  return 0;
+}

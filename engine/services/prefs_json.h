@@ -1,0 +1,16 @@
+#pragma once
+// The preference store as one JSON object, for tools and tests: ints as JSON integers, floats as
+// numbers (null when not finite, which JSON cannot hold), strings as strings.
+#include <optional>
+#include <string>
+
+#include "engine/services/services.h"
+
+namespace rd {
+
+std::string PrefsToJson(const PrefStore& prefs);
+// The JSON of the store in a data folder; "{}" when the folder holds none yet, and nothing is
+// created then. Null, with the reason in *error, when the store cannot be read.
+std::optional<std::string> DumpPrefsFolder(const std::string& dataDir, std::string* error);
+
+}  // namespace rd

@@ -1,0 +1,31 @@
+#include "engine/services/services.h"
+
+#include "engine/core/world.h"
+#include "engine/services/file_resources.h"
+#include "engine/services/fixed_clock.h"
+#include "engine/services/memory_pref_store.h"
+#include "engine/services/pcg32_random.h"
+#include "engine/services/recorded_system_services.h"
+
+namespace rd {
+
+Services::Services()
+    : prefs_(std::make_unique<MemoryPrefStore>()),
+      clock_(std::make_unique<FixedClock>()),
+      random_(std::make_unique<Pcg32Random>(0)),
+      resources_(std::make_unique<FileResources>(RAGDUEL_ASSETS_DIR)),
+      system_(std::make_unique<RecordedSystemServices>()) {}
+
+Services& Services::Of(World& world) {
+  if (auto* services = world.GetSystem<Services>()) return *services;
+  return *world.AddSystem<Services>();
+}
+
+Services& Services::Current() {
+  if (World* world = World::Current()) return Of(*world);
+  // Code running with no world at all (a tool, a plain unit test) still gets working defaults.
+  static Services detached;
+  return detached;
+}
+
+}  // namespace rd
