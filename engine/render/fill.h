@@ -10,7 +10,7 @@ struct Fill {
   Vec2 from, to;            // gradient axis, in the shape's own coordinates
   Color toColor;
 
-  static constexpr Fill Solid(Color c) { return {c}; }
+  static constexpr Fill Solid(Color c) { return {c, false, {}, {}, c}; }
   static constexpr Fill Linear(Vec2 from, Color fromColor, Vec2 to, Color toColor) {
     return {fromColor, true, from, to, toColor};
   }

@@ -18,6 +18,7 @@
 #include "engine/core/math.h"
 #include "engine/render/affine.h"
 #include "engine/render/fill.h"
+#include "engine/render/mesh.h"
 #include "engine/render/rect.h"
 #include "engine/render/text_style.h"
 
@@ -85,11 +86,9 @@ class Painter {
                     SDL_Texture* texture = nullptr);
 
  private:
-  void FillScreenContour(std::span<const Vec2> screen, std::span<const SDL_Color> colors,
-                         bool convex);
-  void OutlineScreenContour(std::span<const Vec2> screen, float width, Color color);
-  void StrokeScreenPolyline(std::span<const Vec2> screen, float width,
-                            std::span<const SDL_Color> colors, bool closed);
+  void StrokeScreen(std::span<const Vec2> screen, float width, std::span<const SDL_Color> colors,
+                    bool closed);
+  void UseUntextured();
   void FillContour(std::span<const Vec2> local, const Fill& fill, const Outline& outline,
                    bool convex);
   int CurveSegments(float radius) const;
@@ -101,8 +100,7 @@ class Painter {
   std::vector<Color> tints_{Color{}};
   std::vector<Rect> clips_;
   bool antialias_ = true;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  Mesh batch_;
   SDL_Texture* batchTexture_ = nullptr;
   int drawCalls_ = 0;
 };

@@ -1,0 +1,285 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/shape_paths.h"
+#include "engine/render/text_engine.h"
+#include "engine/render/triangulate.h"
+
+namespace rd {
+
+namespace {
+
+constexpr float kEdgeFringe = 1.f;
+
+Uint8 ToByte(float v) { return Uint8(std::lround(Clamp01(v) * 255.f)); }
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, TextEngine* text) : renderer_(renderer), text_(text) {}
+
+Vec2 Painter::outputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {float(w), float(h)};
+}
+
+void Painter::PushTransform(const Affine& t) { transforms_.push_back(transforms_.back() * t); }
+void Painter::PopTransform() {
+  if (transforms_.size() > 1) transforms_.pop_back();
+}
+void Painter::PushTint(Color t) { tints_.push_back(tints_.back() * t); }
+void Painter::PopTint() {
+  if (tints_.size() > 1) tints_.pop_back();
+}
+
+void Painter::PushClip(Rect r) {
+  Flush();
+  clips_.push_back(clips_.empty() ? r : clips_.back().Intersect(r));
+  const Rect& c = clips_.back();
+  SDL_Rect sr{int(std::floor(c.x)), int(std::floor(c.y)), int(std::ceil(c.w)), int(std::ceil(c.h))};
+  SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+void Painter::PopClip() {
+  if (clips_.empty()) return;
+  Flush();
+  clips_.pop_back();
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const Rect& c = clips_.back();
+  SDL_Rect sr{int(std::floor(c.x)), int(std::floor(c.y)), int(std::ceil(c.w)), int(std::ceil(c.h))};
+  SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+void Painter::Clear(Color color) {
+  Flush();
+  SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+  SDL_RenderClear(renderer_);
+}
+
+SDL_Color Painter::ToSdl(Color c) const {
+  Color t = c * tints_.back();
+  return {ToByte(t.r), ToByte(t.g), ToByte(t.b), ToByte(t.a)};
+}
+
+int Painter::CurveSegments(float screenRadius) const {
+  // Enough segments that the flat pieces stay within a third of a pixel of the true curve.
+  if (screenRadius <= 0.5f) return 8;
+  float step = std::acos(std::max(-1.f, 1.f - 0.35f / screenRadius));
+  return Clamp(int(std::ceil(2 * kPi / step)), 8, 96);
+}
+
+void Painter::AddTriangles(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                           SDL_Texture* texture) {
+  if (texture != batchTexture_) {
+    Flush();
+    batchTexture_ = texture;
+  }
+  int base = int(batch_.vertices.size());
+  batch_.vertices.insert(batch_.vertices.end(), vertices.begin(), vertices.end());
+  for (int i : indices) batch_.indices.push_back(base + i);
+}
+
+void Painter::Flush() {
+  if (!batch_.empty()) {
+    SDL_RenderGeometry(renderer_, batchTexture_, batch_.vertices.data(), int(batch_.vertices.size()),
+                       batch_.indices.data(), int(batch_.indices.size()));
+    ++drawCalls_;
+  }
+  batch_.Clear();
+}
+
+void Painter::UseUntextured() {
+  if (batchTexture_ != nullptr) {
+    Flush();
+    batchTexture_ = nullptr;
+  }
+}
+
+// --- filled shapes
+
+void Painter::FillContour(std::span<const Vec2> local, const Fill& fill, const Outline& outline,
+                          bool convex) {
+  if (local.size() < 3) return;
+  UseUntextured();
+  const Affine& t = transform();
+  std::vector<Vec2> screen(local.size());
+  std::vector<SDL_Color> colors(fill.gradient ? local.size() : 1);
+  for (size_t i = 0; i < local.size(); ++i) screen[i] = t.Apply(local[i]);
+  for (size_t i = 0; i < colors.size(); ++i) colors[i] = ToSdl(fill.At(local[i]));
+  if (convex) {
+    AddFan(batch_, screen, colors);
+  } else {
+    std::vector<int> tris = Triangulate(screen);
+    rd::AddTriangles(batch_, screen, colors, tris);
+  }
+  bool outlined = outline.width > 0 && outline.color.a > 0;
+  if (antialias_ && !outlined) AddFringe(batch_, screen, colors, kEdgeFringe);
+  SDL_Color edge[] = {ToSdl(outline.color)};
+  if (outlined) StrokeScreen(screen, outline.width * t.MeanScale(), edge, true);
+}
+
+void Painter::FillPolygon(std::span<const Vec2> points, const Fill& fill, const Outline& outline) {
+  FillContour(points, fill, outline, false);
+}
+
+void Painter::FillRect(Rect r, const Fill& fill, const Outline& outline) {
+  Vec2 pts[] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+  FillContour(pts, fill, outline, true);
+}
+
+void Painter::FillRoundedRect(Rect rect, float radius, const Fill& fill, const Outline& outline) {
+  int segs = CurveSegments(radius * transform().MeanScale());
+  FillContour(RoundedRectPath(rect, radius, segs), fill, outline, true);
+}
+
+void Painter::FillCircle(Vec2 center, float radius, const Fill& fill, const Outline& outline) {
+  if (radius <= 0) return;
+  FillContour(CirclePath(center, radius, CurveSegments(radius * transform().MeanScale())), fill,
+              outline, true);
+}
+
+void Painter::FillCapsule(Vec2 a, Vec2 b, float radius, const Fill& fill, const Outline& outline) {
+  if (radius <= 0) return;
+  int segs = CurveSegments(radius * transform().MeanScale());
+  FillContour(CapsulePath(a, b, radius, segs), fill, outline, true);
+}
+
+namespace {
+
+// Where a ray from the centre of a half-extent box leaves it; angle 0 = up, clockwise (y down).
+Vec2 BoxEdge(Vec2 center, Vec2 half, float angle) {
+  Vec2 dir{std::sin(angle), -std::cos(angle)};
+  float tx = std::fabs(dir.x) > 1e-6f ? half.x / std::fabs(dir.x) : 1e30f;
+  float ty = std::fabs(dir.y) > 1e-6f ? half.y / std::fabs(dir.y) : 1e30f;
+  return center + dir * std::min(tx, ty);
+}
+
+}  // namespace
+
+void Painter::FillRadial(Rect rect, float amount, float startDegrees, bool clockwise,
+                         const Fill& fill) {
+  amount = Clamp01(amount);
+  if (amount <= 0 || rect.empty()) return;
+  if (amount >= 1) {
+    FillRect(rect, fill);
+    return;
+  }
+  Vec2 c = rect.center(), half{rect.w * 0.5f, rect.h * 0.5f};
+  float start = startDegrees * kDegToRad, sweep = amount * 2 * kPi * (clockwise ? 1.f : -1.f);
+  // The boundary is straight between corners, so the start, the corners passed and the end
+  // describe the slice exactly.
+  std::vector<float> angles{start};
+  float cornerAngles[] = {std::atan2(half.x, half.y), kPi - std::atan2(half.x, half.y),
+                          kPi + std::atan2(half.x, half.y), 2 * kPi - std::atan2(half.x, half.y)};
+  for (int lap = -1; lap <= 1; ++lap) {
+    for (float a : cornerAngles) {
+      float ca = a + float(lap) * 2 * kPi;
+      float along = (ca - start) / sweep;
+      if (along > 0 && along < 1) angles.push_back(ca);
+    }
+  }
+  std::sort(angles.begin() + 1, angles.end(),
+            [&](float x, float y) { return (x - start) / sweep < (y - start) / sweep; });
+  angles.push_back(start + sweep);
+  std::vector<Vec2> pts{c};
+  for (float a : angles) pts.push_back(BoxEdge(c, half, a));
+  bool keep = antialias_;
+  antialias_ = false;  // a fringe would smear the slice's straight inner edges
+  FillContour(pts, fill, {}, true);
+  antialias_ = keep;
+}
+
+// --- lines
+
+void Painter::StrokeScreen(std::span<const Vec2> screen, float width,
+                           std::span<const SDL_Color> colors, bool closed) {
+  UseUntextured();
+  StrokeOptions o{width, closed, antialias_, CurveSegments(width * 0.5f)};
+  AddStroke(batch_, screen, colors, o);
+}
+
+void Painter::StrokePolyline(std::span<const Vec2> points, float width, Color color, bool closed) {
+  std::vector<Vec2> screen(points.size());
+  for (size_t i = 0; i < points.size(); ++i) screen[i] = transform().Apply(points[i]);
+  SDL_Color c[] = {ToSdl(color)};
+  StrokeScreen(screen, width * transform().MeanScale(), c, closed);
+}
+
+void Painter::StrokePolyline(std::span<const Vec2> points, float width, Color start, Color end) {
+  std::vector<Vec2> screen(points.size());
+  std::vector<float> along(points.size(), 0.f);
+  for (size_t i = 0; i < points.size(); ++i) {
+    screen[i] = transform().Apply(points[i]);
+    if (i > 0) along[i] = along[i - 1] + Distance(points[i], points[i - 1]);
+  }
+  float total = along.empty() ? 0.f : along.back();
+  std::vector<SDL_Color> colors(points.size());
+  for (size_t i = 0; i < points.size(); ++i)
+    colors[i] = ToSdl(Lerp(start, end, total > 0 ? along[i] / total : 0.f));
+  StrokeScreen(screen, width * transform().MeanScale(), colors, false);
+}
+
+void Painter::StrokeCircle(Vec2 center, float radius, float width, Color color) {
+  if (radius <= 0) return;
+  auto path = CirclePath(center, radius, CurveSegments(radius * transform().MeanScale()));
+  StrokePolyline(path, width, color, true);
+}
+
+// --- textures and text
+
+void Painter::DrawTexture(SDL_Texture* texture, Rect dst, Color tint, const SDL_Rect* src) {
+  if (!texture) return;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (tw <= 0 || th <= 0) return;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (src) {
+    u0 = float(src->x) / float(tw);
+    v0 = float(src->y) / float(th);
+    u1 = float(src->x + src->w) / float(tw);
+    v1 = float(src->y + src->h) / float(th);
+  }
+  const Affine& t = transform();
+  SDL_Color c = ToSdl(tint);
+  auto vertex = [&](float x, float y, float u, float v) {
+    Vec2 p = t.Apply({x, y});
+    return SDL_Vertex{{p.x, p.y}, c, {u, v}};
+  };
+  SDL_Vertex quad[] = {vertex(dst.x, dst.y, u0, v0), vertex(dst.right(), dst.y, u1, v0),
+                       vertex(dst.right(), dst.bottom(), u1, v1), vertex(dst.x, dst.bottom(), u0, v1)};
+  int idx[] = {0, 1, 2, 0, 2, 3};
+  AddTriangles(quad, idx, texture);
+}
+
+Vec2 Painter::MeasureText(std::string_view utf8, const TextStyle& style) {
+  if (!text_) return {};
+  float scale = std::max(transform().MeanScale(), 1e-3f);
+  return text_->Layout(utf8, style, scale, 0).size / scale;
+}
+
+void Painter::DrawText(std::string_view utf8, Rect box, const TextStyle& style) {
+  if (!text_ || utf8.empty()) return;
+  float scale = std::max(transform().MeanScale(), 1e-3f);
+  TextLayout layout = text_->Layout(utf8, style, scale, style.wrap ? box.w * scale : 0);
+  Vec2 size = layout.size / scale;
+  float top = box.y;
+  if (style.valign == VAlign::kMiddle) top = box.y + (box.h - size.y) * 0.5f;
+  if (style.valign == VAlign::kBottom) top = box.bottom() - size.y;
+  for (size_t i = 0; i < layout.pieces.size(); ++i) {
+    const TextPiece& p = layout.pieces[i];
+    float lineWidth = layout.lineWidths[size_t(layout.lineOfPiece[i])] / scale;
+    float left = box.x;
+    if (style.align == HAlign::kCenter) left = box.x + (box.w - lineWidth) * 0.5f;
+    if (style.align == HAlign::kRight) left = box.right() - lineWidth;
+    Rect dst{left + p.position.x / scale, top + p.position.y / scale, p.size.x / scale,
+             p.size.y / scale};
+    DrawTexture(p.texture, dst, p.color);
+  }
+}
+
+}  // namespace rd
