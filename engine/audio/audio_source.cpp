@@ -1,0 +1,54 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+
+namespace rd {
+
+namespace {
+uint64_t gNextSourceId = 1;
+}
+
+AudioSource::AudioSource() : id_(gNextSourceId++) {}
+
+VoiceId AudioSource::Voice() {
+  if (channel != AudioChannel::kEffect) return audio_->ChannelVoice(channel);
+  if (ownVoice_ < 0) ownVoice_ = audio_->AcquireVoice();
+  return ownVoice_;
+}
+
+void AudioSource::SetVolume(float volume) {
+  volume_ = std::clamp(volume, 0.f, 1.f);
+  if (isPlaying()) audio_->SetVolume(Voice(), volume_);
+}
+
+void AudioSource::Play() {
+  if (!audio_) audio_ = world().GetSystem<Audio>();
+  const AudioClip* clip = audio_ ? audio_->FindClip(clip_) : nullptr;
+  if (!clip) return;
+  audio_->Play(Voice(), *clip, volume_, loop, id_);
+}
+
+void AudioSource::Stop() {
+  if (isPlaying()) audio_->Stop(Voice());
+}
+
+bool AudioSource::isPlaying() const {
+  if (!audio_) return false;
+  VoiceId voice = channel == AudioChannel::kEffect ? ownVoice_ : audio_->ChannelVoice(channel);
+  return audio_->IsPlaying(voice) && audio_->Owner(voice) == id_;
+}
+
+void AudioSource::Awake() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() {
+  if (audio_ && ownVoice_ >= 0) audio_->ReleaseVoice(ownVoice_);
+  ownVoice_ = -1;
+}
+
+}  // namespace rd

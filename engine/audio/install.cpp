@@ -1,0 +1,36 @@
+#include "engine/audio/install.h"
+
+#include <cstdio>
+
+#include "engine/app/platform.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/clip_folder.h"
+#include "engine/audio/mixer_device.h"
+#include "engine/core/world.h"
+
+namespace rd {
+
+Audio& InstallAudio(World& world, const AudioOptions& options) {
+  if (Audio* existing = world.GetSystem<Audio>()) return *existing;
+  std::unique_ptr<MixerDevice> device;
+  if (!options.silent) {
+    std::string error;
+    device = MixerDevice::Open(options.sampleRate, &error);
+    if (!device) std::fprintf(stderr, "ragduel: no sound (%s); playing silent\n", error.c_str());
+  }
+  Audio* audio = world.AddSystem<Audio>(world, std::move(device));
+  std::string dir = options.soundDir.empty() ? std::string(RAGDUEL_ASSETS_DIR) + "/sound" : options.soundDir;
+  ClipFolder folder = RenderClipFolder(dir, options.sampleRate);
+  for (auto& e : folder.errors) std::fprintf(stderr, "ragduel: sound %s\n", e.c_str());
+  for (auto& clip : folder.clips) audio->AddClip(std::move(clip));
+  return *audio;
+}
+
+Audio& InstallAudio(World& world, const PlatformOptions& options) {
+  AudioOptions audio;
+  audio.silent = options.headless;
+  if (!options.assetsDir.empty()) audio.soundDir = options.assetsDir + "/sound";
+  return InstallAudio(world, audio);
+}
+
+}  // namespace rd
