@@ -1,6 +1,7 @@
 #include "engine/core/field_reader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace rd {
@@ -21,6 +22,13 @@ std::string EscapeKey(std::string_view key) {
 }
 
 std::string Describe(const json& v) { return v.type_name(); }
+
+// 100 rather than 100.0, 0.25 rather than 0.25000000.
+std::string FormatNumber(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
 
 bool HexDigits(std::string_view s) {
   for (char c : s)
@@ -67,7 +75,7 @@ const json* FieldReader::Take(std::string_view key) {
 }
 
 FieldReader& FieldReader::Require(std::string_view key) {
-  if (!Has(key)) Error(key, "required field is missing");
+  if (fields_.is_object() && !Has(key)) Error(key, "required field is missing");
   return *this;
 }
 
@@ -101,7 +109,7 @@ FieldReader& FieldReader::Float(std::string_view key, float* out, float min, flo
   float value = 0;
   if (!v || !Number(key, *v, &value)) return *this;
   if (value < min || value > max)
-    Error(key, "must be between " + json(min).dump() + " and " + json(max).dump());
+    Error(key, "must be between " + FormatNumber(min) + " and " + FormatNumber(max));
   else
     *out = value;
   return *this;
