@@ -1,0 +1,151 @@
+#include "game/duel/game_manager.h"
+
+#include "engine/core/world.h"
+#include "engine/services/services.h"
+#include "game/duel/european_language.h"
+#include "game/duel/skin_colors.h"
+
+namespace game {
+
+namespace {
+
+int Wrap(int value, int lo, int hi) {
+  if (value > hi) return lo;
+  if (value < lo) return hi;
+  return value;
+}
+
+void SetShown(const rd::Handle<rd::GameObject>& object, bool shown) {
+  if (rd::GameObject* o = object.get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+  if (GameManager* first = instance.live(); first && first != this) {
+    world().Destroy(&gameObject());
+    return;
+  }
+  instance.Reset(this);
+  world().DontDestroyOnLoad(&gameObject());
+  IsEuropean = IsEuropeanLanguage(deviceLanguage);
+  if (IsEuropean && rd::Services::Of(world()).prefs().GetInt("Eu") == 0) ShowPrivacyNotice();
+  SetShown(home, false);
+}
+
+void GameManager::OnDestroy() {
+  if (instance.get() == this) instance.Reset();
+}
+
+void GameManager::ShowPrivacyNotice() {
+  for (auto& o : world().objects())
+    if (o->name == "Gdp" && !o->destroying()) o->SetActive(true);
+}
+
+void GameManager::EnterMode(bool onePlayer, bool survival, const char* label) {
+  ResetMenuScreen = true;
+  SetShown(PrivacyButton, false);
+  SetShown(home, true);
+  OnePlayer = onePlayer;
+  Survival = survival;
+  CharCustomize = true;
+  if (label) player2Te = label;
+  OnGoClick();
+}
+
+void GameManager::OnSinglePlayClick() { EnterMode(true, false, "Enemy"); }
+
+void GameManager::OnMultiplayClick() { EnterMode(false, false, "Player 2"); }
+
+void GameManager::OnSurvivalClick() {
+  HealthBar = true;
+  RandomSameWeapon = false;
+  EnterMode(true, true, nullptr);
+}
+
+void GameManager::OnGoClick() {
+  if (TimerRunning()) return;
+  TransitionTimerFight = kTransitionSteps;
+  CharCustomize = false;
+  if (map == 22) HealthBar = true;
+  for (auto& curtain : transitionCurtains) SetShown(curtain, true);
+}
+
+void GameManager::OnHomeClick() {
+  if (!TimerRunning()) {
+    SetShown(home, false);
+    Survival = false;
+    CharCustomize = false;
+  }
+  TwoPlayerSurvival = false;
+  if (world().activeScene() != "Menu1") world().LoadScene("Menu1");
+}
+
+void GameManager::OnChangeWeapon(int weaponID, bool isLeft) {
+  int& weapon = isLeft ? weaponB : weaponR;
+  weapon = weapon == weaponID ? 0 : weaponID;
+}
+
+void GameManager::OnDifficultyClick() {
+  AiLevel = AiLevel >= 9 ? 1 : AiLevel + 1;
+  player2Te = "AI Lv" + std::to_string(AiLevel);
+}
+
+void GameManager::OnSoundClick() { Volume = Volume == VolumeMax ? 0.f : VolumeMax; }
+
+void GameManager::OnMenuObjectTouched(std::string_view name, std::string_view tag) {
+  auto step = [&](std::string_view up, std::string_view down) { return name == up ? 1 : name == down ? -1 : 0; };
+  if ((name == "Coeur1" || name == "Coeur2") && !Survival) HealthBar = !HealthBar;
+  if (name == "Outline Bleu") Outline1 = !Outline1;
+  if (name == "Outline Rouge") Outline2 = !Outline2;
+  if (name == "randomSame Button") RandomSameWeapon = !RandomSameWeapon;
+  if (name == "Left Handed Option") LeftUser = !LeftUser;
+  if (int d = step("map+", "map-"); d && !Survival) map = Wrap(map + d, 0, 31);
+  if (int d = step("accessB+", "accessB-")) AccesorieB = Wrap(AccesorieB + d, 0, 29);
+  if (int d = step("accessR+", "accessR-")) AccesorieR = Wrap(AccesorieR + d, 0, 29);
+  if (int d = step("skinB+", "skinB-")) skinColor = SkinColor(player1Skin = Wrap(player1Skin + d, 0, 14));
+  if (int d = step("skinY+", "skinY-")) skinColor2 = SkinColor(player2Skin = Wrap(player2Skin + d, 0, 14));
+  if (int d = step("WeaponBlue+", "WeaponBlue-")) weaponB = Wrap(weaponB + d, 0, 30);
+  if (int d = step("WeaponRed+", "WeaponRed-")) weaponR = Wrap(weaponR + d, 0, 30);
+  if (name == "AddPlayer") {
+    player2Te = "Player 2";
+    if (!TimerRunning()) {
+      TwoPlayerSurvival = !TwoPlayerSurvival;
+      OnePlayer = !TwoPlayerSurvival;
+      if (rd::GameObject* panel = world().Find("Player Droite", true)) panel->SetActive(TwoPlayerSurvival);
+    }
+  }
+  if (name == "Fight" && !TimerRunning() && !CharCustomize) OnSurvivalClick();
+  if (name == "Go") OnGoClick();
+  if (name == "Weaponize") {
+    TransitionTimerHome = kTransitionSteps;
+    CharCustomize = true;
+  }
+  if (name == "PrivacyButton") ShowPrivacyNotice();
+  if (tag == "home") OnHomeClick();
+  if (tag == "Player1" && !TimerRunning()) OnSinglePlayClick();
+  if (tag == "Player2" && !TimerRunning()) OnMultiplayClick();
+}
+
+void GameManager::RunTimers() {
+  if (TransitionTimerHome > 0) {
+    if (TransitionTimerHome-- == 2) world().LoadScene("Menu1");
+  }
+  if (TransitionTimerFight > 0) {
+    if (TransitionTimerFight-- == 2) {
+      world().LoadScene("GamePlay");
+      nombreParty = GaucheVictory = DroiteVictory = 0;
+    }
+  }
+}
+
+void GameManager::FixedUpdate() {
+  RunTimers();
+  if (world().activeScene().find("Menu") != std::string::npos) {
+    if (!CharCustomize) ResetMenuScreen = true;
+    else if (ResetMenuScreen) ResetMenuScreen = false;
+  }
+  Changeweapon = false;
+}
+
+}  // namespace game

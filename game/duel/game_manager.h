@@ -1,0 +1,86 @@
+#pragma once
+// The settings of the coming match, carried from the menus into the fight scene, and the short
+// timers that change scene into a fight or back home. One lives from the boot scene to the end
+// of the process; a copy in a later scene removes itself.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace game {
+
+class GameManager final : public rd::Behaviour {
+ public:
+  static inline rd::Handle<GameManager> instance;
+  // The device language ("fr", "de_DE"...); the start-up sets it from the command line or the
+  // environment before the boot scene is built.
+  static inline std::string deviceLanguage;
+
+  // Steps between asking for a scene and loading it.
+  static constexpr int kTransitionSteps = 40;
+
+  bool OnePlayer = true;
+  bool Survival = false;
+  bool TwoPlayerSurvival = false;
+  bool HealthBar = true;
+  int map = 21;
+  int AiLevel = 3;
+  bool LeftUser = false;
+  bool RandomSameWeapon = false;
+  int weaponB = 0;
+  int weaponR = 0;
+  bool Outline1 = true;
+  bool Outline2 = true;
+  rd::Color skinColor{0.1f, 0.2f, 0.5f, 1};
+  rd::Color skinColor2{0.4f, 0, 0, 1};
+  int player1Skin = 2;
+  int player2Skin = 3;
+  int AccesorieB = 0;
+  int AccesorieR = 0;
+  int GaucheVictory = 0;
+  int DroiteVictory = 0;
+  int nombreParty = 0;
+  float Volume = 1;
+  float VolumeMax = 1;
+  int TransitionTimerHome = 0;
+  int TransitionTimerFight = 0;
+  bool CharCustomize = false;
+  bool ResetMenuScreen = true;
+  bool Changeweapon = false;
+  std::string player2Te;
+  bool IsEuropean = false;
+
+  rd::Handle<rd::GameObject> home;
+  rd::Handle<rd::GameObject> PrivacyButton;
+  std::vector<rd::Handle<rd::GameObject>> transitionCurtains;
+
+  // --- mode entry
+  void OnSinglePlayClick();
+  void OnMultiplayClick();
+  void OnSurvivalClick();
+  void OnGoClick();
+  void OnHomeClick();
+  void OnChangeWeapon(int weaponID, bool isLeft);
+  void OnDifficultyClick();
+  void OnSoundClick();
+
+  // The in-scene menu's reaction to a touched object, by its name or tag.
+  void OnMenuObjectTouched(std::string_view name, std::string_view tag);
+
+  bool TimerRunning() const { return TransitionTimerHome > 0 || TransitionTimerFight > 0; }
+  // Shows every object named "Gdp" (the privacy notice).
+  void ShowPrivacyNotice();
+
+  void Awake() override;
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void EnterMode(bool onePlayer, bool survival, const char* label);
+  void RunTimers();
+};
+
+}  // namespace game

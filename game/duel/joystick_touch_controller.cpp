@@ -1,0 +1,83 @@
+#include "game/duel/joystick_touch_controller.h"
+
+#include <cstdio>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+
+namespace game {
+
+namespace {
+
+void SetShown(Joystick& stick, bool shown) {
+  stick.bgVisible = shown;
+  stick.knobVisible = shown;
+}
+
+template <class Fn>
+void ForEachTouch(rd::World& world, Fn fn) {
+  auto* input = rd::Input::Of(world);
+  if (!input) return;
+  for (const rd::Touch& t : input->touches()) fn(t, input->windowSize());
+}
+
+}  // namespace
+
+void StickTouchSide::ShowAtStart() {
+  if (Joystick* s = stick.get()) SetShown(*s, alwaysVisible);
+}
+
+void StickTouchSide::Began(const rd::Touch& touch, rd::Vec2 at, rd::Vec2 screen) {
+  Joystick* s = stick.get();
+  if (!s) return;
+  fingerID = touch.id;
+  if (!s->joystickStaysInFixedPosition) {
+    s->bgPosition = CornerUnderFinger(s->side(), at, s->backgroundSize, screen);
+    SetShown(*s, true);
+  } else if (InsideBackground(at, s->bgPosition, s->backgroundSize)) {
+    SetShown(*s, true);
+  } else {
+    return;
+  }
+  if (s->pointerId() < 0) s->PointerDown(touch.id, at, screen);
+}
+
+void StickTouchSide::Ended(const rd::Touch& touch) {
+  if (touch.id != fingerID) return;
+  fingerID = -1;  // a later finger with a reused id must not close this stick by accident
+  Joystick* s = stick.get();
+  if (!s) return;
+  SetShown(*s, alwaysVisible);
+  if (s->pointerId() == touch.id) s->PointerUp();
+}
+
+void StickTouchSide::Process(const rd::Touch& touch, rd::Vec2 screen, ScreenHalf half) {
+  rd::Vec2 at = ToStickSpace(touch.position, screen);
+  if (touch.began && HalfOf(at, screen) == half) Began(touch, at, screen);
+  if (touch.ended) Ended(touch);
+}
+
+void DualJoystickTouchContoller::Start() {
+  if (!left.stick) std::fprintf(stderr, "There is no LeftJoystick script attached to the Left Joystick game object.\n");
+  if (!right.stick) std::fprintf(stderr, "There is no RightJoystick script attached to Right Joystick game object.\n");
+  left.ShowAtStart();
+  right.ShowAtStart();
+}
+
+void DualJoystickTouchContoller::FixedUpdate() {
+  ForEachTouch(world(), [this](const rd::Touch& t, rd::Vec2 screen) {
+    left.Process(t, screen, ScreenHalf::Left);
+    right.Process(t, screen, ScreenHalf::Right);
+  });
+}
+
+void RightJoystickTouchContoller::Start() {
+  if (!right.stick) std::fprintf(stderr, "There is no RightJoystick script attached to Right Joystick game object.\n");
+  right.ShowAtStart();
+}
+
+void RightJoystickTouchContoller::FixedUpdate() {
+  ForEachTouch(world(), [this](const rd::Touch& t, rd::Vec2 screen) { right.Process(t, screen, ScreenHalf::Right); });
+}
+
+}  // namespace game

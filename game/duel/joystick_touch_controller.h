@@ -1,0 +1,45 @@
+#pragma once
+// Floating sticks: a finger that goes down on a half of the window brings that half's stick
+// under it (a fixed stick only shows when the finger lands on it), and lifting the finger hides
+// the stick again unless it is always visible. The dual controller runs both halves, the right
+// controller only the right one.
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+#include "engine/input/touch.h"
+#include "game/duel/joystick.h"
+
+namespace game {
+
+// One half's share of the work: the stick, its visibility rule and the finger that opened it.
+struct StickTouchSide {
+  rd::Handle<Joystick> stick;
+  bool alwaysVisible = false;
+  int fingerID = -1;
+
+  void ShowAtStart();
+  void Began(const rd::Touch& touch, rd::Vec2 at, rd::Vec2 screenSize);
+  void Ended(const rd::Touch& touch);
+  // Every touch the step saw, for the half this side serves.
+  void Process(const rd::Touch& touch, rd::Vec2 screenSize, ScreenHalf half);
+};
+
+class DualJoystickTouchContoller final : public rd::Behaviour {
+ public:
+  StickTouchSide left, right;
+  int leftSideFingerID() const { return left.fingerID; }
+  int rightSideFingerID() const { return right.fingerID; }
+
+  void Start() override;
+  void FixedUpdate() override;
+};
+
+class RightJoystickTouchContoller final : public rd::Behaviour {
+ public:
+  StickTouchSide right;
+  int rightSideFingerID() const { return right.fingerID; }
+
+  void Start() override;
+  void FixedUpdate() override;
+};
+
+}  // namespace game
