@@ -4,6 +4,17 @@
 
 namespace rd {
 
+namespace {
+
+// The game clock adds up float frame times, so 50 frames of 0.02 s come to a hair under 1 s; a
+// task due at 1 s must still run in the fiftieth frame.
+constexpr double kTimeSlack = 1e-5;
+
+// Tasks started without an owner belong to the world and run until done or stopped.
+bool OwnerGone(const Object* owner, const Handle<Object>& alive) { return owner && !alive.live(); }
+
+}  // namespace
+
 Scheduler::~Scheduler() {
   for (auto& e : sequences_) Destroy(e);
 }
@@ -70,7 +81,7 @@ void Scheduler::RunAt(size_t index) {
 
 void Scheduler::Advance(Entry& e) {
   while (!e.stack.empty()) {
-    if (!e.alive.live()) return Destroy(e);
+    if (OwnerGone(e.owner, e.alive)) return Destroy(e);
     Sequence::Handle top = e.stack.back();
     top.resume();
     if (top.done()) {
@@ -99,7 +110,8 @@ void Scheduler::Arm(Entry& e) {
       // Waiting from a step's behaviour calls means "after this step's physics".
       e.armedAt = time_.inFixedStep && !runningFixed_ ? time_.fixedStepCount - 1 : time_.fixedStepCount;
       break;
-    default: e.armedAt = time_.frameCount; break;
+    // Waiting between frames means "in the next frame", which still has the current count.
+    default: e.armedAt = time_.inFrame ? time_.frameCount : time_.frameCount - 1; break;
   }
 }
 
@@ -108,8 +120,8 @@ bool Scheduler::Ready(const Entry& e, bool fixedPhase) const {
   const SequenceWait& wait = e.stack.back().promise().wait;
   if (fixedPhase) return wait.kind == SequenceWait::kFixedStep && time_.fixedStepCount > e.armedAt;
   switch (wait.kind) {
-    case SequenceWait::kGameSeconds: return time_.time >= e.wakeAt;
-    case SequenceWait::kUnscaledSeconds: return time_.unscaledTime >= e.wakeAt;
+    case SequenceWait::kGameSeconds: return time_.time + kTimeSlack >= e.wakeAt;
+    case SequenceWait::kUnscaledSeconds: return time_.unscaledTime + kTimeSlack >= e.wakeAt;
     case SequenceWait::kFrame: return time_.frameCount > e.armedAt;
     case SequenceWait::kUntil: return !wait.until || wait.until();
     default: return false;
@@ -118,17 +130,17 @@ bool Scheduler::Ready(const Entry& e, bool fixedPhase) const {
 
 void Scheduler::RunFrame() {
   for (size_t i = 0, n = sequences_.size(); i < n; ++i) {
-    if (!sequences_[i].done && !sequences_[i].alive.live()) Destroy(sequences_[i]);
+    if (!sequences_[i].done && OwnerGone(sequences_[i].owner, sequences_[i].alive)) Destroy(sequences_[i]);
     if (Ready(sequences_[i], false)) RunAt(i);
   }
   for (size_t i = 0, n = timers_.size(); i < n; ++i) {
     if (timers_[i].done) continue;
-    if (!timers_[i].alive.live()) {
+    if (OwnerGone(timers_[i].owner, timers_[i].alive)) {
       timers_[i].done = true;
       continue;
     }
     double now = timers_[i].unscaled ? time_.unscaledTime : time_.time;
-    if (now < timers_[i].due) continue;
+    if (now + kTimeSlack < timers_[i].due) continue;
     if (timers_[i].period > 0)
       timers_[i].due += std::max(timers_[i].period, 0.001f);
     else

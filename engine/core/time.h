@@ -19,6 +19,7 @@ struct Time {
   int64_t frameCount = 0;
   int64_t fixedStepCount = 0;   // physics steps run so far
   bool inFixedStep = false;
+  bool inFrame = false;         // between the start and the end of World::Frame
 };
 
 }  // namespace rd

@@ -20,6 +20,7 @@ struct Tweens::Entry {
   TweenOptions options;
   float delayLeft;
   double msCarry = 0;  // tweeny counts whole milliseconds; the fractions are carried over
+  int64_t elapsedMs = 0;
   bool begun = false;
   bool done = false;
 };
@@ -108,7 +109,7 @@ TweenId Tweens::Rotate(GameObject* o, float to, float duration, TweenOptions opt
 void Tweens::Finish(Entry& e, bool runCompletion) {
   if (e.done) return;
   e.done = true;
-  if (runCompletion && e.alive.live()) {
+  if (runCompletion && (!e.target || e.alive.live())) {
     if (!e.begun && e.begin) e.begin();
     e.apply(1.f);
     if (e.options.onComplete) e.options.onComplete();
@@ -136,7 +137,7 @@ void Tweens::Step() {
   for (size_t i = 0, n = entries_.size(); i < n; ++i) {
     Entry& e = *entries_[i];
     if (e.done) continue;
-    if (!e.alive.live()) {
+    if (e.target && !e.alive.live()) {  // a tween without a target belongs to the world
       e.done = true;
       continue;
     }
@@ -151,9 +152,14 @@ void Tweens::Step() {
       if (e.begin) e.begin();
     }
     e.msCarry += dt * 1000.0;
-    auto ms = static_cast<int32_t>(e.msCarry);
+    // Float frame times fall a hair short (0.02f is 19.9999996 ms): round those up, or a
+    // one-second tween would need a 51st frame.
+    auto ms = static_cast<int32_t>(e.msCarry + 0.01);
     e.msCarry -= ms;
-    float p = e.curve.progress() >= 1.f ? e.curve.peek() : e.curve.step(ms);
+    // Seeking to whole elapsed milliseconds, unlike tweeny's step(), which adds up float
+    // fractions and never quite reaches the end.
+    e.elapsedMs = std::min<int64_t>(e.elapsedMs + ms, e.curve.duration());
+    float p = e.curve.progress() >= 1.f ? e.curve.peek() : e.curve.seek(static_cast<int32_t>(e.elapsedMs));
     if (e.curve.progress() >= 1.f) {
       e.done = true;
       e.apply(1.f);

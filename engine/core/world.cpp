@@ -237,6 +237,7 @@ void World::FixedStep() {
 // tweens, late updates, drawing, then deferred destroys and the pending scene load.
 void World::Frame(float realDt) {
   MakeCurrent();
+  time_.inFrame = true;
   realDt = std::max(0.f, realDt);
   time_.unscaledDeltaTime = realDt;
   time_.unscaledTime += realDt;
@@ -269,6 +270,7 @@ void World::Frame(float realDt) {
   if (!pendingScene_.empty()) UnloadSceneAndLoadPending();
   for (auto& s : systems_) s->EndFrame();
   time_.frameCount++;
+  time_.inFrame = false;
 }
 
 void World::SendApplicationPause(bool paused) {
