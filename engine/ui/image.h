@@ -1,0 +1,29 @@
+#pragma once
+// A filled box (with optional rounded corners and outline) or a sprite from the atlas, tinted by
+// the colour; with radial fill only the part of a 360 degree sweep given by fillAmount shows (a
+// cooldown dial, a timer).
+#include <string>
+
+#include "engine/ui/graphic.h"
+
+namespace rd {
+
+enum class ImageFill { kSimple, kRadial360 };
+
+class Image : public Graphic {
+ public:
+  std::string sprite;          // atlas name; empty draws the plain box
+  std::string stateSprite;     // a button's pressed or disabled look, over sprite while set
+  ImageFill fill = ImageFill::kSimple;
+  float fillAmount = 1;        // 0..1 of the sweep
+  float fillStartDegrees = 0;  // 0 is straight up
+  bool fillClockwise = true;
+  float cornerRadius = 0;
+  float outlineWidth = 0;
+  Color outlineColor{0, 0, 0, 1};
+
+  void Draw(Painter& painter, Rect rect) override;
+  const std::string& shownSprite() const { return stateSprite.empty() ? sprite : stateSprite; }
+};
+
+}  // namespace rd
