@@ -9,7 +9,8 @@
 //   }
 //
 // Registered types must be default-constructible without a world: the loader builds loose ones
-// to check a file's fields before any copy of it is made.
+// (on no object) and runs the reader on them to check a file's fields before any copy is made,
+// so a reader should only store values, never reach the object, its world or a system.
 #include <functional>
 #include <map>
 #include <memory>
