@@ -1,0 +1,232 @@
+#include "engine/physics/collider.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/b2_convert.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+
+namespace rd {
+
+namespace {
+
+b2Shape::Type Box2dType(ShapeSpec::Kind kind) {
+  switch (kind) {
+    case ShapeSpec::Kind::kCircle: return b2Shape::e_circle;
+    case ShapeSpec::Kind::kPolygon: return b2Shape::e_polygon;
+    case ShapeSpec::Kind::kEdge: return b2Shape::e_edge;
+  }
+  return b2Shape::e_circle;
+}
+
+// Writes spec into a shape of the same kind.
+void Fill(b2Shape& shape, const ShapeSpec& spec) {
+  if (spec.kind == ShapeSpec::Kind::kCircle) {
+    auto& c = static_cast<b2CircleShape&>(shape);
+    c.m_p = ToB2(spec.points[0]);
+    c.m_radius = spec.radius;
+  } else if (spec.kind == ShapeSpec::Kind::kPolygon) {
+    b2Vec2 v[kMaxPolygonVertices];
+    for (int i = 0; i < spec.count; ++i) v[i] = ToB2(spec.points[i]);
+    static_cast<b2PolygonShape&>(shape).Set(v, spec.count);
+  } else {
+    static_cast<b2EdgeShape&>(shape).SetTwoSided(ToB2(spec.points[0]), ToB2(spec.points[1]));
+  }
+}
+
+// The last line of defence before Box2D: a shape moved into its body's frame is checked again.
+std::string Recheck(const ShapeSpec& spec) {
+  if (spec.kind == ShapeSpec::Kind::kPolygon)
+    return CheckPolygon(std::vector<Vec2>(spec.points.begin(), spec.points.begin() + spec.count));
+  if (spec.kind == ShapeSpec::Kind::kEdge) return CheckChain({spec.points[0], spec.points[1]}, false);
+  if (!std::isfinite(spec.radius) || !std::isfinite(spec.points[0].x) || !std::isfinite(spec.points[0].y))
+    return "circle is not made of finite numbers";
+  return {};
+}
+
+}  // namespace
+
+Collider::~Collider() = default;
+
+void Collider::SetOffset(Vec2 offset) {
+  offset_ = offset;
+  ShapeChanged();
+}
+
+void Collider::SetFriction(float friction) {
+  friction_ = friction;
+  for (b2Fixture* f : fixtures_) f->SetFriction(friction);
+}
+
+void Collider::SetBounciness(float bounciness) {
+  bounciness_ = bounciness;
+  for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness);
+}
+
+void Collider::SetDensity(float density) {
+  density_ = std::max(0.f, density);
+  for (b2Fixture* f : fixtures_) f->SetDensity(density_);
+  if (attached_) attached_->RefreshMass();
+}
+
+void Collider::SetTrigger(bool trigger) {
+  if (trigger == isTrigger_) return;
+  isTrigger_ = trigger;
+  // Remade rather than flipped so that touching pairs leave as one kind and enter as the other.
+  if (live()) {
+    DestroyFixtures();
+    Rebuild();
+  }
+}
+
+bool Collider::OverlapPoint(Vec2 worldPoint) const {
+  for (b2Fixture* f : fixtures_)
+    if (f->TestPoint(ToB2(worldPoint))) return true;
+  return false;
+}
+
+void Collider::ShapeChanged() {
+  if (live()) Rebuild();
+}
+
+void Collider::OnEnable() {
+  physics_ = &PhysicsWorld::Of(world());
+  Rebuild();
+}
+
+void Collider::OnDisable() {
+  DestroyFixtures();
+  physics_ = nullptr;
+}
+
+void Collider::OnDestroy() {
+  DestroyFixtures();
+  physics_ = nullptr;
+}
+
+void Collider::OnLayerChanged() {
+  for (b2Fixture* f : fixtures_) f->Refilter();
+}
+
+void Collider::OnTransformChanged(int mask) {
+  if (!live()) return;
+  if (!attached_ && ownBody_ && !(mask & kScaleChanged)) {
+    ownBody_->SetTransform(ToB2(transform().position()), transform().rotation() * kDegToRad);
+    return;
+  }
+  // On the body's own object a move is the body's teleport; the shape itself stays.
+  if (attached_ && &attached_->gameObject() == &gameObject() && !(mask & kScaleChanged)) return;
+  Rebuild();
+}
+
+RigidBody* Collider::FindBody() const {
+  for (const GameObject* o = &gameObject(); o; o = o->parent())
+    for (auto& c : o->components())
+      if (auto* body = dynamic_cast<RigidBody*>(c.get()); body && body->body() && !body->destroying()) return body;
+  return nullptr;
+}
+
+b2Body* Collider::HostBody() const { return attached_ ? attached_->body() : ownBody_; }
+
+void Collider::Rebuild() {
+  if (!live() || destroying()) return;
+  RigidBody* body = FindBody();
+  std::vector<ShapeSpec> specs;
+  if (body != attached_ || !HostBody()) DestroyFixtures();
+  attached_ = body;
+  if (!MakeSpecs(specs)) {
+    DestroyFixtures();
+    return;
+  }
+  if (UpdateInPlace(specs)) return;
+  DestroyFixtures();
+  attached_ = body;
+  CreateFixtures(specs);
+}
+
+bool Collider::MakeSpecs(std::vector<ShapeSpec>& specs) {
+  std::string problem;
+  bool ok = BuildShapes(transform().lossyScale(), specs, &problem);
+  // Into the host's frame: the body's, or our own when static on our own.
+  Vec2 at;
+  float turn = 0;
+  if (attached_) {
+    const Transform& host = attached_->transform();
+    turn = (transform().rotation() - host.rotation()) * kDegToRad;
+    at = Rotate(transform().position() - host.position(), -host.rotation() * kDegToRad);
+  }
+  for (ShapeSpec& s : specs) {
+    if (!ok) break;
+    for (int i = 0; i < s.count; ++i) s.points[i] = Rotate(s.points[i], turn) + at;
+    problem = Recheck(s);
+    ok = problem.empty();
+  }
+  if (ok) {
+    error_.clear();
+    return true;
+  }
+  error_ = problem;
+  physics_->ReportError(gameObject(), problem);
+  return false;
+}
+
+bool Collider::UpdateInPlace(const std::vector<ShapeSpec>& specs) {
+  b2Body* host = HostBody();
+  if (!host || fixtures_.size() != specs.size()) return false;
+  for (size_t i = 0; i < specs.size(); ++i)
+    if (fixtures_[i]->GetType() != Box2dType(specs[i].kind) || fixtures_[i]->IsSensor() != isTrigger_) return false;
+  for (size_t i = 0; i < specs.size(); ++i) Fill(*fixtures_[i]->GetShape(), specs[i]);
+  if (attached_) attached_->RefreshMass();
+  // Re-setting the pose refreshes the broad-phase boxes; touching pairs stay touching.
+  host->SetTransform(host->GetPosition(), host->GetAngle());
+  return true;
+}
+
+void Collider::CreateFixtures(const std::vector<ShapeSpec>& specs) {
+  b2Body* host = HostBody();
+  if (!host) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = ToB2(transform().position());
+    def.angle = transform().rotation() * kDegToRad;
+    ownBody_ = physics_->box2d().CreateBody(&def);
+    host = ownBody_;
+  }
+  b2CircleShape circle;
+  b2PolygonShape polygon;
+  b2EdgeShape edge;
+  for (const ShapeSpec& spec : specs) {
+    b2Shape* shape = spec.kind == ShapeSpec::Kind::kCircle    ? static_cast<b2Shape*>(&circle)
+                     : spec.kind == ShapeSpec::Kind::kPolygon ? static_cast<b2Shape*>(&polygon)
+                                                              : static_cast<b2Shape*>(&edge);
+    Fill(*shape, spec);
+    b2FixtureDef def;
+    def.shape = shape;
+    def.density = density_;
+    def.friction = friction_;
+    def.restitution = bounciness_;
+    def.isSensor = isTrigger_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    fixtures_.push_back(host->CreateFixture(&def));
+  }
+  if (attached_) attached_->RefreshMass();
+}
+
+void Collider::DestroyFixtures() {
+  b2Body* host = HostBody();
+  if (host)
+    for (b2Fixture* f : fixtures_) host->DestroyFixture(f);
+  fixtures_.clear();
+  if (attached_ && attached_->body()) attached_->RefreshMass();
+  if (ownBody_) physics_->box2d().DestroyBody(ownBody_);
+  ownBody_ = nullptr;
+  attached_ = nullptr;
+}
+
+void Collider::ForgetFixtures() {
+  fixtures_.clear();
+  attached_ = nullptr;
+}
+
+}  // namespace rd

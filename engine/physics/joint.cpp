@@ -1,0 +1,87 @@
+#include "engine/physics/joint.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+
+namespace rd {
+
+Joint::~Joint() = default;
+
+void Joint::SetConnectedBody(RigidBody* body) {
+  connectedBody_.Reset(body);
+  Recreate();
+}
+
+void Joint::SetAnchor(Vec2 anchor) {
+  anchor_ = anchor;
+  Recreate();
+}
+
+void Joint::SetConnectedAnchor(Vec2 anchor) {
+  connectedAnchor_ = anchor;
+  Recreate();
+}
+
+void Joint::SetAutoConfigureConnectedAnchor(bool on) {
+  autoConnectedAnchor_ = on;
+  Recreate();
+}
+
+void Joint::SetEnableCollision(bool on) {
+  enableCollision_ = on;
+  Recreate();
+}
+
+void Joint::Recreate() {
+  if (!physics_) return;
+  Cut();
+  physics_->QueueJoint(this);
+}
+
+void Joint::OnEnable() {
+  physics_ = &PhysicsWorld::Of(world());
+  physics_->QueueJoint(this);
+}
+
+void Joint::OnDisable() {
+  Cut();
+  if (physics_) physics_->ForgetJoint(this);
+  physics_ = nullptr;
+}
+
+void Joint::OnDestroy() { OnDisable(); }
+
+void Joint::Cut() {
+  if (joint_) physics_->box2d().DestroyJoint(joint_);
+  joint_ = nullptr;
+}
+
+void Joint::Build() {
+  if (joint_ || !physics_ || !isActiveAndEnabled()) return;
+  RigidBody* own = gameObject().GetComponent<RigidBody>();
+  if (!own || !own->body()) {
+    physics_->ReportError(gameObject(), "a joint needs a RigidBody on its own object");
+    return;
+  }
+  RigidBody* other = connectedBody_.live();
+  b2Body* a = other && other->body() ? other->body() : physics_->groundBody();
+  if (a == own->body()) {
+    physics_->ReportError(gameObject(), "a joint cannot connect a body to itself");
+    return;
+  }
+  Vec2 worldB = transform().TransformPoint(anchor_);
+  Vec2 worldA;
+  if (autoConnectedAnchor_) {
+    worldA = worldB;
+    connectedAnchor_ = other ? other->transform().InverseTransformPoint(worldB) : worldB;
+  } else {
+    worldA = other ? other->transform().TransformPoint(connectedAnchor_) : connectedAnchor_;
+  }
+  joint_ = Create(physics_->box2d(), a, own->body(), worldA, worldB);
+  joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+}
+
+}  // namespace rd
