@@ -50,8 +50,8 @@ void ScrollView::OnPointerDown(const PointerEvent& e) {
 }
 
 void ScrollView::OnPointerDrag(const PointerEvent& e) {
-  if (!dragging_) return;
   Vec2 p = LocalPointer(e);
+  if (!dragging_ || p == lastPointer_) return;
   SetContentPosition(contentStart_ + Masked(p - pointerStart_));
   double now = world().time().unscaledTime;
   float dt = static_cast<float>(now - lastTime_);
@@ -71,7 +71,11 @@ void ScrollView::OnPointerUp(const PointerEvent& e) {
 }
 
 void ScrollView::Update() {
-  if (dragging_ || velocity_.LengthSquared() < kStopSpeed * kStopSpeed) return;
+  if (dragging_) return;
+  if (velocity_.LengthSquared() < kStopSpeed * kStopSpeed) {
+    velocity_ = {};
+    return;
+  }
   float dt = world().time().unscaledDeltaTime;
   Vec2 before = contentPosition();
   SetContentPosition(before + velocity_ * dt);
