@@ -1,11 +1,56 @@
 #include "game/core/game_setup.h"
 
+#include <cstdio>
+
 #include "engine/core/world.h"
+#include "engine/services/services.h"
+#include "game/core/manager.h"
+#include "game/core/splash.h"
 
 namespace game {
 
+namespace {
+
+// Avatar pictures are named after what they show: the character id, "_" + weapon number,
+// "Wing_" + wing number.
+void FillAtlases(Manager& manager) {
+  for (const auto& id : manager.setting.listIdCharacter) manager.characterAtlas.Add(id);
+  for (size_t i = 1; i <= manager.setting.listIdWeapon.size(); ++i) manager.weaponAtlas.Add("_" + std::to_string(i));
+  for (size_t i = 1; i <= manager.setting.listIdWing.size(); ++i) manager.wingAtlas.Add("Wing_" + std::to_string(i));
+}
+
+void BuildSplash(rd::World& world, const Setting& setting) {
+  world.CreateObject("Splash")->AddComponent<Splash>();
+  if (Manager::Existing()) return;  // the manager of the first boot lives on
+  rd::GameObject* object = world.CreateObject("Manager");
+  object->SetActive(false);  // its settings are in place before it wakes
+  Manager* manager = object->AddComponent<Manager>();
+  manager->setting = setting;
+  FillAtlases(*manager);
+  object->SetActive(true);
+}
+
+}  // namespace
+
+std::optional<Setting> LoadCatalogue(rd::World& world, std::string* error) {
+  auto text = rd::Services::Of(world).resources().ReadText(kCataloguePath);
+  if (!text) {
+    if (error) *error = std::string("cannot read ") + kCataloguePath + "\n";
+    return std::nullopt;
+  }
+  return ParseSetting(*text, error);
+}
+
 bool InstallGame(rd::World& world) {
-  for (const char* name : {"Splash", "Menu1", "StoryMode", "GamePlay"}) world.RegisterScene(name, [](rd::World&) {});
+  std::string error;
+  auto setting = LoadCatalogue(world, &error);
+  if (!setting) {
+    std::fprintf(stderr, "ragduel: the catalogue %s is broken:\n%s", kCataloguePath, error.c_str());
+    return false;
+  }
+  world.RegisterScene("Splash", [s = *setting](rd::World& w) { BuildSplash(w, s); });
+  // Their contents come with the menus, the story map and the fight.
+  for (const char* name : {"Menu1", "StoryMode", "GamePlay"}) world.RegisterScene(name, [](rd::World&) {});
   return true;
 }
 

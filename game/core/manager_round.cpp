@@ -1,0 +1,81 @@
+// The manager's part in the flow of a match: round ends, the next round, leaving a match.
+#include "engine/core/world.h"
+#include "game/core/constant.h"
+#include "game/core/manager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kGamePlayScene = "GamePlay";
+constexpr const char* kMenuScene = "Menu1";
+constexpr float kNextRoundDelay = 2.f;
+constexpr float kTutorialEndDelay = 2.5f;
+}  // namespace
+
+rd::Sequence Manager::LoadScene(std::string sceneName, float timeWait) {
+  co_await rd::Seconds(timeWait);
+  // The player may have left the fight, or asked for another scene, while we waited.
+  if (world().activeScene() != kGamePlayScene || !world().pendingScene().empty()) co_return;
+  world().LoadScene(sceneName);
+  if (database && database->isFirstTut) {
+    if (hooks.showFullAds) hooks.showFullAds(Constant::ADS_MIDDLE_ROUND);
+    if (hooks.loadFullAds) hooks.loadFullAds(Constant::ADS_MIDDLE_ROUND);
+  }
+}
+
+void Manager::LoadMenu() {
+  ClearTryOnce();
+  world().LoadScene(kMenuScene);
+}
+
+void Manager::ClearTryOnce() {
+  if (isTryWeapon && database && hooks.setMatchWeapon) {
+    hooks.setMatchWeapon(1, database->idWeaponGameplay);
+    if (gameMode == GameMode::TwoPlayer && !isTryPlayer1) hooks.setMatchWeapon(2, database->idWeaponGameplay2);
+  }
+  isTryWeapon = false;
+  isTryPlayer1 = false;
+  isTryCharacer = false;
+  isTryCharacer1 = false;
+}
+
+void Manager::EndStoryMode(bool isPlayerWin) {
+  if (gameState != GameState::Playing) return;  // a round is decided once
+  gameState = GameState::EndGame;
+  if (gameMode == GameMode::Survival) return;
+  bool wouldLoseMatch = !isPlayerWin && enemyBo == 1;
+  if (gameMode == GameMode::Story && wouldLoseMatch && !isRevivalStoryOnce && hooks.showRevivalCountdown) {
+    hooks.showRevivalCountdown();
+    return;
+  }
+  ActionWhenEndRound(isPlayerWin);
+}
+
+void Manager::ActionWhenEndRound(bool isPlayerWin) {
+  curBo += 1;
+  (isPlayerWin ? playerBo : enemyBo) += 1;
+  if (playerBo == 2 || enemyBo == 2) {
+    ClearTryOnce();
+    if (hooks.showPopUpWinAfter) hooks.showPopUpWinAfter();
+    if (gameMode == GameMode::Story && playerBo == 2 && hooks.winStory) hooks.winStory();
+  } else if (database && database->isFirstTut) {
+    StartSequence(LoadScene(kGamePlayScene, kNextRoundDelay));
+  } else {
+    Invoke(kTutorialEndDelay, [this] { LoadMenu(); });
+  }
+  if (hooks.caculateTotalCoinReward) hooks.caculateTotalCoinReward(isPlayerWin);
+  if (hooks.showTextWinLose) hooks.showTextWinLose(isPlayerWin);
+}
+
+std::string Manager::CharacterOfPlayer1() const {
+  if (isTryCharacer && isTryCharacer1) return idTempCharacter;
+  return database ? database->idCharacter : std::string();
+}
+
+std::string Manager::CharacterOfPlayer2() const {
+  if (gameMode != GameMode::TwoPlayer) return idCurEnemyStory;
+  if (isTryCharacer && !isTryCharacer1) return idTempCharacter;
+  return database ? database->idCharacter2 : std::string();
+}
+
+}  // namespace game

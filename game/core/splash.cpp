@@ -1,0 +1,46 @@
+#include "game/core/splash.h"
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/services/services.h"
+#include "game/core/character_ids.h"
+#include "game/core/manager.h"
+
+namespace game {
+
+// The hand-over waits for the manager's start (it loads the profile the choice depends on).
+void Splash::Update() {
+  if (handedOver_ || !Manager::database) return;
+  handedOver_ = true;
+  if (!Manager::hooks.startupFlow) return LoadScene();
+  rd::Handle<Splash> self(this);
+  Manager::hooks.startupFlow([self] {
+    if (Splash* splash = self.live()) splash->LoadScene();
+  });
+}
+
+void Splash::LoadScene() {
+  Manager* manager = Manager::Instance();
+  if (!manager || !Manager::database) return;
+  if (Manager::database->isFirstTut) {
+    world().LoadScene("Menu1");
+    return;
+  }
+  rd::Services::Of(world()).prefs().SetInt("FirstRateCount", 0);
+  world().LoadScene("GamePlay");
+  manager->isTryCharacer = true;
+  manager->idTempCharacter = character_id::kCaptain;
+  manager->isTryCharacer1 = true;
+  manager->isTryWeapon = true;
+  manager->idTempWeapon = kTutorialWeapon;
+  manager->isTryPlayer1 = true;
+  manager->idCurEnemyStory = character_id::kIronman;
+  manager->gameMode = GameMode::QuickPlay;
+  Manager::database->idWing1 = kTutorialWing;
+  auto& hooks = Manager::hooks;
+  if (hooks.setMatchWeapon) hooks.setMatchWeapon(1, kTutorialWeapon);
+  if (hooks.setMatchAiLevel) hooks.setMatchAiLevel(kTutorialAiLevel);
+  if (hooks.refreshLoadingSkins) hooks.refreshLoadingSkins();
+}
+
+}  // namespace game

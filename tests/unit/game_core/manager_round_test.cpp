@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core_fixture.h"
+
+namespace game {
+namespace {
+
+// Records every call the manager makes into the subsystems above it.
+class ManagerRound : public testing::CoreTest {
+ protected:
+  ManagerRound() {
+    auto& h = Manager::hooks;
+    h.setMatchWeapon = [this](int player, int number) { Log("weapon" + std::to_string(player) + "=" + std::to_string(number)); };
+    h.caculateTotalCoinReward = [this](bool win) { Log(win ? "coins(win)" : "coins(lose)"); };
+    h.showTextWinLose = [this](bool win) { Log(win ? "text(win)" : "text(lose)"); };
+    h.showPopUpWinAfter = [this] { Log("endOfMatch"); };
+    h.winStory = [this] { Log("winStory"); };
+    h.showRevivalCountdown = [this] { Log("revival"); };
+    h.showFullAds = [this](const std::string& p) { Log("show:" + p); };
+    h.loadFullAds = [this](const std::string& p) { Log("load:" + p); };
+    manager = StartManager();
+    Manager::database->isFirstTut = true;
+    world.RegisterScene("GamePlay", [this](rd::World&) { ++fightScenes; });
+    world.RegisterScene("Menu1", [](rd::World&) {});
+    EnterScene("GamePlay");
+    fightScenes = 0;
+    manager->gameState = GameState::Playing;
+  }
+  void Log(const std::string& s) { calls.push_back(s); }
+
+  Manager* manager = nullptr;
+  std::vector<std::string> calls;
+  int fightScenes = 0;  // "GamePlay" scenes built since the round began
+};
+
+struct RoundCase {
+  const char* name;
+  GameMode mode;
+  int playerBo, enemyBo;
+  bool win;
+  int wantPlayerBo, wantEnemyBo;
+  std::vector<std::string> calls;  // at once
+  int nextRounds;                  // fresh fight scenes within 3 s
+};
+
+class RoundEnd : public ManagerRound, public ::testing::WithParamInterface<RoundCase> {};
+
+TEST_P(RoundEnd, CountsTheRoundAndGoesOn) {
+  const RoundCase& c = GetParam();
+  manager->gameMode = c.mode;
+  manager->playerBo = c.playerBo;
+  manager->enemyBo = c.enemyBo;
+  manager->curBo = c.playerBo + c.enemyBo;
+  manager->EndStoryMode(c.win);
+  EXPECT_EQ(manager->gameState, GameState::EndGame);
+  EXPECT_EQ(manager->playerBo, c.wantPlayerBo);
+  EXPECT_EQ(manager->enemyBo, c.wantEnemyBo);
+  EXPECT_EQ(calls, c.calls);
+  calls.clear();
+  Run(1.9f);
+  EXPECT_EQ(fightScenes, 0) << "the next round waits 2 s";
+  Run(1.1f);
+  EXPECT_EQ(fightScenes, c.nextRounds);
+  EXPECT_EQ(world.activeScene(), "GamePlay");
+}
+
+const std::vector<std::string> kWinRound = {"coins(win)", "text(win)"};
+const std::vector<std::string> kLoseRound = {"coins(lose)", "text(lose)"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoundEnd,
+    ::testing::Values(
+        RoundCase{"FirstRoundWon", GameMode::QuickPlay, 0, 0, true, 1, 0, kWinRound, 1},
+        RoundCase{"SecondRoundWon", GameMode::QuickPlay, 1, 0, true, 2, 0,
+                  {"endOfMatch", "coins(win)", "text(win)"}, 0},
+        RoundCase{"DecidingRoundLost", GameMode::QuickPlay, 1, 1, false, 1, 2,
+                  {"endOfMatch", "coins(lose)", "text(lose)"}, 0},
+        RoundCase{"StoryMatchWon", GameMode::Story, 1, 1, true, 2, 1,
+                  {"endOfMatch", "winStory", "coins(win)", "text(win)"}, 0},
+        RoundCase{"StoryLossAtOneOffersRevival", GameMode::Story, 0, 1, false, 0, 1, {"revival"}, 0},
+        RoundCase{"StoryLossAtZeroCounts", GameMode::Story, 1, 0, false, 1, 1, kLoseRound, 1},
+        RoundCase{"TwoPlayerLost", GameMode::TwoPlayer, 0, 1, false, 0, 2,
+                  {"endOfMatch", "coins(lose)", "text(lose)"}, 0},
+        RoundCase{"SurvivalDecidesNothingHere", GameMode::Survival, 0, 0, false, 0, 0, {}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ManagerRound, NextRoundComesWithTheBetweenRoundsAd) {
+  manager->EndStoryMode(true);
+  Run(2.1f);
+  EXPECT_EQ(fightScenes, 1);
+  EXPECT_EQ(manager->curBo, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"coins(win)", "text(win)", "show:middle_round", "load:middle_round"}));
+}
+
+TEST_F(ManagerRound, RoundIsDecidedOnlyOnce) {
+  manager->EndStoryMode(true);
+  manager->EndStoryMode(false);  // a zone fired in the same step
+  EXPECT_EQ(manager->playerBo, 1);
+  EXPECT_EQ(manager->enemyBo, 0);
+  EXPECT_EQ(manager->curBo, 1);
+}
+
+TEST_F(ManagerRound, StoryRevivalIsOfferedOncePerMatch) {
+  manager->gameMode = GameMode::Story;
+  manager->enemyBo = 1;
+  manager->isRevivalStoryOnce = true;
+  manager->EndStoryMode(false);
+  EXPECT_EQ(manager->enemyBo, 2);
+  EXPECT_EQ(calls.front(), "endOfMatch");
+}
+
+TEST_F(ManagerRound, TutorialRoundEndsInTheMenuWhateverTheResult) {
+  for (bool win : {true, false}) {
+    EnterScene("GamePlay");
+    Manager::database->isFirstTut = false;
+    manager->playerBo = manager->enemyBo = 0;
+    manager->gameState = GameState::Playing;
+    manager->isTryWeapon = manager->isTryPlayer1 = manager->isTryCharacer = manager->isTryCharacer1 = true;
+    manager->EndStoryMode(win);
+    Run(2.4f);
+    EXPECT_EQ(world.activeScene(), "GamePlay") << win;
+    Run(0.2f);
+    EXPECT_EQ(world.activeScene(), "Menu1") << win;
+    EXPECT_FALSE(manager->isTryWeapon || manager->isTryCharacer || manager->isTryCharacer1 || manager->isTryPlayer1);
+  }
+}
+
+TEST_F(ManagerRound, NextRoundIsDroppedWhenThePlayerLeftDuringTheWait) {
+  manager->EndStoryMode(true);
+  Run(1.f);
+  manager->LoadMenu();
+  Run(2.f);
+  EXPECT_EQ(world.activeScene(), "Menu1");
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "show:middle_round"), 0);
+}
+
+struct TryCase {
+  const char* name;
+  GameMode mode;
+  bool triedByPlayer1;
+  std::vector<std::string> restored;
+};
+
+class TriedWeapon : public ManagerRound, public ::testing::WithParamInterface<TryCase> {};
+
+TEST_P(TriedWeapon, OwnWeaponsComeBackWhenTheMatchIsDecided) {
+  const TryCase& c = GetParam();
+  Manager::database->idWeaponGameplay = 2;
+  Manager::database->idWeaponGameplay2 = 0;
+  manager->gameMode = c.mode;
+  manager->isTryWeapon = true;
+  manager->isTryPlayer1 = c.triedByPlayer1;
+  manager->idTempWeapon = 14;
+  manager->isTryCharacer = true;
+  manager->playerBo = 1;
+  manager->EndStoryMode(true);
+  std::vector<std::string> restored(calls.begin(), calls.begin() + c.restored.size());
+  EXPECT_EQ(restored, c.restored);
+  EXPECT_FALSE(manager->isTryWeapon);
+  EXPECT_FALSE(manager->isTryCharacer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TriedWeapon,
+                         ::testing::Values(TryCase{"ByPlayer1", GameMode::QuickPlay, true, {"weapon1=2", "endOfMatch"}},
+                                           TryCase{"ByPlayer2", GameMode::TwoPlayer, false,
+                                                   {"weapon1=2", "weapon2=0", "endOfMatch"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ManagerRound, MenuReturnEndsTryOnceAndRestoresTheWeapon) {
+  Manager::database->idWeaponGameplay = 3;
+  manager->isTryWeapon = manager->isTryPlayer1 = true;
+  manager->LoadMenu();
+  world.Frame(0.f);
+  EXPECT_EQ(world.activeScene(), "Menu1");
+  EXPECT_EQ(calls, std::vector<std::string>{"weapon1=3"});
+  EXPECT_FALSE(manager->isTryWeapon);
+}
+
+struct ShownCase {
+  const char* name;
+  GameMode mode;
+  bool tryCharacter, tryByPlayer1;
+  std::string player1, player2;
+};
+
+class ShownCharacters : public ManagerRound, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ShownCharacters, FollowTheTriedCharacterAndTheMode) {
+  const ShownCase& c = GetParam();
+  Manager::database->idCharacter = "own1";
+  Manager::database->idCharacter2 = "own2";
+  manager->idCurEnemyStory = "enemy";
+  manager->idTempCharacter = "tried";
+  manager->gameMode = c.mode;
+  manager->isTryCharacer = c.tryCharacter;
+  manager->isTryCharacer1 = c.tryByPlayer1;
+  EXPECT_EQ(manager->CharacterOfPlayer1(), c.player1);
+  EXPECT_EQ(manager->CharacterOfPlayer2(), c.player2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShownCharacters,
+    ::testing::Values(ShownCase{"NoTry", GameMode::QuickPlay, false, false, "own1", "enemy"},
+                      ShownCase{"Player1Tries", GameMode::Story, true, true, "tried", "enemy"},
+                      ShownCase{"Player2TriesOutsideTwoPlayer", GameMode::QuickPlay, true, false, "own1", "enemy"},
+                      ShownCase{"TwoPlayerNoTry", GameMode::TwoPlayer, false, false, "own1", "own2"},
+                      ShownCase{"TwoPlayerPlayer2Tries", GameMode::TwoPlayer, true, false, "own1", "tried"},
+                      ShownCase{"TwoPlayerPlayer1Tries", GameMode::TwoPlayer, true, true, "tried", "own2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game
