@@ -73,6 +73,30 @@ TEST(InstallServices, PrefsLiveInTheDataFolderAndAreClosedWithTheWorld) {
   EXPECT_EQ(Services::Of(world).prefs().GetString("vorkel", "missing"), "{}");
 }
 
+// Saves the way the game's global manager does: on quit, and once more as it goes away.
+struct SavesOnTheWayOut : Behaviour {
+  void OnApplicationQuit() override { Services::Of(world()).prefs().SetString("vorkel", "quit"); }
+  void OnDestroy() override { Services::Of(world()).prefs().SetInt("destroyed", 1); }
+};
+
+TEST(InstallServices, WritesWhileQuittingAndTearingDownAreKept) {
+  TempDir dir;
+  PlatformOptions options;
+  options.dataDir = dir.path();
+  {
+    World world;
+    InstallServices(world, options);
+    world.CreateObject("Manager")->AddComponent<SavesOnTheWayOut>();
+    world.Frame(0.02f);
+    world.SendApplicationQuit();
+  }
+  std::string error;
+  auto store = SqlitePrefStore::Open(dir / "prefs.sqlite3", &error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->GetString("vorkel"), "quit");
+  EXPECT_EQ(store->GetInt("destroyed"), 1);
+}
+
 TEST(InstallServices, AnUnusableStoreFallsBackToMemoryAndIsNotOverwritten) {
   struct Case {
     const char* name;
