@@ -146,7 +146,8 @@ void RigidBody::SetVelocity(Vec2 v) {
 }
 float RigidBody::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0.f; }
 void RigidBody::SetAngularVelocity(float degreesPerSecond) {
-  if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+  // Box2D would still turn a body with fixed rotation that was given a spin.
+  if (body_ && !(constraints_ & kFreezeRotation)) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 Vec2 RigidBody::GetPointVelocity(Vec2 p) const {
   return body_ ? FromB2(body_->GetLinearVelocityFromWorldPoint(ToB2(p))) : Vec2{};
@@ -227,7 +228,7 @@ void RigidBody::SetSleepMode(SleepMode mode) {
 
 bool RigidBody::IsSleeping() const { return body_ && !body_->IsAwake(); }
 void RigidBody::Sleep() {
-  if (body_) body_->SetAwake(false);
+  if (body_ && sleepMode_ != SleepMode::kNeverSleep) body_->SetAwake(false);
 }
 void RigidBody::WakeUp() {
   if (body_) body_->SetAwake(true);
