@@ -24,6 +24,9 @@ class Image : public Graphic {
 
   void Draw(Painter& painter, Rect rect) override;
   const std::string& shownSprite() const { return stateSprite.empty() ? sprite : stateSprite; }
+
+ private:
+  void DrawSpriteIn(Painter& painter, Rect rect, Color tint);
 };
 
 }  // namespace rd

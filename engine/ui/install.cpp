@@ -1,7 +1,29 @@
+#include "engine/ui/install.h"
+
 #include "engine/app/platform.h"
+#include "engine/audio/install.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/install.h"
+#include "engine/render/renderer.h"
+#include "engine/services/services.h"
+#include "engine/ui/toast.h"
+#include "engine/ui/ui_system.h"
 
 namespace rd {
 
-bool InstallPresentation(World&, const PlatformOptions&) { return true; }
+bool InstallPresentation(World& world, const PlatformOptions& options) {
+  Renderer* renderer = InstallRender(world, options);
+  if (!renderer) return false;
+  InstallAudio(world, options);
+  auto* input = world.AddSystem<Input>(world, renderer->window().size(), !options.headless);
+  Window& window = renderer->window();
+  input->onWindowEvent = [&window](const SDL_Event& e) { window.HandleEvent(e); };
+  input->onToggleFullscreen = [&window] { window.ToggleFullscreen(); };
+  world.AddSystem<UiSystem>(world)->SetPainter(&renderer->painter());
+  RegisterUiTypes();
+  Services::Of(world).system().SetToastHandler([&world](const std::string& text) { Toast::Show(world, text); });
+  return true;
+}
 
 }  // namespace rd
