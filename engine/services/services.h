@@ -1,7 +1,7 @@
 #pragma once
 // The platform services, one interface each. The desktop build installs real ones
-// (InstallServices); tests install fakes. Game code reaches them through Services::Of(world) or
-// Services::Current().
+// (InstallServices); a world without them gets test fakes. Game code reaches them through
+// Services::Of(world) or Services::Current().
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -24,7 +24,8 @@ struct PrefEntry {
   PrefValue value;
 };
 
-// Typed key-value store of the player's settings and saves. Every write is durable on return.
+// Typed key-value store of the player's settings and saves. Every write is committed before it
+// returns; one that cannot be saved still holds for the session and is reported on stderr.
 class PrefStore {
  public:
   virtual ~PrefStore() = default;
