@@ -1,0 +1,38 @@
+#pragma once
+// A foot: when it lands on the ground it pushes its body up for a while, which keeps the fighter
+// on its feet and gives it the bounce of its gait; it also tells the controller the fighter has
+// touched the ground.
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+
+namespace rd {
+class RigidBody;
+}
+
+namespace game {
+
+class PlayerDirection;
+
+class Pied final : public rd::Behaviour {
+ public:
+  // Steps a push may last after a landing.
+  static constexpr int kPushSteps = 100;
+
+  rd::Handle<rd::RigidBody> rg;
+  rd::Handle<rd::RigidBody> rgPied;
+  rd::Vec2 jump;
+  bool haut = false;
+  float puissanceJump = 4;
+  rd::Handle<PlayerDirection> DirectionJoueur;
+  int TimeControll = 0;
+
+  void Start() override;
+  void FixedUpdate() override;
+  void OnCollisionEnter(const rd::Collision& collision) override;
+  void OnCollisionExit(const rd::Collision& collision) override;
+
+ private:
+  void Land(float pushSpeed);
+};
+
+}  // namespace game

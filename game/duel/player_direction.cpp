@@ -1,0 +1,95 @@
+#include "game/duel/player_direction.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigid_body.h"
+#include "game/duel/game_manager.h"
+#include "game/duel/joystick.h"
+#include "game/duel/opponent_brain.h"
+
+namespace game {
+
+namespace {
+
+float StepLength(rd::World& world) { return world.time().fixedDeltaTime; }
+
+}  // namespace
+
+void PlayerDirection::Start() {
+  PauseCherche = 1;
+  ability = 1;
+  ShieldIntensity = 40;
+  if (!source)
+    if (rd::GameObject* sound = world().Find("SoundEffect")) source.Reset(sound->GetComponent<rd::AudioSource>());
+  if (rd::GameObject* config = world().Find("GameManager")) SkinChoose.Reset(config->GetComponent<GameManager>());
+  if (!SkinChoose) SkinChoose = GameManager::instance;
+  if (PlayerOneOrTwo) {
+    attackKey = "O";
+    jumpKey = "P";
+    gamepadSlot = 1;
+  }
+  AI = (SkinChoose && SkinChoose->OnePlayer && PlayerOneOrTwo) || AiMaster;
+  brain_ = gameObject().GetComponent<IOpponentBrain>();
+  if (AI && brain_) {
+    brain_->Begin(*this);
+    InvokeRepeating(0.5f, 0.5f, [this] { lul(); });
+  }
+  CheckControlPlayer();
+}
+
+void PlayerDirection::lul() {
+  if (brain_) brain_->Decide(*this);
+}
+
+Joystick* PlayerDirection::steeringStick() const {
+  const GameManager* config = SkinChoose.get();
+  bool right = PlayerOneOrTwo || !config || (config->OnePlayer && !config->LeftUser);
+  return right ? rightJoystick.get() : leftJoystick.get();
+}
+
+rd::Vec2 PlayerDirection::RawDirection() {
+  if (!AI) {
+    Joystick* stick = steeringStick();
+    return stick ? stick->GetInputDirection() : rd::Vec2{};
+  }
+  if (PowerWeapon >= 0) return {};
+  if (brain_) return brain_->Chase(*this);
+  rd::GameObject* chased = target.get() ? target.get() : world().Find("Corps");
+  if (!chased || !rb) return {};
+  return (chased->transform.position() - rb->position()).Normalized();
+}
+
+void PlayerDirection::FixedUpdate() {
+  if (AiPause) return;
+  PowerWeapon -= 1;
+  stunBras /= 1.4f;
+  direction = (RawDirection() + rd::Vec2{Devx, Devy}).Normalized() * ability;
+  if (direction.y > 0) direction.y *= DirectionHaut;
+  if (IsHuman) RunAbilities();
+  if (ColTime > 0) {
+    DirectionHaut = 1;
+    ColTime -= 1;
+  } else {
+    DirectionHaut = 0;
+  }
+  if (stunBras <= 1) {
+    if (rd::RigidBody* body = rb.get())
+      body->MovePosition(body->position() + direction * (speed * PauseCherche * StepLength(world())));
+    ability = 1;
+  }
+}
+
+void PlayerDirection::Update() {
+  TickAttackCooldown();
+  if (!AI) ReadKeys();
+}
+
+void PlayerDirection::Play(const std::string& clip) {
+  rd::AudioSource* s = source.get();
+  if (!s || clip.empty()) return;
+  s->SetClip(clip);
+  s->SetVolume(1);
+  s->Play();
+}
+
+}  // namespace game

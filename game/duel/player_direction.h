@@ -1,0 +1,103 @@
+#pragma once
+// The fighter's controller, on its steering point ("bout" for player 1, "bout2" for player 2).
+// Each physics step it works out the steering direction from a stick (a human) or the opponent
+// routine (the computer) and drags the steering point that way; the legs, feet, weapons and skin
+// read the direction. It also runs the two abilities charged by holding the stick (up: power
+// jump, down: shield), the two-hand scheme's jump and attack, and the stun after a hit.
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+#include "game/duel/action_weapon.h"
+
+namespace rd {
+class AudioSource;
+class RigidBody;
+class SpriteRenderer;
+}  // namespace rd
+
+namespace game {
+
+class GameManager;
+class IOpponentBrain;
+class Joystick;
+
+class PlayerDirection final : public rd::Behaviour {
+ public:
+  // Steps the stick must be held up or down before the ability fires.
+  static constexpr int kAbilityHoldSteps = 45;
+  static constexpr int kAttackCooldownFrames = 200;
+
+  rd::Handle<rd::GameObject> target;
+  rd::Handle<GameManager> SkinChoose;
+  rd::Vec2 direction;
+  float speed = 9;
+  rd::Handle<rd::RigidBody> rb;
+  rd::Handle<Joystick> leftJoystick, rightJoystick;
+  bool PlayerOneOrTwo = false;
+  bool AI = false;
+  float Devx = 0, Devy = 0;
+  int PowerWeapon = 0;
+  float stunBras = 0;
+  rd::Handle<rd::RigidBody> RelativeCorpsPoint;
+  int Level = 1;
+  float DirectionHaut = 0;
+  int ColTime = 0;
+  bool AiMaster = false;
+  int AiSuivrePlayer = 0;
+  int AbilityControl = 0;
+  int timeShield = 0;
+  rd::Handle<rd::GameObject> Shield;
+  rd::Handle<rd::SpriteRenderer> AbilityBarre;
+  float lol = 0;
+  int ShieldIntensity = 40;
+  rd::Handle<rd::AudioSource> source;
+  std::string PowerJump = "power_jump";
+  std::string PowerBlock = "power_block";
+  bool IsHuman = true;
+  float PauseCherche = 1;
+  float ability = 1;
+  int R_Cherche = 0, R_Random = 0, R_Shield = 0, R_Jump = 0, R_Ability = 0, R_Rienfaire = 0;
+  // The two-hand scheme's buttons: shown or hidden here; the interface draws them from these
+  // flags and calls Attack() and Jump() when they are pressed.
+  rd::Handle<rd::GameObject> buttonAttack, buttonJump;
+  bool attackButtonInteractable = false, jumpButtonInteractable = false;
+  float imagesAttackFill = 0;
+  int currentTimeCooldownAttack = 0;
+  bool attackIsReady = false, jumpIsReady = false;
+  ActionWeaponRef scriptWeapon, scriptWeapon2;
+  bool AiPause = false;
+  // Keys of a desktop player (player 1 by default; player 2 gets its own set at start).
+  std::string attackKey = "A", jumpKey = "Space";
+  int gamepadSlot = 0;
+
+  void Attack();
+  void Jump();
+  void CheckControlPlayer();
+  void lul();
+
+  // The stick this fighter steers with, from the match configuration.
+  Joystick* steeringStick() const;
+
+  void Start() override;
+  void FixedUpdate() override;
+  void Update() override;
+
+ private:
+  rd::Vec2 RawDirection();
+  void RunAbilities();
+  void ChargeAbility(int divisor);
+  void HideAbilityBar();
+  void RechargeShield();
+  void ReleaseAbility();
+  void RaiseShield();
+  void PowerJumpRelease();
+  void FreezeTorsoAfterShield();
+  void TickAttackCooldown();
+  void ReadKeys();
+  void Play(const std::string& clip);
+
+  IOpponentBrain* brain_ = nullptr;
+};
+
+}  // namespace game
