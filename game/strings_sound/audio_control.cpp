@@ -1,0 +1,37 @@
+#include "game/strings_sound/audio_control.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+
+namespace game {
+
+void AudioControl::Awake() {
+  Instance = this;
+  world().DontDestroyOnLoad(&gameObject());
+}
+
+void AudioControl::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void buttongSoundControl::OnEnable() {
+  _img = gameObject().GetComponent<rd::Image>();
+  if (rd::Image* img = _img.live()) img->sprite = AudioControl::enbaleSound ? sprOn : sprOff;
+  if (auto* button = gameObject().GetComponent<rd::Button>(); button && !wired_) {
+    button->onClick.AddListener(this, [this] { OnClick(); });
+    wired_ = true;
+  }
+}
+
+void buttongSoundControl::OnClick() {
+  AudioControl::enbaleSound = !AudioControl::enbaleSound;
+  rd::Image* img = _img.live();
+  if (AudioControl::enbaleSound) {
+    if (img) img->sprite = sprOn;
+    return;
+  }
+  if (img) img->sprite = sprOff;
+  if (AudioControl::Instance) AudioControl::Instance->StopAllSound();
+}
+
+}  // namespace game
