@@ -7,6 +7,7 @@ namespace rd {
 
 class DistanceJoint final : public Joint {
  public:
+  DistanceJoint() : Joint(false) {}
   float distance() const { return distance_; }
   void SetDistance(float distance);
   bool autoConfigureDistance() const { return autoDistance_; }

@@ -8,6 +8,7 @@ namespace rd {
 
 class HingeJoint final : public Joint {
  public:
+  HingeJoint() : Joint(true) {}
   bool useLimits() const { return useLimits_; }
   void SetUseLimits(bool on);
   float lowerAngle() const { return lower_; }

@@ -5,7 +5,8 @@
 //
 // anchor is in the own object's frame; connectedAnchor in the connected object's frame (in the
 // world when there is no connected body). With autoConfigureConnectedAnchor the connected anchor
-// is taken, each time the joint is made, as the point where anchor lies at that moment.
+// is taken, each time the joint is made, as the point where anchor lies at that moment (the
+// default for hinges; distance joints default to the connected body's origin).
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -51,6 +52,8 @@ class Joint : public Component {
   void Forget() { joint_ = nullptr; }  // Box2D already destroyed it with a body
 
  protected:
+  // Hinges meet where their anchor is; distance joints reach for the connected body's origin.
+  explicit Joint(bool autoConnectedAnchor) : autoConnectedAnchor_(autoConnectedAnchor) {}
   // Makes the Box2D joint between a (connected body or ground) and b (own body), anchored at the
   // two world points.
   virtual b2Joint* Create(b2World& world, b2Body* a, b2Body* b, Vec2 worldAnchorA, Vec2 worldAnchorB) = 0;
@@ -64,7 +67,7 @@ class Joint : public Component {
   Handle<RigidBody> connectedBody_;
   Vec2 anchor_;
   Vec2 connectedAnchor_;
-  bool autoConnectedAnchor_ = true;
+  bool autoConnectedAnchor_;
   bool enableCollision_ = false;
 };
 
