@@ -1,0 +1,46 @@
+#include "game/arenas/register_arena_types.h"
+
+#include "engine/core/registry.h"
+#include "engine/services/services.h"
+#include "game/arenas/arena_table.h"
+#include "game/arenas/map_marker.h"
+#include "game/arenas/terrain_piece.h"
+#include "game/arenas/terrain_style.h"
+
+namespace game {
+
+namespace {
+
+bool LoadJson(const rd::Resources& resources, const std::string& path, nlohmann::json* out,
+              std::vector<std::string>* errors) {
+  auto text = resources.ReadText(path);
+  if (!text) {
+    errors->push_back(path + ": missing");
+    return false;
+  }
+  *out = nlohmann::json::parse(*text, nullptr, false);
+  if (out->is_discarded()) {
+    errors->push_back(path + ": not valid JSON");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void RegisterArenaTypes(rd::ComponentRegistry& types) {
+  types.Register<TerrainPiece>("TerrainPiece", &TerrainPiece::Read);
+  types.Register<map>("map", [](map& m, rd::FieldReader& f) {
+    f.Int("MapNum", &m.MapNum, -1, 39).Int("LevelADebloquer", &m.LevelADebloquer).String("title", &m.title);
+  });
+}
+
+bool LoadArenaData(const rd::Resources& resources, std::vector<std::string>* errors) {
+  nlohmann::json styles, table;
+  bool ok = LoadJson(resources, "arenas/styles.json", &styles, errors) &&
+            TerrainStyles::Global().Load(styles, errors);
+  ok = LoadJson(resources, "arenas/table.json", &table, errors) && ArenaTable::Global().Load(table, errors) && ok;
+  return ok;
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// Makes the arena pieces available to prefabs and loads the arena data (terrain styles, the arena
+// table, the background and scenery sprites). Call once at start-up, after the render install.
+#include <string>
+#include <vector>
+
+namespace rd {
+class ComponentRegistry;
+class Resources;
+}
+
+namespace game {
+
+void RegisterArenaTypes(rd::ComponentRegistry& types);
+// Loads styles.json and table.json through resources; false with the reasons on a broken file.
+bool LoadArenaData(const rd::Resources& resources, std::vector<std::string>* errors);
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include <algorithm>
+#include <deque>
+
+#include <gtest/gtest.h>
+
+#include "engine/services/services.h"
+#include "game/arenas/arena_choice.h"
+
+namespace game {
+namespace {
+
+// Hands out the pool indices a test wants, whatever range they are drawn from.
+class ScriptedRandom final : public rd::Random {
+ public:
+  ScriptedRandom(std::initializer_list<int> picks, int span) : picks_(picks), span_(span) {}
+  uint32_t NextU32() override {
+    int pick = picks_.empty() ? 0 : picks_.front();
+    if (!picks_.empty()) picks_.pop_front();
+    return static_cast<uint32_t>(span_ * 1000 + pick);  // above any rejection threshold
+  }
+
+ private:
+  std::deque<int> picks_;
+  int span_;
+};
+
+bool Contains(const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); }
+
+TEST(ArenaChoiceTest, DrawPoolLeavesOutTheRandomRequestAndTheCalmArenaWithoutHealthBars) {
+  struct Case {
+    int lowest;
+    bool bars;
+    int first, size;
+    bool has22;
+  } cases[] = {
+      {0, true, 0, 39, true},     // 0..39 without 21
+      {0, false, 0, 38, false},   // and without 22
+      {-1, true, -1, 40, true},   // survival's range starts at the survival arena
+      {-7, true, -1, 40, true},   // a lowest number below the table is clamped
+      {60, true, 39, 1, false},   // and one above it still leaves a real arena
+  };
+  for (const Case& c : cases) {
+    auto pool = ArenaDrawPool(c.lowest, c.bars);
+    SCOPED_TRACE(testing::Message() << "lowest " << c.lowest << " bars " << c.bars);
+    ASSERT_EQ(static_cast<int>(pool.size()), c.size);
+    EXPECT_EQ(pool.front(), c.first);
+    EXPECT_FALSE(Contains(pool, 21));
+    EXPECT_EQ(Contains(pool, 22), c.has22);
+  }
+}
+
+TEST(ArenaChoiceTest, EveryDrawIsARealArena) {
+  rd::Random& any = rd::Services::Current().random();
+  for (int i = 0; i < 2000; ++i) {
+    int n = DrawArena(0, false, any);
+    ASSERT_TRUE(n >= 0 && n <= 39 && n != 21 && n != 22) << n;
+  }
+}
+
+TEST(ArenaChoiceTest, OverridesApplyInOrderMenuThenRevivalThenTutorial) {
+  struct Case {
+    const char* what;
+    ArenaRequest request;
+    int number;
+    bool clears;
+  } cases[] = {
+      {"asked arena", {.asked = 7}, 7, false},
+      {"random draw", {.asked = 21}, 5, false},
+      {"survival always plays its own arena", {.survival = true, .asked = 21, .lowest = -1}, -1, false},
+      {"survival with a number asked", {.survival = true, .asked = 3, .lowest = -1}, -1, false},
+      {"menu background", {.asked = 7, .inMenuScene = true}, 22, false},
+      {"revival replay beats the menu", {.asked = 7, .inMenuScene = true, .useRevivalCache = true, .revivalCache = 12}, 12, true},
+      {"tutorial beats everything", {.asked = 7, .useRevivalCache = true, .revivalCache = 12, .tutorial = true}, 22, true},
+  };
+  for (const Case& c : cases) {
+    ScriptedRandom random({5}, 39);
+    ArenaChoice choice = ChooseArena(c.request, random);
+    EXPECT_EQ(choice.number, c.number) << c.what;
+    EXPECT_EQ(choice.clearRevivalCache, c.clears) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace game

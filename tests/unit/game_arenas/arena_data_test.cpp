@@ -1,0 +1,100 @@
+// The arena files as shipped: every number resolves to its own template, every shape builds, and
+// the arenas with no boundary zones hold whatever falls inside them.
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_library.h"
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/services/file_resources.h"
+#include "game/arenas/arena_table.h"
+#include "game/arenas/register_arena_types.h"
+
+namespace game {
+namespace {
+
+class ArenaDataTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    rd::RegisterPhysicsTypes(types_);
+    RegisterArenaTypes(types_);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(LoadArenaData(rd::FileResources(RAGDUEL_ASSETS_DIR), &errors)) << Join(errors);
+    std::string error;
+    auto matrix = rd::LayerMatrix::Load(std::string(RAGDUEL_ASSETS_DIR) + "/physics/layers.json", &error);
+    ASSERT_TRUE(matrix) << error;
+    rd::PhysicsWorld::Install(world_, *matrix);
+  }
+
+  static std::string Join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (auto& l : lines) out += l + "\n";
+    return out;
+  }
+
+  std::shared_ptr<const rd::Prefab> LoadTemplate(const ArenaRow& row) {
+    std::vector<std::string> errors;
+    auto prefab = library_.Load("arenas/" + row.templateName + ".json", &errors);
+    EXPECT_TRUE(prefab) << "arena " << row.number << ":\n" << Join(errors);
+    return prefab;
+  }
+
+  rd::ComponentRegistry types_;
+  rd::PrefabLibrary library_{std::string(RAGDUEL_ASSETS_DIR) + "/prefabs", types_};
+  rd::World world_;
+};
+
+TEST_F(ArenaDataTest, EveryArenaNumberSpawnsADistinctTemplateWhoseShapesAllBuild) {
+  std::set<std::string> templates;
+  for (const ArenaRow& row : ArenaTable::Global().rows()) {
+    SCOPED_TRACE("arena " + std::to_string(row.number));
+    EXPECT_TRUE(templates.insert(row.templateName).second) << row.templateName << " used twice";
+    auto prefab = LoadTemplate(row);
+    if (!prefab) continue;
+    rd::GameObject* arena = rd::Instantiate(world_, *prefab);
+    world_.Frame(0.02f);
+    EXPECT_TRUE(rd::PhysicsWorld::Of(world_).errors().empty()) << Join(rd::PhysicsWorld::Of(world_).errors());
+    world_.Destroy(arena);
+    world_.Frame(0.02f);
+  }
+  EXPECT_EQ(templates.size(), 40u);
+}
+
+// Arenas without boundary zones end a round only by health, so nothing may fall out of them.
+TEST_F(ArenaDataTest, ArenasWithoutBoundaryZonesKeepEveryDroppedBodyInside) {
+  for (const ArenaRow& row : ArenaTable::Global().rows()) {
+    if (!row.hideZones) continue;
+    SCOPED_TRACE("arena " + std::to_string(row.number));
+    auto prefab = LoadTemplate(row);
+    if (!prefab) continue;
+    rd::GameObject* arena = rd::Instantiate(world_, *prefab);
+    std::vector<rd::GameObject*> drops;
+    for (float x = -14; x <= 14; x += 4) {
+      for (float y = 2; y <= 12; y += 5) {
+        auto* ball = world_.CreateObject("Drop");
+        ball->transform.SetPosition({x, y});
+        ball->AddComponent<rd::RigidBody>()->SetVelocity({x > 0 ? 12.f : -12.f, 6});
+        ball->AddComponent<rd::CircleCollider>()->SetRadius(0.4f);
+        drops.push_back(ball);
+      }
+    }
+    for (int step = 0; step < 500; ++step) world_.Frame(0.02f);  // 10 s of falling and bouncing
+    for (auto* ball : drops) {
+      rd::Vec2 p = ball->transform.position();
+      EXPECT_TRUE(p.y > -3 && p.y < 30 && p.x > -30 && p.x < 30) << "escaped to " << p.x << ", " << p.y;
+      world_.Destroy(ball);
+    }
+    world_.Destroy(arena);
+    world_.Frame(0.02f);
+  }
+}
+
+}  // namespace
+}  // namespace game
