@@ -1,7 +1,8 @@
 #include "game/strings_sound/place_holders.h"
 
 #include <charconv>
-#include <cstdio>
+
+#include "engine/render/utf8.h"
 
 namespace game {
 
@@ -11,14 +12,6 @@ std::array<std::string, 20> MakeGroups() {
   std::array<std::string, 20> groups;
   for (size_t i = 0; i < groups.size(); ++i) groups[i] = "{" + std::to_string(i) + "}";
   return groups;
-}
-
-// Bytes of the UTF-8 character starting with this byte (1 for stray continuation bytes).
-size_t CharLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
 }
 
 size_t Digits(std::string_view text, size_t at) {
@@ -46,7 +39,8 @@ std::string ConvertPlaceHolders(std::string_view text) {
       continue;
     }
     out += placeHolderGroups[n - 1];
-    i = dollar + 1 + CharLength(static_cast<unsigned char>(text[dollar + 1]));
+    i = dollar + 1;
+    rd::NextCodePoint(text, &i);  // the letter is one whole character
   }
   return out;
 }

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/render/utf8.h"
+
 namespace game {
 
 namespace {
@@ -32,33 +34,15 @@ size_t ReadUnicode(std::string_view text, size_t i, std::string& out) {
   }
   if (IsHigh(*unit) && text.substr(i + 6, 2) == "\\u") {
     if (auto low = Hex4(text, i + 8); low && IsLow(*low)) {
-      AppendUtf8(out, 0x10000 + ((char32_t(*unit) - 0xD800) << 10) + (char32_t(*low) - 0xDC00));
+      rd::AppendUtf8(out, 0x10000 + ((char32_t(*unit) - 0xD800) << 10) + (char32_t(*low) - 0xDC00));
       return 12;
     }
   }
-  AppendUtf8(out, IsHigh(*unit) || IsLow(*unit) ? kReplacement : char32_t(*unit));
+  rd::AppendUtf8(out, IsHigh(*unit) || IsLow(*unit) ? kReplacement : char32_t(*unit));
   return 6;
 }
 
 }  // namespace
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
 
 std::string Unescape(std::string_view text) {
   std::string out;

@@ -8,7 +8,4 @@ namespace game {
 
 std::string Unescape(std::string_view text);
 
-// Appends the UTF-8 bytes of one code point.
-void AppendUtf8(std::string& out, char32_t codePoint);
-
 }  // namespace game
