@@ -4,3 +4,4 @@
 
 int PlayCommand(const rd::Args& args);
 int PrefsCommand(const rd::Args& args);
+int GalleryCommand(const rd::Args& args);

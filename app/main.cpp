@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   const auto& words = args.positional();
   std::string command = words.empty() ? "play" : words[0];
   if (command == "play") return PlayCommand(args);
+  if (command == "gallery") return GalleryCommand(args);
   if (command == "prefs") return PrefsCommand(args);
   std::fprintf(stderr, "ragduel: unknown command \"%s\"\n", command.c_str());
   PrintUsage();

@@ -1,0 +1,11 @@
+#include "engine/render/camera.h"
+
+#include "engine/core/game_object.h"
+
+namespace rd {
+
+CameraView Camera::View(Vec2 outputPixels) const {
+  return {transform().position(), size, outputPixels, aspect};
+}
+
+}  // namespace rd

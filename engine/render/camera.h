@@ -1,0 +1,20 @@
+#pragma once
+// The world camera: an orthographic view centred on its object's position. The renderer draws
+// through the first active one it finds; without one it uses a camera at the origin.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/camera_view.h"
+
+namespace rd {
+
+class Camera : public Component {
+ public:
+  float size = 5;                        // half the view's height in world units
+  float aspect = 16.f / 9.f;
+  Color background = Color::Rgb(0x202830);
+  Color barColor = Color::Rgb(0x000000); // the letterbox bars
+
+  CameraView View(Vec2 outputPixels) const;
+};
+
+}  // namespace rd

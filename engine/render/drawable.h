@@ -1,0 +1,37 @@
+#pragma once
+// A component the renderer draws in the world: sorted by sorting layer, then order in layer,
+// then creation. color and alpha multiply everything it draws (clip animators and fades set them).
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/affine.h"
+#include "engine/render/camera_view.h"
+#include "engine/render/sorting_layer.h"
+
+namespace rd {
+
+class Painter;
+
+struct DrawContext {
+  const CameraView& view;
+  double time;  // game seconds, for scrolling patterns
+};
+
+class Drawable : public Component {
+ public:
+  Color color;
+  float alpha = 1;
+  int sortingLayer = kSortingDefault;
+  int orderInLayer = 0;
+
+  // The painter's transform is the camera's world-to-screen transform.
+  virtual void Draw(Painter& painter, const DrawContext& context) = 0;
+  // Called once per frame before drawing with the frame's game time step.
+  virtual void Advance(float /*dt*/) {}
+
+ protected:
+  Color DrawColor() const { return color.WithAlpha(color.a * alpha); }
+  // The object's placement in the world: position, rotation and scale.
+  Affine Placement() const;
+};
+
+}  // namespace rd

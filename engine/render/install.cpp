@@ -1,0 +1,39 @@
+#include "engine/render/install.h"
+
+#include <cstdio>
+
+#include "engine/app/platform.h"
+#include "engine/core/world.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_atlas.h"
+
+namespace rd {
+
+Renderer* InstallRender(World& world, const RenderOptions& o) {
+  if (!o.spriteDir.empty()) {
+    std::vector<std::string> errors;
+    SpriteAtlas::Global().LoadFolder(o.spriteDir, &errors);
+    for (auto& e : errors) std::fprintf(stderr, "render: %s\n", e.c_str());
+  }
+  std::string error;
+  auto window = Window::Create({o.width, o.height, o.headless}, &error);
+  if (!window) {
+    std::fprintf(stderr, "render: %s\n", error.c_str());
+    return nullptr;
+  }
+  auto text = TextEngine::Create(window->renderer(), &error);
+  if (!text) {
+    std::fprintf(stderr, "render: %s\n", error.c_str());
+    return nullptr;
+  }
+  RegisterRenderTypes();
+  return world.AddSystem<Renderer>(world, std::move(window), std::move(text), o.screenshotDir);
+}
+
+Renderer* InstallRender(World& world, const PlatformOptions& p) {
+  std::string assets = p.assetsDir.empty() ? std::string(RAGDUEL_ASSETS_DIR) : p.assetsDir;
+  return InstallRender(world, RenderOptions{p.windowWidth, p.windowHeight, p.headless,
+                                            assets + "/sprites", p.screenshotDir});
+}
+
+}  // namespace rd

@@ -1,0 +1,27 @@
+#pragma once
+// Draws an atlas sprite at its object: tint and alpha, mirroring, and a parallax factor for
+// backgrounds (0 moves with the world, 1 stays fixed to the camera).
+#include <string>
+
+#include "engine/render/drawable.h"
+
+namespace rd {
+
+class SpriteAtlas;
+
+class SpriteRenderer : public Drawable {
+ public:
+  std::string sprite;
+  bool flipX = false;
+  bool flipY = false;
+  float parallax = 0;
+
+  void Draw(Painter& painter, const DrawContext& context) override;
+  // Null: the global atlas.
+  void SetAtlas(const SpriteAtlas* atlas) { atlas_ = atlas; }
+
+ private:
+  const SpriteAtlas* atlas_ = nullptr;
+};
+
+}  // namespace rd
