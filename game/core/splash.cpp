@@ -8,9 +8,12 @@
 
 namespace game {
 
-// The hand-over waits for the manager's start (it loads the profile the choice depends on).
+void Splash::Start() { shownAt_ = world().time().unscaledTime; }
+
+// The hand-over also waits for the manager's start: it loads the profile the choice depends on.
 void Splash::Update() {
   if (handedOver_ || !Manager::database) return;
+  if (world().time().unscaledTime - shownAt_ < kShowSeconds) return;
   handedOver_ = true;
   if (!Manager::hooks.startupFlow) return LoadScene();
   rd::Handle<Splash> self(this);

@@ -7,6 +7,7 @@ namespace game {
 
 class Splash final : public rd::Behaviour {
  public:
+  void Start() override;
   void Update() override;
   // Hands over to the menu or the tutorial; the start-up ad flow calls it when it is done.
   void LoadScene();
@@ -14,8 +15,11 @@ class Splash final : public rd::Behaviour {
   static constexpr int kTutorialWeapon = 14;
   static constexpr int kTutorialAiLevel = 1;
   static constexpr int kTutorialWing = 1;
+  // The boot screen stays at least this long (real seconds), so it reads as a screen, not a flicker.
+  static constexpr double kShowSeconds = 1.5;
 
  private:
+  double shownAt_ = 0;
   bool handedOver_ = false;
 };
 

@@ -19,12 +19,14 @@ class Boot : public testing::CoreTest {
     Manager::hooks.setMatchAiLevel = [this](int l) { calls.push_back("ai=" + std::to_string(l)); };
     Manager::hooks.refreshLoadingSkins = [this] { calls.push_back("skins"); };
   }
-  // Installs the game on the world and runs the boot scene for a few frames.
+  // Installs the game on the world and runs the boot scene for as long as it shows.
   void BootGame() {
     ASSERT_TRUE(InstallGame(world));
     world.LoadScene("Splash");
     world.Frame(0.02f);
-    Run(0.1f);
+    Run(1.2f);
+    ASSERT_EQ(world.activeScene(), "Splash") << "the boot screen shows for a moment";
+    Run(0.4f);
   }
   std::vector<std::string> calls;
 };
