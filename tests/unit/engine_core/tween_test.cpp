@@ -5,6 +5,14 @@
 namespace rd {
 namespace {
 
+TweenOptions Options(Ease ease, float delay = 0, bool unscaled = false) {
+  TweenOptions o;
+  o.ease = ease;
+  o.delay = delay;
+  o.unscaled = unscaled;
+  return o;
+}
+
 class TweenTest : public ::testing::Test {
  protected:
   TweenTest() { target = world.CreateObject("target"); }
@@ -26,7 +34,7 @@ TEST_F(TweenTest, EasesShapeTheMiddleAndAllEndOnTheTarget) {
   };
   for (const Case& c : cases) {
     float value = -1;
-    world.tweens().Float(target, 0, 1, 1, [&](float v) { value = v; }, {.ease = c.ease});
+    world.tweens().Float(target, 0, 1, 1, [&](float v) { value = v; }, Options(c.ease));
     RunFrames(25);
     EXPECT_NEAR(value, c.middle, 0.01) << static_cast<int>(c.ease);
     RunFrames(25);
@@ -41,7 +49,7 @@ TEST_F(TweenTest, OutQuadIsTheDefaultAndElasticOvershoots) {
   world.tweens().Float(target, 0, 1, 1, [&](float v) {
     elastic = v;
     highest = std::max(highest, v);
-  }, {.ease = Ease::kInOutElastic});
+  }, Options(Ease::kInOutElastic));
   RunFrames(25);
   EXPECT_NEAR(plain, 0.75f, 0.01);
   RunFrames(25);
@@ -62,7 +70,7 @@ TEST_F(TweenTest, CompletionRunsOnceAtTheEnd) {
 TEST_F(TweenTest, GameClockTweensPauseUnscaledOnesDoNot) {
   world.tweens().Scale(target, {3, 3}, 0.2f);
   GameObject* other = world.CreateObject("other");
-  world.tweens().Rotate(other, 90, 0.2f, {.unscaled = true});
+  world.tweens().Rotate(other, 90, 0.2f, Options(Ease::kOutQuad, 0, true));
   world.time().timeScale = 0;
   RunFrames(20);
   EXPECT_EQ(target->transform.localScale(), Vec2(1, 1));
@@ -70,7 +78,7 @@ TEST_F(TweenTest, GameClockTweensPauseUnscaledOnesDoNot) {
 }
 
 TEST_F(TweenTest, DelayReadsTheStartValueWhenItBegins) {
-  world.tweens().MoveLocal(target, {10, 0}, 0.2f, {.ease = Ease::kLinear, .delay = 0.2f});
+  world.tweens().MoveLocal(target, {10, 0}, 0.2f, Options(Ease::kLinear, 0.2f));
   RunFrames(5);
   target->transform.SetLocalPosition({5, 0});  // moved during the delay
   RunFrames(10);  // past the delay, half-way
