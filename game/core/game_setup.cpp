@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/services/services.h"
+#include "game/core/boot_scene.h"
 #include "game/core/manager.h"
 #include "game/core/splash.h"
 
@@ -19,15 +20,19 @@ void FillAtlases(Manager& manager) {
   for (size_t i = 1; i <= manager.setting.listIdWing.size(); ++i) manager.wingAtlas.Add("Wing_" + std::to_string(i));
 }
 
-void BuildSplash(rd::World& world, const Setting& setting) {
-  world.CreateObject("Splash")->AddComponent<Splash>();
-  if (Manager::Existing()) return;  // the manager of the first boot lives on
+void BuildManager(rd::World& world, const Setting& setting) {
   rd::GameObject* object = world.CreateObject("Manager");
   object->SetActive(false);  // its settings are in place before it wakes
   Manager* manager = object->AddComponent<Manager>();
   manager->setting = setting;
   FillAtlases(*manager);
   object->SetActive(true);
+}
+
+void BuildSplash(rd::World& world, const Setting& setting) {
+  world.CreateObject("Splash")->AddComponent<Splash>();
+  if (!Manager::Existing()) BuildManager(world, setting);  // else the first boot's lives on
+  BuildBootObjects(world);
 }
 
 }  // namespace

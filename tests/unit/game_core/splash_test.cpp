@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core_fixture.h"
+#include "game/core/boot_scene.h"
 #include "game/core/constant.h"
 #include "game/core/database_json.h"
 #include "game/core/game_setup.h"
@@ -19,6 +20,7 @@ class Boot : public testing::CoreTest {
     Manager::hooks.setMatchAiLevel = [this](int l) { calls.push_back("ai=" + std::to_string(l)); };
     Manager::hooks.refreshLoadingSkins = [this] { calls.push_back("skins"); };
   }
+  ~Boot() override { ClearBootObjects(); }
   // Installs the game on the world and runs the boot scene for as long as it shows.
   void BootGame() {
     ASSERT_TRUE(InstallGame(world));
@@ -93,6 +95,18 @@ TEST_F(Boot, ManagerIsTheSingletonAndOnlyOne) {
   world.Frame(0.02f);
   EXPECT_EQ(world.FindObjectsOfType<Manager>(true).size(), 1u);
   EXPECT_EQ(Manager::Instance(), m);
+}
+
+TEST_F(Boot, SubsystemsAddTheirGlobalObjectsAfterTheManager) {
+  std::vector<std::string> seen;
+  AddBootObjects([&](rd::World& w) {
+    seen.push_back(Manager::Existing() ? "after manager" : "before manager");
+    w.DontDestroyOnLoad(w.CreateObject("GameManager"));
+  });
+  BootGame();
+  EXPECT_EQ(seen, std::vector<std::string>{"after manager"});
+  EXPECT_EQ(world.activeScene(), "GamePlay");
+  EXPECT_NE(world.Find("GameManager", true), nullptr);
 }
 
 }  // namespace
