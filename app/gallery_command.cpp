@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/game_modules.h"
 #include "engine/app/platform.h"
 #include "engine/core/world.h"
 #include "engine/render/gallery.h"
@@ -32,13 +33,16 @@ int GalleryCommand(const rd::Args& args) {
   rd::PlatformOptions options;
   options.headless = true;
   rd::World world;
-  if (!rd::InstallServices(world, options) || !rd::InstallPresentation(world, options)) return 1;
+  if (!rd::InstallServices(world, options) || !rd::InstallPresentation(world, options) ||
+      !rd::InstallPhysics(world, options))
+    return 1;
   rd::Renderer* renderer = world.GetSystem<rd::Renderer>();
   if (!renderer) renderer = rd::InstallRender(world, options);
   if (!renderer) return 1;
   rd::RegisterRenderGallery();
   // The game's sections come with its install; without its data the engine's sheets still work.
-  if (!game::InstallGame(world)) std::fprintf(stderr, "ragduel gallery: the game did not load; engine sections only\n");
+  if (!game::InstallGame(world) || !InstallGameModules(world))
+    std::fprintf(stderr, "ragduel gallery: the game did not load whole; some sections may be missing\n");
 
   std::string what = args.Get("what", "");
   if (!what.empty() && !rd::GallerySections().count(what)) {

@@ -25,5 +25,8 @@ struct PlatformOptions {
 // Each returns false (with a message on stderr) when the platform cannot start.
 bool InstallServices(World& world, const PlatformOptions& options);
 bool InstallPresentation(World& world, const PlatformOptions& options);
+// The physics world with the layer matrix of the assets (physics/layers.json), and the physics
+// component types for prefabs.
+bool InstallPhysics(World& world, const PlatformOptions& options);
 
 }  // namespace rd

@@ -2,7 +2,10 @@
 
 #include "engine/core/registry.h"
 #include "engine/services/services.h"
+#include "engine/render/sprite_atlas.h"
+#include "game/arenas/arena_background.h"
 #include "game/arenas/arena_table.h"
+#include "game/arenas/cloud_system.h"
 #include "game/arenas/map_marker.h"
 #include "game/arenas/terrain_piece.h"
 #include "game/arenas/terrain_style.h"
@@ -30,6 +33,12 @@ bool LoadJson(const rd::Resources& resources, const std::string& path, nlohmann:
 
 void RegisterArenaTypes(rd::ComponentRegistry& types) {
   types.Register<TerrainPiece>("TerrainPiece", &TerrainPiece::Read);
+  types.Register<ArenaBackground>("ArenaBackground", [](ArenaBackground& b, rd::FieldReader& f) {
+    f.Int("picture", &b.picture, 0, 4);
+  });
+  types.Register<CloudSystem>("CloudSystem", [](CloudSystem& c, rd::FieldReader& f) {
+    f.Float("speed", &c.speed, 0, 50).Float("halfSpan", &c.halfSpan, 1, 500);
+  });
   types.Register<map>("map", [](map& m, rd::FieldReader& f) {
     f.Int("MapNum", &m.MapNum, -1, 39).Int("LevelADebloquer", &m.LevelADebloquer).String("title", &m.title);
   });
@@ -39,6 +48,12 @@ bool LoadArenaData(const rd::Resources& resources, std::vector<std::string>* err
   nlohmann::json styles, table;
   bool ok = LoadJson(resources, "arenas/styles.json", &styles, errors) &&
             TerrainStyles::Global().Load(styles, errors);
+  std::vector<std::string> spriteErrors;
+  // The atlas refuses names it already has, so a second load (tests, gallery) is skipped.
+  if (!rd::SpriteAtlas::Global().Find("bg0_sky") && !rd::SpriteAtlas::Global().LoadFolder(resources.FullPath("arenas/sprites"), &spriteErrors)) {
+    errors->insert(errors->end(), spriteErrors.begin(), spriteErrors.end());
+    ok = false;
+  }
   ok = LoadJson(resources, "arenas/table.json", &table, errors) && ArenaTable::Global().Load(table, errors) && ok;
   return ok;
 }
