@@ -4,8 +4,10 @@
 #include <sstream>
 
 #include "app/commands.h"
+#include "app/game_modules.h"
 #include "engine/app/platform.h"
 #include "engine/app/script_runner.h"
+#include "engine/app/script_verbs.h"
 #include "engine/core/frame_driver.h"
 #include "engine/core/world.h"
 #include "game/core/game_setup.h"
@@ -65,10 +67,18 @@ int PlayCommand(const rd::Args& args) {
     script = InstallScript(world, *path);
     if (!script) return 2;
   }
-  if (!rd::InstallServices(world, options) || !rd::InstallPresentation(world, options)) return 1;
-  if (!game::InstallGame(world)) return 1;
+  if (!rd::InstallServices(world, options) || !rd::InstallPresentation(world, options) ||
+      !rd::InstallPhysics(world, options))
+    return 1;
+  if (!game::InstallGame(world) || !InstallGameModules(world)) return 1;
+  if (script) rd::RegisterScriptVerbs(*script, world);
   if (script && !script->Validate()) return 3;
-  world.LoadScene("Splash");
+  // A scripted run may start on another scene (the interface test screen, "UiTest").
+  std::string start = script ? args.Get("scene", "Splash") : "Splash";
+  if (!world.LoadScene(start) && start != "Splash") {
+    std::fprintf(stderr, "ragduel: no scene \"%s\"\n", start.c_str());
+    return 2;
+  }
   rd::FrameDriverOptions driver;
   driver.simulatedClock = options.headless;
   return rd::RunFrames(world, driver);

@@ -79,7 +79,11 @@ void ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
 void ScriptRunner::BeginFrame() {
   // Unscaled time, so a script can still drive a paused game (tap "resume" while the clock is 0).
   double now = world_.time().unscaledTime;
+  double moment = -1;
   while (next_ < commands_.size() && commands_[next_].at <= now + 1e-9) {
+    // One moment per frame: after a slow frame, a check still sees what the earlier command did.
+    if (moment >= 0 && commands_[next_].at > moment) return;
+    moment = commands_[next_].at;
     const ScriptCommand& c = commands_[next_++];
     auto it = handlers_.find(c.verb);
     if (it == handlers_.end()) return Fail(c, "unknown command \"" + c.verb + "\"");

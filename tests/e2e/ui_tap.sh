@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Opens the interface test screen in a real window (under Xvfb) and headless, taps its button by
+# script, checks the click got through (the program's line and the badge it reveals) and that the
+# screenshot shows a picture rather than one flat colour.
+set -euo pipefail
+binary=$1 root=$2 scratch=$3
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+cat > "$scratch/tap.script" <<'SCRIPT'
+at 0.3 expect-widget TestButton
+at 0.4 tap-widget TestButton
+at 0.8 expect-widget ClickedBadge
+at 0.9 tap 0.02 0.02
+at 1.0 key Escape
+at 1.1 screenshot ui_tap
+at 1.4 quit
+SCRIPT
+
+# A script naming a widget that is not there fails, naming the line.
+cat > "$scratch/missing.script" <<'SCRIPT'
+at 0.2 expect-widget TestButton
+at 0.3 tap-widget NoSuchButton
+at 0.6 quit
+SCRIPT
+
+check_png() {
+  python3 "$root/tests/e2e/png_colours.py" "$1"
+}
+
+run() {  # mode name script [wrapper...]
+  local mode=$1 name=$2 script=$3
+  shift 3
+  local flags=()
+  [ "$mode" = headless ] && flags+=(--headless)
+  "$@" "$binary" "${flags[@]}" --window 960x540 --scene UiTest --script "$script" \
+    --screenshot-dir "$scratch/$name" --data-dir "$scratch/$name/data" \
+    >"$scratch/$name.out" 2>"$scratch/$name.err"
+}
+
+for mode in window headless; do
+  wrapper=()
+  [ "$mode" = window ] && wrapper=(xvfb-run -a -s "-screen 0 1280x720x24")
+  run "$mode" "$mode" "$scratch/tap.script" "${wrapper[@]}" || {
+    echo "FAIL ($mode): the program failed"; cat "$scratch/$mode.err"; exit 1; }
+  grep -q "ui-test: clicked" "$scratch/$mode.out" || { echo "FAIL ($mode): the click did not arrive"; exit 1; }
+  [ "$(grep -c "ui-test: clicked" "$scratch/$mode.out")" = 1 ] || { echo "FAIL ($mode): more than one click"; exit 1; }
+  colours=$(check_png "$scratch/$mode/ui_tap.png") || { echo "FAIL ($mode): $colours"; exit 1; }
+  [ "$colours" -gt 1 ] || { echo "FAIL ($mode): the screenshot is one flat colour"; exit 1; }
+  echo "ok ($mode): click arrived, screenshot has $colours colours"
+done
+
+if run headless missing "$scratch/missing.script"; then
+  echo "FAIL: a script tapping a missing widget succeeded"; exit 1
+fi
+grep -q "missing.script:2: no widget named \"NoSuchButton\"" "$scratch/missing.err" || {
+  echo "FAIL: the failure does not name the line:"; cat "$scratch/missing.err"; exit 1; }
+echo "ok: a missing widget fails the script at its line"
