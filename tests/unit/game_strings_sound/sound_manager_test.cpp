@@ -9,6 +9,7 @@
 #include "engine/services/sqlite_pref_store.h"
 #include "engine/ui/image.h"
 #include "game/strings_sound/audio_control.h"
+#include "game/strings_sound/boot_objects.h"
 #include "game/strings_sound/match_volume.h"
 #include "game/strings_sound/sound_manager.h"
 
@@ -169,6 +170,16 @@ TEST_F(SoundManagerTest, ASourcelessManagerTakesEveryCall) {
   EXPECT_EQ(audio->currentMusic(), "");
   EXPECT_EQ(CreateSoundManager(world), s) << "the boot scene completes it instead of adding a second";
   EXPECT_NE(s->sourceBG.live(), nullptr);
+}
+
+TEST_F(SoundManagerTest, EveryBootKeepsOneSoundFront) {
+  BuildStringsSoundObjects(world);
+  world.Frame(0.02f);
+  BuildStringsSoundObjects(world);
+  world.Frame(0.02f);
+  EXPECT_EQ(world.FindObjectsOfType<SoundManager>(true).size(), 1u);
+  SoundManager::Instance()->PlaySoundBG(TypeSoundBG::Menu);
+  EXPECT_EQ(audio->currentMusic(), "music_menu");
 }
 
 struct FakeMatch : rd::Behaviour {
