@@ -12,6 +12,13 @@
 namespace game {
 
 struct Database {
+  // Move-only: a copy would share its character items with the original.
+  Database() = default;
+  Database(Database&&) = default;
+  Database& operator=(Database&&) = default;
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
   int _coin = 0;
   int _gem = 0;
   std::string idCharacter;

@@ -23,7 +23,7 @@ void Splash::Update() {
 }
 
 void Splash::LoadScene() {
-  Manager* manager = Manager::Instance();
+  Manager* manager = Manager::Existing();
   if (!manager || !Manager::database) return;
   if (Manager::database->isFirstTut) {
     world().LoadScene("Menu1");
