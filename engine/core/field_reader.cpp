@@ -79,6 +79,11 @@ FieldReader& FieldReader::Require(std::string_view key) {
   return *this;
 }
 
+FieldReader& FieldReader::Skip(std::string_view key) {
+  Take(key);
+  return *this;
+}
+
 void FieldReader::Finish() {
   if (!fields_.is_object()) return;
   for (auto& [key, value] : fields_.items())

@@ -104,6 +104,8 @@ class FieldReader {
   FieldReader& List(std::string_view key, const std::function<void(FieldReader&, size_t)>& read);
 
   FieldReader& Require(std::string_view key);
+  // Counts a key as read without reading it (for keys that mean nothing after an earlier error).
+  FieldReader& Skip(std::string_view key);
   bool Has(std::string_view key) const;
   // Records a problem with this object or one of its keys (empty key: the object itself).
   void Error(std::string_view key, std::string_view message);

@@ -55,8 +55,19 @@ int PrefabParser::ReadNode(FieldReader& r, int parent, int scope) {
   nodes_[index].parent = parent;
   ReadPrefabNodeProperties(r, nodes_[index]);
   ReadComponents(r, index, scope);
-  r.List("children", [&](FieldReader& child, size_t) { ReadNode(child, index, scope); });
+  ReadChildren(r, index, scope);
   return index;
+}
+
+void PrefabParser::ReadChildren(FieldReader& r, int node, int scope) {
+  if (depth_ >= kMaxDepth && r.Has("children")) {
+    // One error for the whole runaway branch.
+    r.Skip("children").Error("children", "objects nested more than " + std::to_string(kMaxDepth) + " deep");
+    return;
+  }
+  ++depth_;
+  r.List("children", [&](FieldReader& child, size_t) { ReadNode(child, node, scope); });
+  --depth_;
 }
 
 // A copy of another prefab, with this file's changes on top; its own references keep starting
@@ -68,8 +79,7 @@ int PrefabParser::ReadInstance(FieldReader& r, int parent, int scope) {
   std::shared_ptr<const Prefab> nested = library_.LoadNested(file, &error);
   if (!nested) {
     r.Error("prefab", error);
-    json ignored;  // the rest of the entry means nothing without the prefab it changes
-    r.Json("overrides", &ignored).Json("components", &ignored).Json("children", &ignored);
+    r.Skip("overrides").Skip("components").Skip("children");  // meaningless without the prefab
     return -1;
   }
   int base = static_cast<int>(nodes_.size());
@@ -83,7 +93,7 @@ int PrefabParser::ReadInstance(FieldReader& r, int parent, int scope) {
   ReadPrefabNodeProperties(r, nodes_[base]);
   ReadOverrides(r, base, scope);
   ReadComponents(r, base, scope);
-  r.List("children", [&](FieldReader& child, size_t) { ReadNode(child, base, scope); });
+  ReadChildren(r, base, scope);
   return base;
 }
 

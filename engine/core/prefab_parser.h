@@ -31,6 +31,7 @@ class PrefabParser final : public FieldSink {
   };
   int ReadNode(FieldReader& r, int parent, int scope);
   int ReadInstance(FieldReader& r, int parent, int scope);
+  void ReadChildren(FieldReader& r, int node, int scope);
   void ReadComponents(FieldReader& r, int node, int scope);
   void ReadOverrides(FieldReader& r, int instanceRoot, int scope);
   void ApplyOverride(const nlohmann::json& item, const std::string& pointer, int instanceRoot, int scope);
@@ -42,6 +43,8 @@ class PrefabParser final : public FieldSink {
   std::string file_;
   std::vector<PrefabNode> nodes_;
   std::vector<ScopedRef> refs_;
+  static constexpr int kMaxDepth = 64;  // far beyond any real tree; stops runaway files early
+  int depth_ = 0;
   int scope_ = 0;  // scope of the fields being read, for the references they make
 };
 

@@ -142,6 +142,8 @@ TEST_F(PrefabTest, BadDataIsAnErrorNamingFileAndPointer) {
   Write("loop_a.json", R"({"children": [{"prefab": "loop_b.json"}]})");
   Write("loop_b.json", R"({"children": [{"prefab": "loop_a.json"}]})");
   Write("broken.json", R"({"name": "x", )");
+  std::string deep = "{}";
+  for (int i = 0; i < 5000; ++i) deep = R"({"children": [)" + deep + "]}";
   struct Case {
     const char* file;
     const char* text;  // null: the file is written by the lines above, or missing
@@ -176,6 +178,8 @@ TEST_F(PrefabTest, BadDataIsAnErrorNamingFileAndPointer) {
       {"t16.json", R"({"overrides": []})", "t16.json: /overrides: unknown field"},
       {"t17.json", R"([1, 2])", "t17.json: /: expected an object, found array"},
       {"t18.json", R"({"components": [{"type": "Sprite", "path": "A"}]})", "t18.json: /components/0/path: only overrides"},
+      {"t19.json", deep.c_str(), "t19.json: /children/0/children/0/children/0/"},
+      {"t19.json", nullptr, "/children: objects nested more than 64 deep"},
       {"broken.json", nullptr, "broken.json: not valid JSON"},
       {"absent.json", nullptr, "absent.json: cannot read the file"},
       {"/etc/passwd", nullptr, "relative to the prefab folder"},
