@@ -40,7 +40,7 @@ bool AudioSource::isPlaying() const {
   return audio_->IsPlaying(voice) && audio_->Owner(voice) == id_;
 }
 
-void AudioSource::Awake() {
+void AudioSource::OnEnable() {
   if (playOnAwake) Play();
 }
 

@@ -17,7 +17,7 @@ class AudioSource : public Component {
 
   AudioChannel channel = AudioChannel::kEffect;
   bool loop = false;
-  bool playOnAwake = false;
+  bool playOnAwake = false;  // starts whenever the source becomes active
 
   const std::string& clip() const { return clip_; }
   void SetClip(std::string name) { clip_ = std::move(name); }  // heard at the next Play()
@@ -28,7 +28,7 @@ class AudioSource : public Component {
   void Stop();
   bool isPlaying() const;
 
-  void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 

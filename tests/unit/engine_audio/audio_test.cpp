@@ -139,12 +139,18 @@ TEST_F(AudioTest, VolumeReachesAPlayingSoundAndIsClamped) {
   EXPECT_FLOAT_EQ(s->volume(), 0.f);
 }
 
-TEST_F(AudioTest, DisablingASourceSilencesIt) {
+TEST_F(AudioTest, DisablingSilencesAndEnablingReplaysAPlayOnAwakeSource) {
   AudioSource* s = Source(AudioChannel::kEffect, "loop");
   s->loop = true;
   s->Play();
   s->gameObject().SetActive(false);
   EXPECT_FALSE(s->isPlaying());
+  s->gameObject().SetActive(true);
+  EXPECT_FALSE(s->isPlaying());
+  s->playOnAwake = true;
+  s->gameObject().SetActive(false);
+  s->gameObject().SetActive(true);
+  EXPECT_TRUE(s->isPlaying());
 }
 
 TEST(AudioSourceAlone, WithoutAnAudioSystemCallsAreHarmless) {
