@@ -1,5 +1,6 @@
 #include "engine/core/prefab_parser.h"
 
+#include <exception>
 #include <filesystem>
 
 #include "engine/core/prefab_library.h"
@@ -167,7 +168,12 @@ void PrefabParser::CheckComponents() {
       for (PrefabFields& layer : c.layers) {
         scope_ = layer.scope;
         FieldReader r(layer.fields, layer.file, layer.pointer, *this);
-        c.type->read(*probe, r);
+        try {
+          c.type->read(*probe, r);
+        } catch (const std::exception& e) {  // a reader that trips over odd data fails the file only
+          r.Error("", std::string("cannot read the fields of ") + c.type->name + ": " + e.what());
+          continue;
+        }
         r.Finish();
       }
     }

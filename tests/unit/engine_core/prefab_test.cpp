@@ -192,6 +192,22 @@ TEST_F(PrefabTest, BadDataIsAnErrorNamingFileAndPointer) {
   }
 }
 
+struct Picky : Component {};
+
+TEST_F(PrefabTest, ReaderThatThrowsFailsOnlyItsFile) {
+  types.Register<Picky>("Picky", [](Picky&, FieldReader& r) {
+    nlohmann::json raw;
+    r.Json("count", &raw);
+    (void)raw.get<int>();  // throws on a string
+  });
+  Write("picky.json", R"({"children": [{"components": [{"type": "Picky", "count": "many"}]}]})");
+  std::string errors = Errors("picky.json");
+  EXPECT_NE(errors.find("picky.json: /children/0/components/0: cannot read the fields of Picky"), std::string::npos)
+      << errors;
+  Write("fine.json", R"({"components": [{"type": "Picky", "count": 3}]})");
+  EXPECT_TRUE(Load("fine.json"));
+}
+
 TEST_F(PrefabTest, OverrideErrorsInANestedFileNameThatFile) {
   Write("inner.json", R"({"components": [{"type": "Sprite", "order": "first"}]})");
   Write("outer.json", R"({"children": [{"prefab": "inner.json"}]})");
