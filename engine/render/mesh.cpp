@@ -11,19 +11,21 @@ namespace {
 constexpr float kFringe = 1.f;  // pixels of soft edge
 
 Vec2 LeftNormal(Vec2 d) { return {-d.y, d.x}; }
-Vec2 FromAngle(float a) { return {std::cos(a), std::sin(a)}; }
-float AngleOf(Vec2 v) { return std::atan2(v.y, v.x); }
 
-// A pie slice of a circle from angle a0 to a1, with a soft rim when antialiased.
-void AddRound(Mesh& mesh, Vec2 center, float radius, float a0, float a1, SDL_Color color,
+// A pie slice around center from offset v0 to offset v1 (same length), turning by sweep
+// radians. The end points are v0 and v1 exactly, so the slice meets the quads beside it.
+void AddRound(Mesh& mesh, Vec2 center, Vec2 v0, Vec2 v1, float sweep, SDL_Color color,
               const StrokeOptions& o) {
-  int steps = std::max(1, int(std::ceil(std::fabs(a1 - a0) / (2 * kPi) * o.segmentsPerTurn)));
+  float radius = v0.Length();
+  if (radius <= 0) return;
+  int steps = std::max(1, int(std::ceil(std::fabs(sweep) / (2 * kPi) * float(o.segmentsPerTurn))));
+  float rim = (radius + kFringe) / radius;
   int hub = mesh.Add(center, color);
   int prevIn = -1, prevOut = -1;
   for (int i = 0; i <= steps; ++i) {
-    Vec2 dir = FromAngle(a0 + (a1 - a0) * float(i) / float(steps));
-    int in = mesh.Add(center + dir * radius, color);
-    int out = o.antialias ? mesh.Add(center + dir * (radius + kFringe), Transparent(color)) : -1;
+    Vec2 v = i == 0 ? v0 : i == steps ? v1 : Rotate(v0, sweep * float(i) / float(steps));
+    int in = mesh.Add(center + v, color);
+    int out = o.antialias ? mesh.Add(center + v * rim, Transparent(color)) : -1;
     if (i > 0) {
       mesh.Triangle(hub, prevIn, in);
       if (o.antialias) {
@@ -36,33 +38,34 @@ void AddRound(Mesh& mesh, Vec2 center, float radius, float a0, float a1, SDL_Col
   }
 }
 
-// One straight piece of a stroke: a quad with optional soft long sides.
-void AddSegment(Mesh& mesh, Vec2 a, Vec2 b, SDL_Color ca, SDL_Color cb, float half,
-                const StrokeOptions& o) {
-  Vec2 n = LeftNormal((b - a).Normalized());
-  int a0 = mesh.Add(a + n * half, ca), b0 = mesh.Add(b + n * half, cb);
-  int b1 = mesh.Add(b - n * half, cb), a1 = mesh.Add(a - n * half, ca);
-  mesh.Triangle(a0, b0, b1);
-  mesh.Triangle(a0, b1, a1);
-  if (!o.antialias) return;
-  for (float side : {1.f, -1.f}) {
-    Vec2 edge = n * (side * half), rim = n * (side * (half + kFringe));
-    int ea = mesh.Add(a + edge, ca), eb = mesh.Add(b + edge, cb);
-    int ra = mesh.Add(a + rim, Transparent(ca)), rb = mesh.Add(b + rim, Transparent(cb));
-    mesh.Triangle(ea, eb, rb);
-    mesh.Triangle(ea, rb, ra);
+// The edge vertices of a stroke at one point: where the segment arriving ends and where the
+// one leaving starts. Gentle bends share one mitred pair, which keeps curves watertight.
+struct StrokeEnds {
+  int leftIn, rightIn, leftOut, rightOut;              // body edge
+  int rimLeftIn, rimRightIn, rimLeftOut, rimRightOut;  // fringe edge (-1 without antialiasing)
+};
+
+constexpr float kSharpBendCos = 0.87f;  // bends beyond ~30 degrees get a round join
+
+struct EdgePair {
+  int left, right, rimLeft, rimRight;
+};
+
+EdgePair AddEdgePair(Mesh& mesh, Vec2 p, Vec2 offset, float half, SDL_Color c,
+                     const StrokeOptions& o) {
+  EdgePair e{mesh.Add(p + offset, c), mesh.Add(p - offset, c), -1, -1};
+  if (o.antialias) {
+    Vec2 rim = offset * ((half + kFringe) / half);
+    e.rimLeft = mesh.Add(p + rim, Transparent(c));
+    e.rimRight = mesh.Add(p - rim, Transparent(c));
   }
+  return e;
 }
 
-// Fills the wedge on the outer side of a bend between directions d0 and d1.
-void AddJoin(Mesh& mesh, Vec2 p, Vec2 d0, Vec2 d1, SDL_Color c, float half,
-             const StrokeOptions& o) {
-  float turn = Cross(d0, d1);
-  if (std::fabs(turn) < 1e-6f && Dot(d0, d1) > 0) return;
-  float side = turn > 0 ? -1.f : 1.f;  // the outside of the bend
-  float a0 = AngleOf(LeftNormal(d0) * side), a1 = AngleOf(LeftNormal(d1) * side);
-  float sweep = std::remainder(a1 - a0, 2 * kPi);
-  AddRound(mesh, p, half, a0, a0 + sweep, c, o);
+void AddQuad(Mesh& mesh, int a0, int b0, int b1, int a1) {
+  if (a0 < 0 || b0 < 0 || a1 < 0 || b1 < 0) return;
+  mesh.Triangle(a0, b0, b1);
+  mesh.Triangle(a0, b1, a1);
 }
 
 }  // namespace
@@ -107,49 +110,67 @@ void AddFringe(Mesh& mesh, std::span<const Vec2> points, std::span<const SDL_Col
 }
 
 void AddStroke(Mesh& mesh, std::span<const Vec2> points, std::span<const SDL_Color> colors,
-               const StrokeOptions& options) {
-  StrokeOptions o = options;
+               const StrokeOptions& o) {
   float half = o.width * 0.5f;
   // Hairlines draw one pixel wide and fade instead of vanishing.
-  std::vector<SDL_Color> faded;
-  if (o.width < 1.f) {
-    for (size_t i = 0; i < colors.size(); ++i) {
-      SDL_Color c = colors[i];
-      c.a = Uint8(float(c.a) * std::max(o.width, 0.f));
-      faded.push_back(c);
-    }
-    colors = faded;
-    half = 0.5f;
-  }
+  float fade = o.width < 1.f ? std::max(o.width, 0.f) : 1.f;
+  if (o.width < 1.f) half = 0.5f;
   // Drop repeated points: they have no direction.
   std::vector<Vec2> pts;
   std::vector<SDL_Color> cols;
   for (size_t i = 0; i < points.size(); ++i) {
     if (!pts.empty() && (points[i] - pts.back()).LengthSquared() < 1e-6f) continue;
+    SDL_Color c = ColorAt(colors, i);
+    c.a = Uint8(float(c.a) * fade);
     pts.push_back(points[i]);
-    cols.push_back(ColorAt(colors, i));
+    cols.push_back(c);
   }
   if (o.closed && pts.size() > 2 && (pts.front() - pts.back()).LengthSquared() < 1e-6f) {
     pts.pop_back();
     cols.pop_back();
   }
   if (pts.empty()) return;
-  if (pts.size() == 1) {
-    AddRound(mesh, pts[0], half, 0, 2 * kPi, cols[0], o);
+  size_t n = pts.size();
+  if (n == 1) {
+    Vec2 v{half, 0};
+    AddRound(mesh, pts[0], v, v, 2 * kPi, cols[0], o);
     return;
   }
-  size_t n = pts.size();
-  size_t segments = o.closed ? n : n - 1;
-  auto dirAt = [&](size_t s) { return (pts[(s + 1) % n] - pts[s]).Normalized(); };
-  for (size_t s = 0; s < segments; ++s)
-    AddSegment(mesh, pts[s], pts[(s + 1) % n], cols[s], cols[(s + 1) % n], half, o);
-  for (size_t i = o.closed ? 0 : 1; i < (o.closed ? n : n - 1); ++i)
-    AddJoin(mesh, pts[i], dirAt((i + n - 1) % n), dirAt(i), cols[i], half, o);
-  if (o.closed) return;
-  float start = AngleOf(LeftNormal(dirAt(0)));
-  float end = AngleOf(LeftNormal(dirAt(n - 2)));
-  AddRound(mesh, pts[0], half, start, start + kPi, cols[0], o);
-  AddRound(mesh, pts[n - 1], half, end, end - kPi, cols[n - 1], o);
+  bool closed = o.closed && n > 2;
+  size_t segments = closed ? n : n - 1;
+  auto normalOf = [&](size_t s) { return LeftNormal((pts[(s + 1) % n] - pts[s]).Normalized()); };
+
+  std::vector<StrokeEnds> ends(n);
+  for (size_t i = 0; i < n; ++i) {
+    bool first = !closed && i == 0, last = !closed && i == n - 1;
+    Vec2 nIn = first ? normalOf(0) : normalOf((i + n - 1) % n);
+    Vec2 nOut = last ? normalOf(n - 2) : normalOf(i);
+    if (first || last || Dot(nIn, nOut) >= kSharpBendCos) {
+      Vec2 miter = (nIn + nOut).Normalized();
+      float stretch = 1.f / std::max(Dot(miter, nOut), 0.5f);
+      EdgePair e = AddEdgePair(mesh, pts[i], miter * (half * stretch), half, cols[i], o);
+      ends[i] = {e.left, e.right, e.left, e.right, e.rimLeft, e.rimRight, e.rimLeft, e.rimRight};
+      continue;
+    }
+    EdgePair in = AddEdgePair(mesh, pts[i], nIn * half, half, cols[i], o);
+    EdgePair out = AddEdgePair(mesh, pts[i], nOut * half, half, cols[i], o);
+    ends[i] = {in.left, in.right, out.left, out.right, in.rimLeft, in.rimRight, out.rimLeft, out.rimRight};
+    // Round join on the outside of the bend.
+    float side = Cross(nIn, nOut) > 0 ? -1.f : 1.f;
+    float sweep = std::atan2(Cross(nIn, nOut), Dot(nIn, nOut));
+    AddRound(mesh, pts[i], nIn * (half * side), nOut * (half * side), sweep, cols[i], o);
+  }
+  for (size_t s = 0; s < segments; ++s) {
+    const StrokeEnds& a = ends[s];
+    const StrokeEnds& b = ends[(s + 1) % n];
+    AddQuad(mesh, a.leftOut, b.leftIn, b.rightIn, a.rightOut);
+    AddQuad(mesh, a.rimLeftOut, b.rimLeftIn, b.leftIn, a.leftOut);
+    AddQuad(mesh, a.rightOut, b.rightIn, b.rimRightIn, a.rimRightOut);
+  }
+  if (closed) return;
+  Vec2 n0 = normalOf(0) * half, n1 = normalOf(n - 2) * half;
+  AddRound(mesh, pts[0], n0, -n0, kPi, cols[0], o);
+  AddRound(mesh, pts[n - 1], n1, -n1, -kPi, cols[n - 1], o);
 }
 
 }  // namespace rd

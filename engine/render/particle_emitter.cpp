@@ -71,7 +71,8 @@ void ParticleEmitter::Advance(float dt) {
   if (duration > 0) emitting = std::max(0.f, std::min(dt, duration - playTime_));
   playTime_ += dt;
   carry_ += rate * emitting;
-  int whole = int(carry_);
+  // A little slack so that 0.2 + 0.2 + ... reaching 0.99999 still counts as a whole particle.
+  int whole = int(std::floor(carry_ + 1e-4f));
   carry_ -= float(whole);
   Emit(whole);
   if (duration > 0 && playTime_ >= duration) playing_ = false;

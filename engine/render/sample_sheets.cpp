@@ -1,6 +1,9 @@
 #include "engine/render/sample_sheets.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/render/gallery.h"
 #include "engine/render/painter.h"
@@ -16,20 +19,38 @@ constexpr Color kInk = Color::Rgb(0x1b1f27);
 constexpr Color kBlue = Color::Rgb(0x2f7fff);
 constexpr Color kRed = Color::Rgb(0xff4040);
 
-// One sprite, fitted into the picture with a margin, its pivot marked.
-void DrawFramed(Painter& p, const Sprite& sprite) {
-  Vec2 out = p.outputSize();
-  float scale = std::min(out.x, out.y) * 0.8f / std::max(sprite.size.x, sprite.size.y);
-  Vec2 centre = out * 0.5f;
+// One sprite fitted into a cell with a margin, its box centred, its pivot marked.
+void DrawFramed(Painter& p, const Sprite& sprite, Rect cell) {
+  float scale = std::min(cell.w, cell.h - 30) * 0.8f / std::max(sprite.size.x, sprite.size.y);
+  Vec2 centre = cell.center() + Vec2{0, 12};
   Vec2 pivot = sprite.PivotPoint();
   p.PushTransform(Affine::Translate(centre) * Affine::Scale({scale, -scale}) * Affine::Translate(pivot));
   DrawSprite(p, sprite);
   p.PopTransform();
   Vec2 at = centre + Vec2{pivot.x, -pivot.y} * scale;
   p.FillCircle(at, 4, Fill::Solid(kRed), {1.5f, Color::Rgb(0xffffff)});
-  TextStyle caption{22, kInk, HAlign::kLeft, VAlign::kTop};
+  TextStyle caption{int(std::clamp(cell.h / 24, 14.f, 24.f)), kInk, HAlign::kCenter, VAlign::kTop};
   caption.markup = false;
-  p.DrawText(sprite.name, {12, 8, out.x - 24, 30}, caption);
+  p.DrawText(sprite.name, {cell.x, cell.y + 4, cell.w, 30}, caption);
+}
+
+// Every sprite on pages of a grid, for a quick look at the whole atlas.
+void DrawSheets(Gallery& g, const SpriteAtlas& atlas) {
+  constexpr int kCols = 6, kRows = 4;
+  std::vector<std::string> names = atlas.names();
+  for (size_t first = 0, page = 1; first < names.size(); first += kCols * kRows, ++page) {
+    g.Draw("sheet_" + std::to_string(page), [&](Painter& p) {
+      Vec2 out = p.outputSize();
+      Vec2 cell{out.x / kCols, out.y / kRows};
+      for (size_t i = first; i < std::min(names.size(), first + kCols * kRows); ++i) {
+        size_t k = i - first;
+        Rect r{float(k % kCols) * cell.x, float(k / kCols) * cell.y, cell.x, cell.y};
+        p.StrokePolyline(std::vector<Vec2>{{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}}, 1,
+                         Color::Rgb(0xc4cad4));
+        DrawFramed(p, *atlas.Find(names[i]), r);
+      }
+    });
+  }
 }
 
 void DrawShapes(Painter& p) {
@@ -82,8 +103,13 @@ void DrawScripts(Painter& p) {
 
 void RunSpritesSection(Gallery& g) {
   const SpriteAtlas& atlas = SpriteAtlas::Global();
-  for (const std::string& name : atlas.names())
-    g.Draw("sprite_" + name, [&](Painter& p) { DrawFramed(p, *atlas.Find(name)); });
+  for (const std::string& name : atlas.names()) {
+    g.Draw("sprite_" + name, [&](Painter& p) {
+      Vec2 out = p.outputSize();
+      DrawFramed(p, *atlas.Find(name), {0, 0, out.x, out.y});
+    });
+  }
+  DrawSheets(g, atlas);
   g.Draw("samples_shapes", DrawShapes);
   g.Draw("samples_text", DrawScripts);
 }

@@ -25,25 +25,31 @@ Script ScriptOf(char32_t cp) {
 
 bool IsRightToLeft(Script s) { return s == Script::kArabic; }
 
-std::vector<ScriptRun> SplitByScript(std::string_view utf8) {
+std::vector<ScriptRun> SplitByScript(std::string_view utf8, const GlyphCheck& hasGlyph) {
   std::vector<ScriptRun> runs;
-  std::string pendingNeutral;  // neutrals before the first letter
+  auto append = [&](Script s, std::string_view bytes) {
+    if (runs.empty() || runs.back().script != s) runs.push_back({"", s});
+    runs.back().text.append(bytes);
+  };
+  auto drawable = [&](Script s, char32_t cp) { return s == Script::kLatin || !hasGlyph || hasGlyph(s, cp); };
+  // Neutrals before the first letter wait to see which script it has.
+  std::vector<std::pair<char32_t, std::string_view>> leading;
   size_t pos = 0;
   while (pos < utf8.size()) {
     size_t start = pos;
     char32_t cp = NextCodePoint(utf8, &pos);
     std::string_view bytes = utf8.substr(start, pos - start);
     if (IsNeutral(cp)) {
-      if (runs.empty()) pendingNeutral.append(bytes);
-      else runs.back().text.append(bytes);
+      if (runs.empty()) leading.emplace_back(cp, bytes);
+      else append(drawable(runs.back().script, cp) ? runs.back().script : Script::kLatin, bytes);
       continue;
     }
     Script s = ScriptOf(cp);
-    if (runs.empty() || runs.back().script != s) runs.push_back({std::move(pendingNeutral), s});
-    pendingNeutral.clear();
-    runs.back().text.append(bytes);
+    for (auto& [ncp, nbytes] : leading) append(drawable(s, ncp) ? s : Script::kLatin, nbytes);
+    leading.clear();
+    append(s, bytes);
   }
-  if (runs.empty() && !pendingNeutral.empty()) runs.push_back({pendingNeutral, Script::kLatin});
+  for (auto& [ncp, nbytes] : leading) append(Script::kLatin, nbytes);
   return runs;
 }
 

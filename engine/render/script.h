@@ -1,5 +1,6 @@
 #pragma once
 // Writing systems that need their own font, and splitting text into runs of one of them.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,12 @@ struct ScriptRun {
   Script script;
 };
 
+// Whether a script's font draws a character.
+using GlyphCheck = std::function<bool(Script, char32_t)>;
+
 // Neutral characters stay with the run before them (or the next one, at the start), so
-// "سلام، صديقي" stays one Arabic run.
-std::vector<ScriptRun> SplitByScript(std::string_view utf8);
+// "سلام، صديقي" stays one Arabic run, unless hasGlyph says that run's font lacks them: then
+// they go to the Latin font, which has every common mark.
+std::vector<ScriptRun> SplitByScript(std::string_view utf8, const GlyphCheck& hasGlyph = {});
 
 }  // namespace rd

@@ -49,6 +49,11 @@ TextEngine::~TextEngine() {
   for (auto& [key, c] : cache_) SDL_DestroyTexture(c.texture);
 }
 
+bool TextEngine::HasGlyph(Script script, int px, char32_t cp) {
+  TTF_Font* font = fonts_->Get(script, px, false);
+  return font && TTF_GlyphIsProvided32(font, Uint32(cp));
+}
+
 int TextEngine::Width(const Unit& u, bool bold) {
   TTF_Font* font = fonts_->Get(u.script, u.px, bold);
   int w = 0, h = 0;
@@ -92,7 +97,8 @@ std::vector<std::vector<TextEngine::Unit>> TextEngine::BreakLines(std::string_vi
     size_t start = 0;
     while (start <= span.text.size()) {
       size_t nl = std::min(span.text.find('\n', start), span.text.size());
-      for (auto& run : SplitByScript(std::string_view(span.text).substr(start, nl - start))) {
+      auto line = std::string_view(span.text).substr(start, nl - start);
+      for (auto& run : SplitByScript(line, [&](Script s, char32_t cp) { return HasGlyph(s, px, cp); })) {
         for (auto& word : wrapWidth > 0 ? Words(run.text) : std::vector<std::string>{run.text}) {
           Unit u{word, px, span.color, run.script};
           float w = float(Width(u, style.bold));

@@ -43,6 +43,7 @@ class TextEngine {
                                             float scale, float wrapWidth);
   const Cached& Render(const Unit& unit, bool bold);
   int Width(const Unit& unit, bool bold);
+  bool HasGlyph(Script script, int px, char32_t cp);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<FontSet> fonts_;

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/dash_pattern.h"
+#include "engine/render/triangulate.h"
+
+namespace rd {
+namespace {
+
+float TriangleArea(Vec2 a, Vec2 b, Vec2 c) { return std::fabs(Cross(b - a, c - a)) * 0.5f; }
+
+struct PolygonCase {
+  const char* name;
+  std::vector<Vec2> points;
+};
+
+class Triangulation : public testing::TestWithParam<PolygonCase> {};
+
+// The triangles must cover exactly the polygon's area: a wrong ear adds area outside a concave
+// outline or leaves holes.
+TEST_P(Triangulation, TrianglesCoverThePolygonArea) {
+  const auto& pts = GetParam().points;
+  std::vector<int> tris = Triangulate(pts);
+  ASSERT_EQ(tris.size(), (pts.size() - 2) * 3);
+  float sum = 0;
+  for (size_t i = 0; i < tris.size(); i += 3) sum += TriangleArea(pts[tris[i]], pts[tris[i + 1]], pts[tris[i + 2]]);
+  EXPECT_NEAR(sum, std::fabs(SignedArea2(pts)) * 0.5f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Triangulation,
+    testing::Values(PolygonCase{"square_ccw", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+                    PolygonCase{"square_cw", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}},
+                    PolygonCase{"l_shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}},
+                    PolygonCase{"comb", {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}},
+                    PolygonCase{"star_cw",
+                                {{0, -95}, {23.5f, -32.4f}, {90.3f, -29.4f}, {38, 12.4f}, {55.8f, 76.9f},
+                                 {0, 40}, {-55.8f, 76.9f}, {-38, 12.4f}, {-90.3f, -29.4f}, {-23.5f, -32.4f}}},
+                    PolygonCase{"collinear_point", {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Triangulation, DegenerateGivesNothing) {
+  EXPECT_TRUE(Triangulate(std::vector<Vec2>{{0, 0}, {1, 1}}).empty());
+  EXPECT_TRUE(Triangulate(std::vector<Vec2>{{0, 0}, {1, 1}, {2, 2}}).empty());
+}
+
+float DashLength(const Dash& d) {
+  float len = 0;
+  for (size_t i = 1; i < d.points.size(); ++i) len += Distance(d.points[i - 1], d.points[i]);
+  return len;
+}
+
+struct DashCase {
+  const char* name;
+  float dash, gap, offset;
+  size_t count;
+  float total;  // drawn length
+};
+
+class Dashes : public testing::TestWithParam<DashCase> {};
+
+// A bent line of length 10: (0,0) -> (4,0) -> (4,6).
+TEST_P(Dashes, CountAndDrawnLength) {
+  const DashCase& c = GetParam();
+  auto dashes = CutDashes({{0, 0}, {4, 0}, {4, 6}}, c.dash, c.gap, c.offset);
+  EXPECT_EQ(dashes.size(), c.count);
+  float total = 0;
+  for (auto& d : dashes) total += DashLength(d);
+  EXPECT_NEAR(total, c.total, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Dashes,
+    testing::Values(DashCase{"solid", 0, 0, 0, 1, 10}, DashCase{"even", 1, 1, 0, 5, 5},
+                    DashCase{"shift_cuts_both_ends", 1, 1, 1.5f, 6, 5},
+                    DashCase{"offset_wraps", 1, 1, 3.5f, 6, 5}, DashCase{"negative_offset", 1, 1, -0.5f, 6, 5},
+                    DashCase{"dash_over_the_bend", 3, 2, 0, 2, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Dashes, DashFollowsTheBend) {
+  auto dashes = CutDashes({{0, 0}, {4, 0}, {4, 6}}, 3, 2, 3);  // the first full dash spans 3..6
+  ASSERT_GE(dashes.size(), 2u);
+  const Dash& d = dashes[1];
+  ASSERT_EQ(d.points.size(), 3u);
+  EXPECT_EQ(d.points[1], (Vec2{4, 0}));
+  EXPECT_NEAR(d.points[2].y, 2, 1e-4f);
+}
+
+}  // namespace
+}  // namespace rd
