@@ -1,0 +1,102 @@
+#include "game/duel/camera_dual_joystick.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/tween.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "game/arenas/arena_background.h"
+#include "game/core/manager.h"
+#include "game/duel/game_manager.h"
+
+namespace game {
+
+CameraFollow FollowPoint(CameraMode mode, rd::Vec2 p1, rd::Vec2 p2) {
+  switch (mode) {
+    case CameraMode::kSurvival: return {p1, 3};
+    case CameraMode::kCoopSurvival: return {(p1 + p2) * 0.5f, 10};
+    case CameraMode::kOnePlayerDuel: return {(p1 * 5.f + p2) * (1.f / 6.f), 3};
+    case CameraMode::kTwoPlayerDuel: return {(p1 + p2) * 0.5f, 3};
+  }
+  return {p1, 3};
+}
+
+float CameraSizeFor(CameraMode mode, float d, float current, float coopMinimum) {
+  switch (mode) {
+    case CameraMode::kSurvival: return current;
+    case CameraMode::kCoopSurvival: return std::max(11.69f + (d - 16.9f) / 10.f, coopMinimum);
+    case CameraMode::kOnePlayerDuel: return 11.69f + (d - 16.9f) / 5.f;
+    case CameraMode::kTwoPlayerDuel: return 11.69f + (d - 16.9f) / 4.f;
+  }
+  return current;
+}
+
+void cameraDualJoystick::Start() {
+  if (!cam.get()) cam.Reset(gameObject().GetComponent<rd::Camera>());
+  if (auto* c = cam.get()) c->size = tailleCamera;
+  SmouthCamera = tailleCamera;
+  if (auto* bg = BG.get()) sizeBG = bg->transform.localScale().x;
+  ratioBG = sizeBG != 0 ? tailleCamera / sizeBG : 1;
+}
+
+CameraMode cameraDualJoystick::Mode() const {
+  const GameManager* config = GameManager::instance.get();
+  if (!config) return CameraMode::kOnePlayerDuel;
+  if (config->Survival) return config->TwoPlayerSurvival ? CameraMode::kCoopSurvival : CameraMode::kSurvival;
+  return config->OnePlayer ? CameraMode::kOnePlayerDuel : CameraMode::kTwoPlayerDuel;
+}
+
+void cameraDualJoystick::Update() {
+  if (Manager* m = Manager::Existing(); m && m->gameState == GameState::EndGame) return;
+  rd::GameObject* a = Joueur.get();
+  rd::GameObject* b = Joueur2.get();
+  if (!a) return;
+  rd::Vec2 p1 = a->transform.position();
+  rd::Vec2 p2 = b ? b->transform.position() : p1;
+  float dt = world().time().deltaTime;
+  CameraMode mode = Mode();
+  CameraFollow f = FollowPoint(mode, p1, p2);
+  rd::Transform& t = transform();
+  rd::Vec2 c = t.position();
+  xpos = (delay + f.point.x - c.x) * f.gain;
+  t.SetPosition({c.x + xpos * dt, c.y});
+  ypos = (f.point.y - c.y) * 3;
+  t.SetPosition({t.position().x, c.y + ypos * dt});
+  Zoom = t.position() - p1;
+  if (mode == CameraMode::kSurvival) return;
+  tailleCamera = CameraSizeFor(mode, (p1 - p2).Length(), tailleCamera, TwoPlayerFocusValue);
+  if (auto* c2 = cam.get()) c2->size = tailleCamera;
+  if (auto* bg = BG.get()) bg->transform.SetLocalScale({tailleCamera / ratioBG, tailleCamera / ratioBG});
+}
+
+ArenaBackground* cameraDualJoystick::Background() const {
+  rd::GameObject* bg = BG.get();
+  return bg ? bg->GetComponent<ArenaBackground>() : nullptr;
+}
+
+void cameraDualJoystick::ChangeBG(int number) {
+  if (auto* bg = Background()) bg->ChangeBG(number);
+}
+
+void cameraDualJoystick::HideBG() {
+  if (auto* bg = Background()) bg->HideBG();
+}
+
+void cameraDualJoystick::ZoomCamera(bool isPlayerWin) {
+  const GameManager* config = GameManager::instance.get();
+  bool survival = config && config->Survival;
+  rd::GameObject* target = (survival || isPlayerWin) ? player.get() : enemy.get();
+  if (!target) return;
+  rd::Vec2 to = target->transform.position() + rd::Vec2{xMofify, yMofify};
+  rd::TweenOptions inQuad;
+  inQuad.ease = rd::Ease::kInQuad;
+  auto& tweens = world().tweens();
+  tweens.Move(&gameObject(), to, timeZoom, inQuad);
+  if (rd::Camera* c = cam.get()) {
+    rd::Handle<rd::Camera> h(c);
+    tweens.Float(c, c->size, zoomOthor, timeZoom, [h](float v) { if (auto* live = h.get()) live->size = v; }, inQuad);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,174 @@
+#include "game/duel/game_begin.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/force_field.h"
+#include "engine/physics/layer_matrix.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/services/services.h"
+#include "game/arenas/arena_choice.h"
+#include "game/arenas/arena_spawner.h"
+#include "game/arenas/background_switch.h"
+#include "game/core/manager.h"
+#include "game/duel/articulation.h"
+#include "game/duel/game_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kBlueFighter = 8, kBlueWeapon = 9, kRedFighter = 11, kRedWeapon = 12;
+constexpr int kBlueSpecial = 18, kRedSpecial = 19;
+
+// A field that reacted to a red layer reacts to the matching blue one instead.
+uint32_t RelayerMask(uint32_t mask) {
+  auto swap = [&mask](int from, int to) {
+    if (mask & rd::LayerBit(from)) mask = (mask & ~rd::LayerBit(from)) | rd::LayerBit(to);
+  };
+  swap(kBlueFighter, kRedFighter);
+  swap(kBlueWeapon, kRedWeapon);
+  swap(kBlueSpecial, kRedSpecial);
+  return mask;
+}
+
+void Freeze(rd::RigidBody* body, int constraints) {
+  if (body) body->SetConstraints(constraints);
+}
+
+bool IsExactlyBlack(rd::Color c) { return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 1; }
+
+}  // namespace
+
+void RelayerForCooperation(rd::World& world) {
+  for (auto& object : world.objects()) {
+    if (object->destroying()) continue;
+    int layer = object->layer();
+    if (layer == kRedFighter) object->SetLayer(kBlueFighter);
+    else if (layer == kRedWeapon) {
+      object->SetLayer(kBlueWeapon);
+      for (auto* field : object->GetComponents<rd::ForceField>()) field->SetLayerMask(RelayerMask(field->layerMask()));
+    } else if (layer == kRedSpecial) object->SetLayer(kBlueSpecial);
+  }
+}
+
+void GameBegin::Start() {
+  if (Manager* manager = Manager::Existing()) manager->gameState = GameState::CountDown;
+  GameManager* config = GameManager::instance.get();
+  ApplySurvivalVariants(config);
+  FreezeFighters();
+  if (config && !config->Survival) MapSelection = config->map;
+  ShowBarsAndScores(config);
+  ApplyOutlines(config);
+  RandomMap = ChooseArenaNumber(config);
+  Spawn(RandomMap);
+  if (Manager* manager = Manager::Existing()) {
+    manager->idMap = RandomMap;
+    manager->cacheMapRevivalStoryOnce = RandomMap;
+    if (logEnterMode) logEnterMode(manager->gameMode);
+  }
+}
+
+void GameBegin::ApplySurvivalVariants(const GameManager* config) {
+  if (!config || !config->Survival) return;
+  minMap = -1;
+  if (config->TwoPlayerSurvival)
+    RelayerForCooperation(world());
+  else if (rd::GameObject* second = TwoPLayer.get())
+    second->SetActive(false);  // the survival enemies come from the waves instead
+}
+
+void GameBegin::FreezeFighters() {
+  Freeze(rbjoueur1.get(), rd::kFreezeAll);
+  Freeze(rbjoueur2.get(), rd::kFreezeAll);
+}
+
+void GameBegin::ShowBarsAndScores(const GameManager* config) {
+  // Survival always plays its own arena, with the survival look: no bars or best-of-three labels.
+  if (config && config->Survival) return;
+  bool bars = !config || config->HealthBar;
+  if (bars) {
+    if (auto* left = BarreGauche.get()) left->SetActive(true);
+    if (auto* right = BarreDroite.get()) right->SetActive(true);
+  }
+  Manager* manager = Manager::Existing();
+  auto show = [](rd::TextRenderer* label, int score) {
+    if (!label) return;
+    label->gameObject().SetActive(true);
+    label->text = std::to_string(score);
+  };
+  show(ScoreGauche.get(), manager ? manager->playerBo : 0);
+  show(ScoreDroite.get(), manager ? manager->enemyBo : 0);
+}
+
+// Joint outlines are the objects carrying an Articulation: white on a black fighter, removed
+// when the option is off.
+void GameBegin::ApplyOutlines(const GameManager* config) {
+  if (!config) return;
+  auto apply = [this](rd::GameObject* fighter, bool outline, rd::Color skin) {
+    if (!fighter) return;
+    for (auto* joint : fighter->GetComponentsInChildren<Articulation>(true)) {
+      if (!outline)
+        world().Destroy(&joint->gameObject());
+      else if (IsExactlyBlack(skin))
+        joint->SetColor(rd::Color{1, 1, 1, 1});
+    }
+  };
+  apply(Player1.get(), config->Outline1, config->skinColor);
+  apply(Player2.get(), config->Outline2, config->skinColor2);
+}
+
+int GameBegin::ChooseArenaNumber(const GameManager* config) {
+  Manager* manager = Manager::Existing();
+  ArenaRequest request;
+  request.survival = config && config->Survival;
+  request.asked = MapSelection;
+  request.lowest = minMap;
+  request.healthBars = !config || config->HealthBar;
+  request.inMenuScene = world().activeScene() == "Menu1";
+  request.useRevivalCache = manager && manager->isCacheMap;
+  request.revivalCache = manager ? manager->cacheMapRevivalStoryOnce : 0;
+  request.tutorial = Manager::database && !Manager::database->isFirstTut;
+  ArenaChoice choice = ChooseArena(request, rd::Services::Of(world()).random());
+  if (choice.clearRevivalCache && manager) manager->isCacheMap = false;
+  return choice.number;
+}
+
+void GameBegin::Spawn(int number) {
+  ArenaScene scene;
+  scene.strip = SwordCharge.get();
+  scene.clouds = NuageSystem.get();
+  scene.sun = Soleil.get();
+  for (auto& zone : LimiteDeLaMap)
+    if (auto* z = zone.get()) scene.zones.push_back(z);
+  scene.background = FindBackgroundSwitch();
+  std::string error;
+  rd::GameObject* spawned = SpawnArena(world(), number, scene, rd::Services::Of(world()).random(), &error);
+  if (!spawned) std::fprintf(stderr, "ragduel: arena %d could not be spawned: %s\n", number, error.c_str());
+  arena_.Reset(spawned);
+}
+
+BackgroundSwitch* GameBegin::FindBackgroundSwitch() const {
+  rd::GameObject* bg = background.get();
+  if (!bg) return nullptr;
+  for (auto* c : bg->GetComponents<rd::Component>())
+    if (auto* s = dynamic_cast<BackgroundSwitch*>(c)) return s;
+  return nullptr;
+}
+
+// The fighters stand still while the countdown runs and are released as it reaches 1, so even a
+// designer count of 0 or 1 starts the round.
+void GameBegin::FixedUpdate() {
+  if (released_) return;
+  if (count > 0) --count;
+  if (count > 1) return;
+  released_ = true;
+  if (Manager* manager = Manager::Existing()) manager->gameState = GameState::Playing;
+  Freeze(rbjoueur1.get(), rd::kFreezeNone);
+  Freeze(rbjoueur2.get(), rd::kFreezeNone);
+}
+
+}  // namespace game

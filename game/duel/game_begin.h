@@ -1,0 +1,68 @@
+#pragma once
+// The set-up of one round, at the start of each game-play scene: the countdown state, both
+// fighters frozen, the survival variants, the arena chosen and spawned with its scenery, health
+// bars and score labels, the outline option, and the arena recorded. The fighters are released
+// when the countdown runs out.
+#include <functional>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+
+namespace rd {
+class GameObject;
+class LineRenderer;
+class RigidBody;
+class TextRenderer;
+}
+
+namespace game {
+
+class BackgroundSwitch;
+class GameManager;
+enum class GameMode;
+
+class GameBegin final : public rd::Behaviour {
+ public:
+  // The analytics front's mode-entry event; empty until that front is installed.
+  static inline std::function<void(GameMode)> logEnterMode;
+
+  rd::Handle<rd::RigidBody> rbjoueur1, rbjoueur2;
+  int count = 60;          // steps of countdown; the fighters stand still for count - 1 of them
+  int MapSelection = 21;
+  int RandomMap = 0;
+  int minMap = 0;
+  rd::Handle<rd::GameObject> NuageSystem, Soleil;
+  rd::Handle<rd::LineRenderer> SwordCharge;
+  std::vector<rd::Handle<rd::GameObject>> LimiteDeLaMap;
+  rd::Handle<rd::GameObject> BarreGauche, BarreDroite;
+  rd::Handle<rd::TextRenderer> ScoreGauche, ScoreDroite;
+  rd::Handle<rd::GameObject> Player1, Player2;
+  rd::Handle<rd::GameObject> TwoPLayer;
+  rd::Handle<rd::GameObject> background;  // carries the camera's background switch
+
+  bool released() const { return released_; }
+  // The spawned arena (null before the set-up or when its template failed to load).
+  rd::GameObject* arena() const { return arena_.get(); }
+
+  void Start() override;
+  void FixedUpdate() override;
+
+ private:
+  void ApplySurvivalVariants(const GameManager* config);
+  void FreezeFighters();
+  void ShowBarsAndScores(const GameManager* config);
+  void ApplyOutlines(const GameManager* config);
+  int ChooseArenaNumber(const GameManager* config);
+  void Spawn(int number);
+  BackgroundSwitch* FindBackgroundSwitch() const;
+
+  rd::Handle<rd::GameObject> arena_;
+  bool released_ = false;
+};
+
+// Moves every object of the scene (inactive ones too) from the red side's layers to the blue
+// side's, for two players fighting together against the survival waves; force fields follow.
+void RelayerForCooperation(rd::World& world);
+
+}  // namespace game
