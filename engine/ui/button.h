@@ -10,7 +10,7 @@ namespace rd {
 class Button : public Selectable {
  public:
   UiEvent<> onClick;
-  std::string clickSound = "click";  // empty: silent
+  std::string clickSound = "click_button";  // a clip of the audio system; empty: silent
 
   // What a click does, for scripts and keyboard shortcuts; nothing when not usable.
   void Click();

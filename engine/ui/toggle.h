@@ -11,7 +11,7 @@ class Toggle : public Selectable {
  public:
   Handle<GameObject> checkmark;
   UiEvent<bool> onValueChanged;
-  std::string clickSound = "click";
+  std::string clickSound = "click_button";
 
   bool isOn() const { return isOn_; }
   // notify = false sets it quietly (when a screen shows a saved setting).
