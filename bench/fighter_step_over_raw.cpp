@@ -1,0 +1,183 @@
+// One fighter from its prefab on a floor, stepped through the whole game loop (its controller,
+// legs, feet and balance, the engine's body and contact bookkeeping), against a plain Box2D
+// world holding copies of the very same bodies, fixtures and joints, stepped alone. The stick
+// runs right, then left, with a jump now and then.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <vector>
+#include <memory>
+
+#include "engine/core/prefab_library.h"
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layer_matrix.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/register_physics_types.h"
+#include "game/duel/joystick.h"
+#include "game/duel/player_direction.h"
+#include "game/duel/register_duel_types.h"
+
+namespace {
+
+constexpr int kStepsPerBlock = 500;
+
+rd::ComponentRegistry& Types() {
+  static rd::ComponentRegistry types = [] {
+    rd::ComponentRegistry t;
+    rd::RegisterPhysicsTypes(t);
+    game::RegisterDuelTypes(t);
+    return t;
+  }();
+  return types;
+}
+
+struct GameFighter {
+  rd::World world;
+  game::RightJoystick* stick = nullptr;
+  game::PlayerDirection* controller = nullptr;
+  int step = 0;
+
+  GameFighter() {
+    std::string error;
+    auto layers = rd::LayerMatrix::Load(RAGDUEL_ASSETS_DIR "/physics/layers.json", &error);
+    rd::PhysicsWorld::Install(world, layers ? *layers : rd::LayerMatrix());
+    rd::GameObject* floor = world.CreateObject("Sol");
+    floor->tag = "sol";
+    floor->SetLayer(10);
+    floor->transform.SetPosition({0, -0.5f});
+    floor->AddComponent<rd::BoxCollider>()->SetSize({400, 1});
+    static rd::PrefabLibrary library(RAGDUEL_ASSETS_DIR "/prefabs", Types());
+    rd::GameObject* fighter = rd::Instantiate(world, *library.Load("fighter_blue.json"), {0, 0}, 0);
+    stick = world.CreateObject("Stick")->AddComponent<game::RightJoystick>();
+    controller = fighter->FindDeep("bout")->GetComponent<game::PlayerDirection>();
+    controller->rightJoystick.Reset(stick);
+    world.Frame(0.02f);  // bodies and joints exist from here on
+  }
+  void Step() {
+    int phase = step++ % 200;
+    stick->SetDeviceInput({phase < 100 ? 1.f : -1.f, 0});
+    if (phase == 60) controller->Jump();
+    world.Frame(0.02f);
+  }
+};
+
+// A plain Box2D world with copies of another world's bodies, fixtures and hinge joints. Fighter
+// parts share a negative group so they skip each other, as the layer table has them do.
+struct RawCopy {
+  b2World world{b2Vec2(0, -9.81f)};
+
+  explicit RawCopy(b2World& from) {
+    world.SetGravity(from.GetGravity());
+    std::map<b2Body*, b2Body*> copies;
+    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) copies[b] = CopyBody(*b);
+    for (b2Joint* j = from.GetJointList(); j; j = j->GetNext()) {
+      if (j->GetType() != e_revoluteJoint) continue;
+      auto* hinge = static_cast<b2RevoluteJoint*>(j);
+      b2RevoluteJointDef def;
+      def.bodyA = copies[j->GetBodyA()];
+      def.bodyB = copies[j->GetBodyB()];
+      def.localAnchorA = hinge->GetLocalAnchorA();
+      def.localAnchorB = hinge->GetLocalAnchorB();
+      def.referenceAngle = hinge->GetReferenceAngle();
+      def.enableLimit = hinge->IsLimitEnabled();
+      def.lowerAngle = hinge->GetLowerLimit();
+      def.upperAngle = hinge->GetUpperLimit();
+      world.CreateJoint(&def);
+    }
+  }
+  b2Body* CopyBody(b2Body& b) {
+    b2BodyDef def;
+    def.type = b.GetType();
+    def.position = b.GetPosition();
+    def.angle = b.GetAngle();
+    def.allowSleep = b.IsSleepingAllowed();
+    b2Body* copy = world.CreateBody(&def);
+    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+      b2FixtureDef fd;
+      fd.shape = f->GetShape();
+      fd.density = f->GetDensity();
+      fd.friction = f->GetFriction();
+      fd.restitution = f->GetRestitution();
+      fd.isSensor = f->IsSensor();
+      if (b.GetType() == b2_dynamicBody) fd.filter.groupIndex = -1;
+      copy->CreateFixture(&fd);
+    }
+    b2MassData mass;
+    b.GetMassData(&mass);
+    copy->SetMassData(&mass);  // the prefab's masses, not the shapes' densities
+    return copy;
+  }
+  void Step() { world.Step(0.02f, 8, 3); }
+};
+
+// Before each step the copy takes the game world's speeds, so it moves as the steered fighter
+// does (its poses start equal; setting them each step would cost the copy a broad-phase update
+// the game never pays). Only the steps themselves are timed.
+struct Pair {
+  GameFighter game;
+  RawCopy raw{rd::PhysicsWorld::Of(game.world).box2d()};
+  std::vector<std::pair<b2Body*, b2Body*>> bodies;
+
+  Pair() {
+    b2Body* r = raw.world.GetBodyList();
+    for (b2Body* g = rd::PhysicsWorld::Of(game.world).box2d().GetBodyList(); g && r; g = g->GetNext(), r = r->GetNext())
+      bodies.emplace_back(g, r);
+  }
+  void Sync() {
+    for (auto [g, r] : bodies) {
+      r->SetLinearVelocity(g->GetLinearVelocity());
+      r->SetAngularVelocity(g->GetAngularVelocity());
+    }
+  }
+};
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+double bestRaw = 0, bestGame = 0;
+
+void BM_FighterStep(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto pair = std::make_unique<Pair>();
+    double raw = 0, game = 0;
+    for (int i = 0; i < kStepsPerBlock; ++i) {
+      pair->Sync();
+      auto t0 = Clock::now();
+      pair->raw.Step();
+      auto t1 = Clock::now();
+      pair->game.Step();
+      auto t2 = Clock::now();
+      raw += Ms(t0, t1);
+      game += Ms(t1, t2);
+    }
+    if (bestRaw == 0 || raw < bestRaw) bestRaw = raw;
+    if (bestGame == 0 || game < bestGame) bestGame = game;
+    pair.reset();
+    state.ResumeTiming();
+  }
+  state.counters["raw_ms"] = bestRaw;
+  state.counters["game_ms"] = bestGame;
+}
+BENCHMARK(BM_FighterStep)->Iterations(20)->Repetitions(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  double raw = bestRaw, game = bestGame;
+  std::printf("best block of %d steps: raw %.3f ms, game %.3f ms\n", kStepsPerBlock, raw, game);
+  if (raw <= 0 || game <= 0) {
+    std::printf("RATIO fighter_step_over_raw nan\n");
+    return 1;
+  }
+  std::printf("RATIO fighter_step_over_raw %.3f\n", game / raw);
+  return 0;
+}
