@@ -171,14 +171,29 @@ bool Collider::MakeSpecs(std::vector<ShapeSpec>& specs) {
   return false;
 }
 
+bool Collider::Touching() const {
+  b2Body* host = HostBody();
+  if (!host) return false;
+  for (b2ContactEdge* e = host->GetContactList(); e; e = e->next) {
+    b2Contact* c = e->contact;
+    if (!c->IsTouching()) continue;
+    for (b2Fixture* f : fixtures_)
+      if (c->GetFixtureA() == f || c->GetFixtureB() == f) return true;
+  }
+  return false;
+}
+
+// Changing shapes in place keeps touching pairs touching (no exit and enter for a scale change),
+// but Box2D keeps a shrunk shape's old, larger broad-phase box; so when nothing touches, the
+// fixtures are made anew instead.
 bool Collider::UpdateInPlace(const std::vector<ShapeSpec>& specs) {
   b2Body* host = HostBody();
-  if (!host || fixtures_.size() != specs.size()) return false;
+  if (!host || fixtures_.size() != specs.size() || !Touching()) return false;
   for (size_t i = 0; i < specs.size(); ++i)
     if (fixtures_[i]->GetType() != Box2dType(specs[i].kind) || fixtures_[i]->IsSensor() != isTrigger_) return false;
   for (size_t i = 0; i < specs.size(); ++i) Fill(*fixtures_[i]->GetShape(), specs[i]);
   if (attached_) attached_->RefreshMass();
-  // Re-setting the pose refreshes the broad-phase boxes; touching pairs stay touching.
+  // Re-setting the pose refreshes the broad-phase boxes.
   host->SetTransform(host->GetPosition(), host->GetAngle());
   return true;
 }

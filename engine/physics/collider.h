@@ -65,6 +65,7 @@ class Collider : public Component {
   bool live() const { return physics_ != nullptr; }
   RigidBody* FindBody() const;
   bool MakeSpecs(std::vector<ShapeSpec>& specs);
+  bool Touching() const;
   bool UpdateInPlace(const std::vector<ShapeSpec>& specs);
   void CreateFixtures(const std::vector<ShapeSpec>& specs);
   void DestroyFixtures();

@@ -59,18 +59,19 @@ void Joint::Cut() {
   joint_ = nullptr;
 }
 
-void Joint::Build() {
-  if (joint_ || !physics_ || !isActiveAndEnabled()) return;
+bool Joint::Build() {
+  if (joint_ || !physics_ || !isActiveAndEnabled()) return true;
   RigidBody* own = gameObject().GetComponent<RigidBody>();
   if (!own || !own->body()) {
     physics_->ReportError(gameObject(), "a joint needs a RigidBody on its own object");
-    return;
+    return true;
   }
   RigidBody* other = connectedBody_.live();
-  b2Body* a = other && other->body() ? other->body() : physics_->groundBody();
+  if (other && !other->body()) return false;  // its object has not been shown yet
+  b2Body* a = other ? other->body() : physics_->groundBody();
   if (a == own->body()) {
     physics_->ReportError(gameObject(), "a joint cannot connect a body to itself");
-    return;
+    return true;
   }
   Vec2 worldB = transform().TransformPoint(anchor_);
   Vec2 worldA;
@@ -82,6 +83,7 @@ void Joint::Build() {
   }
   joint_ = Create(physics_->box2d(), a, own->body(), worldA, worldB);
   joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+  return true;
 }
 
 }  // namespace rd

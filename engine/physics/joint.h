@@ -47,8 +47,9 @@ class Joint : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // Called by the physics world.
-  void Build();
+  // Called by the physics world: makes the joint, or returns false to be asked again at the next
+  // step because the connected body is not in the world yet.
+  bool Build();
   void Forget() { joint_ = nullptr; }  // Box2D already destroyed it with a body
 
  protected:

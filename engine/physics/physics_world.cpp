@@ -117,7 +117,8 @@ void PhysicsWorld::ForgetJoint(Joint* joint) { std::erase(queuedJoints_, joint);
 void PhysicsWorld::BuildQueuedJoints() {
   auto queued = std::move(queuedJoints_);
   queuedJoints_.clear();
-  for (Joint* j : queued) j->Build();
+  for (Joint* j : queued)
+    if (!j->Build()) QueueJoint(j);
 }
 
 void PhysicsWorld::FixedStep(float dt) {
