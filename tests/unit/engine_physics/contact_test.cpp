@@ -108,6 +108,19 @@ TEST_F(PhysicsTest, SwitchingAColliderOffEndsItsContacts) {
   EXPECT_EQ(log->entries.back().other, "Ground");
 }
 
+TEST_F(PhysicsTest, APartnerDestroyedBetweenStepsSendsNoStaleEvent) {
+  GameObject* ground = Ground();
+  GameObject* ball = Ball("Ball", {0, 0.5f});
+  auto* log = ball->AddComponent<ContactLog>();
+  Step(10);
+  ASSERT_EQ(log->entries.size(), 1u);
+  float resting = ball->transform.position().y;
+  world.Destroy(ground);  // gone at the end of this frame; its contact ends while it goes
+  Step(10);
+  EXPECT_EQ(log->entries.size(), 1u);
+  EXPECT_LT(ball->transform.position().y, resting - 0.1f);  // and the ball falls
+}
+
 TEST_F(PhysicsTest, HidingAnObjectDisablesItsBody) {
   Ground();
   GameObject* ball = Ball("Ball", {0, 3});

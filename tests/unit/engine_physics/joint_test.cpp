@@ -114,6 +114,23 @@ TEST_F(JointTest, BadJointsReportAndBuildNothing) {
   EXPECT_NE(physics.errors()[1].find("Loose"), std::string::npos);
 }
 
+TEST_F(JointTest, AJointWaitsForAConnectedBodyNotYetShown) {
+  GameObject* weapon = world.CreateObject("Weapon");
+  weapon->SetActive(false);  // a pooled object, never shown so far
+  weapon->transform.SetPosition({2, 0});
+  auto* weaponBody = weapon->AddComponent<RigidBody>();
+  weapon->AddComponent<CircleCollider>()->SetRadius(0.1f);
+  auto* h = arm->AddComponent<HingeJoint>();
+  h->SetConnectedBody(weaponBody);
+  Step(3);
+  EXPECT_FALSE(h->connected());  // not pinned to the world meanwhile
+  EXPECT_LT(armBody->position().y, -0.01f);
+  weapon->SetActive(true);
+  Step();
+  EXPECT_TRUE(h->connected());
+  EXPECT_TRUE(physics.errors().empty());
+}
+
 TEST_F(JointTest, WithoutAConnectedBodyAJointHoldsOnToTheWorld) {
   auto* h = arm->AddComponent<HingeJoint>();
   Step(50);
