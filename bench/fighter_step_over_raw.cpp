@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "engine/core/prefab_library.h"
-#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_physics_types.h"
+#include "engine/render/install.h"
 #include "game/duel/joystick.h"
 #include "game/duel/player_direction.h"
 #include "game/duel/register_duel_types.h"
@@ -27,14 +27,14 @@ namespace {
 
 constexpr int kStepsPerBlock = 500;
 
-rd::ComponentRegistry& Types() {
-  static rd::ComponentRegistry types = [] {
-    rd::ComponentRegistry t;
-    rd::RegisterPhysicsTypes(t);
-    game::RegisterDuelTypes(t);
-    return t;
+void RegisterTypes() {
+  static bool done = [] {
+    rd::RegisterPhysicsTypes();
+    rd::RegisterRenderTypes();
+    game::RegisterDuelTypes();
+    return true;
   }();
-  return types;
+  (void)done;
 }
 
 struct GameFighter {
@@ -52,7 +52,8 @@ struct GameFighter {
     floor->SetLayer(10);
     floor->transform.SetPosition({0, -0.5f});
     floor->AddComponent<rd::BoxCollider>()->SetSize({400, 1});
-    static rd::PrefabLibrary library(RAGDUEL_ASSETS_DIR "/prefabs", Types());
+    RegisterTypes();
+    static rd::PrefabLibrary library(RAGDUEL_ASSETS_DIR "/prefabs");
     rd::GameObject* fighter = rd::Instantiate(world, *library.Load("fighter_blue.json"), {0, 0}, 0);
     stick = world.CreateObject("Stick")->AddComponent<game::RightJoystick>();
     controller = fighter->FindDeep("bout")->GetComponent<game::PlayerDirection>();

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "engine/core/prefab_library.h"
-#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_physics_types.h"
+#include "engine/render/install.h"
 #include "engine/physics/rigid_body.h"
 #include "game/duel/joystick.h"
 #include "game/duel/player_direction.h"
@@ -23,8 +23,9 @@ namespace game::testing {
 class FighterArena {
  public:
   explicit FighterArena(const std::string& prefab = "fighter_blue.json", rd::Vec2 spawn = {0, 0}) {
-    rd::RegisterPhysicsTypes(types_);
-    RegisterDuelTypes(types_);
+    rd::RegisterPhysicsTypes();
+    rd::RegisterRenderTypes();
+    RegisterDuelTypes();
     std::string error;
     auto layers = rd::LayerMatrix::Load(RAGDUEL_ASSETS_DIR "/physics/layers.json", &error);
     EXPECT_TRUE(layers) << error;
@@ -82,8 +83,7 @@ class FighterArena {
   float maxTorsoY = -1e9f, minTorsoY = 1e9f;
 
  private:
-  rd::ComponentRegistry types_;
-  rd::PrefabLibrary library_{RAGDUEL_ASSETS_DIR "/prefabs", types_};
+  rd::PrefabLibrary library_{RAGDUEL_ASSETS_DIR "/prefabs"};
 };
 
 }  // namespace game::testing
