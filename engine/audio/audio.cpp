@@ -22,8 +22,11 @@ double Audio::Now() const { return world_.time().unscaledTime; }
 
 void Audio::AddClip(AudioClip clip) {
   if (auto it = clips_.find(clip.name); it != clips_.end()) {
-    for (auto& v : voices_)
-      if (v.clip == it->second.get()) Halt(v), v.clip = nullptr;
+    for (auto& v : voices_) {
+      if (v.clip != it->second.get()) continue;
+      Halt(v);
+      v.clip = nullptr;
+    }
     if (device_) device_->Forget(*it->second);
   }
   auto& slot = clips_[clip.name];
