@@ -18,6 +18,11 @@ Input* Input::Of(World& world) { return world.GetSystem<Input>(); }
 
 void Input::BeginFrame() {
   frame_.Advance();
+  // While the game clock stands still no step runs: what piled up for the steps would all reach
+  // the first one after the pause (the tap on "resume" among it). So the steps never see what
+  // arrived in a paused frame; held fingers and keys stay held.
+  pumpedWhilePaused_ = world_.time().timeScale <= 0;
+  if (pumpedWhilePaused_) step_.Advance();
   if (pollSdl_)
     for (SDL_Event e; SDL_PollEvent(&e);) HandleEvent(e);
   // Handling an event may inject more (a tap's release): take the due ones out first.
@@ -28,6 +33,11 @@ void Input::BeginFrame() {
     return true;
   });
   for (auto& p : due) HandleEvent(p.event);
+}
+
+void Input::BeforeFixedStep() {
+  if (pumpedWhilePaused_) step_.Advance();
+  pumpedWhilePaused_ = false;
 }
 
 void Input::AfterFixedStep() { step_.Advance(); }

@@ -6,7 +6,8 @@
 // There are two readers. Frame updates see what happened since the previous frame; physics steps
 // see what happened since the previous step, so a press is seen by exactly one step even when a
 // frame runs no step (it waits for the next one) or two (only the first sees it). Which reader is
-// asking follows from the world's clock (inside a step or not).
+// asking follows from the world's clock (inside a step or not). What arrives while the game clock
+// is stopped (time scale 0) is for the frame only: no step sees it.
 #include <SDL.h>
 
 #include <cstdint>
@@ -33,6 +34,7 @@ class Input : public System {
 
   int order() const override { return -50; }  // after scripts, before everything else
   void BeginFrame() override;
+  void BeforeFixedStep() override;
   void AfterFixedStep() override;
 
   // --- what game code reads (the frame's or the step's view, see above)
@@ -99,6 +101,7 @@ class Input : public System {
   std::map<std::pair<int64_t, int64_t>, int> fingers_;  // (device, SDL finger) → our id
   std::vector<Pending> pending_;
   bool paused_ = false;
+  bool pumpedWhilePaused_ = false;  // this frame's events came in with the game clock stopped
 };
 
 }  // namespace rd

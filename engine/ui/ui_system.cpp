@@ -40,6 +40,8 @@ void UiSystem::BeginFrame() {
   Layout();
   Input* input = Input::Of(world_);
   if (!input) return;
+  // Fingers lifted before this frame are gone from the input, and free again.
+  std::erase_if(owned_, [input](int id) { return input->touch(id) == nullptr; });
   for (const Touch& t : input->touches()) {
     if (t.began) Press(t);
     auto it = captures_.find(t.id);
@@ -68,6 +70,7 @@ PointerEvent UiSystem::EventFor(const Touch& t, const Component& target, GameObj
 
 void UiSystem::Press(const Touch& t) {
   GameObject* hit = Raycast(t.startPosition);
+  if (hit) owned_.insert(t.id);
   Component* target = PointerTargetFor(hit);
   if (!target) return;  // swallowed, or nothing there
   captures_[t.id] = Capture{Handle<Component>(target), false};

@@ -9,6 +9,7 @@
 // its release, unless the finger travels past an enclosing scroll view's drag threshold, which
 // takes the drag over.
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -42,6 +43,9 @@ class UiSystem : public System {
   std::vector<Canvas*> SortedCanvases() const;
   // The topmost raycast target under a window pixel, or null.
   GameObject* Raycast(Vec2 pixel) const;
+  // Whether the interface took this finger (it went down on a raycast target and is still down,
+  // or was lifted this frame), so game code reading the same finger can leave it alone.
+  bool OwnsTouch(int touchId) const { return owned_.count(touchId) > 0; }
   // The window pixel at the centre of an interface object (false when it is not on a canvas).
   bool CenterPixel(const GameObject& object, Vec2* pixel) const;
 
@@ -58,6 +62,7 @@ class UiSystem : public System {
   World& world_;
   Painter* painter_ = nullptr;
   std::map<int, Capture> captures_;  // by finger
+  std::set<int> owned_;               // fingers the interface took (see OwnsTouch)
 };
 
 // The widget a press on this object goes to (see UiSystem), or null.

@@ -115,3 +115,44 @@ TEST(InputBufferingDetail, SecondStepOfAFrameSeesTheFingerHeldNotBegun) {
 
 }  // namespace
 }  // namespace rd
+
+namespace rd {
+namespace {
+
+TEST(InputBufferingDetail, PressesWhileTheGameClockStandsStillNeverReachASteps) {
+  World world;
+  auto* input = world.AddSystem<Input>(world, Vec2{800, 600}, false);
+  auto* watcher = world.CreateObject("watcher")->AddComponent<Watcher>();
+  // The "resume" button: restarts the clock from inside the frame that delivered the tap.
+  struct Resume : Behaviour {
+    void Update() override {
+      for (auto& t : Input::Of(world())->touches())
+        if (t.ended && t.id == 0) world().time().timeScale = 1;
+    }
+  };
+  world.CreateObject("resume")->AddComponent<Resume>();
+  world.Frame(kOneStep);
+  input->Inject(FingerEvent(SDL_FINGERDOWN, 7, {0.5f, 0.5f}));  // held across the pause
+  world.Frame(kOneStep);
+  world.time().timeScale = 0;
+  for (int i = 0; i < 3; ++i) {
+    input->Inject(KeyEvent(SDL_KEYDOWN, SDLK_SPACE));
+    input->Inject(KeyEvent(SDL_KEYUP, SDLK_SPACE));
+    world.Frame(kOneStep);
+  }
+  input->Inject(MouseEvent(SDL_MOUSEBUTTONDOWN, {10, 10}));
+  world.Frame(kOneStep);
+  input->Inject(MouseEvent(SDL_MOUSEBUTTONUP, {10, 10}));
+  world.Frame(kTwoSteps);  // the tap resumes; a step runs in the tap's own frame
+  EXPECT_EQ(world.time().timeScale, 1.f);
+  world.Frame(kOneStep);
+  EXPECT_EQ(watcher->steps.began, 1);  // the finger held from before the pause
+  EXPECT_EQ(watcher->steps.keyDown, 0);
+  EXPECT_EQ(watcher->frames.began, 2);
+  EXPECT_EQ(watcher->frames.keyDown, 3);
+  ASSERT_NE(input->touch(1), nullptr);
+  EXPECT_FALSE(input->touch(1)->ended);
+}
+
+}  // namespace
+}  // namespace rd

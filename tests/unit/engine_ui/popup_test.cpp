@@ -82,6 +82,24 @@ TEST_F(PopupTest, ReleasedOutsideIsNoClick) {
   EXPECT_EQ(underneath, 1);
 }
 
+TEST_F(PopupTest, GameCodeCanTellWhichFingersTheInterfaceTook) {
+  Tap({10, 10});  // nothing there
+  EXPECT_FALSE(ui->OwnsTouch(0));
+  Box(canvas, "Panel", {0, 0}, {0, 0}, {0, 0}, {100, 100});
+  Down({10, 10});  // a bare panel: no widget, but the interface's all the same
+  EXPECT_TRUE(ui->OwnsTouch(0));
+  Up({10, 10});
+  Down({480, 270});
+  EXPECT_TRUE(ui->OwnsTouch(0));
+  Up({480, 270});
+  EXPECT_TRUE(ui->OwnsTouch(0));  // released this frame
+  Frame();
+  EXPECT_FALSE(ui->OwnsTouch(0));
+  popup->Open();
+  Tap({900, 500});  // the backdrop swallows it: still the interface's
+  EXPECT_TRUE(ui->OwnsTouch(0));
+}
+
 TEST_F(PopupTest, ClickListenersOfDestroyedOwnersAreSkipped) {
   auto* button = world.Find("Play")->GetComponent<Button>();
   GameObject* owner = world.CreateObject("Screen");
