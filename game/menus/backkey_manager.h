@@ -1,0 +1,83 @@
+#pragma once
+// Turns a press of the back key (Escape on a desktop) into the close, pause or resume the current
+// popup or screen state calls for. Screens tell it their state as they open and close popups, and
+// register the operations the back key triggers (closing the settings, pausing the fight, ...);
+// an operation nobody registered is skipped, the state change still happens.
+//
+// The states form a small stack over a resting state (Menu or Ingame): a popup opened over another
+// is pushed, and closing it goes back to the one beneath. Setting the resting state closes the top
+// popup; setting the other resting state, or any state in a newly loaded scene, starts afresh.
+// While a loading overlay shows, the back key belongs to it: the online one goes back to the menu,
+// the plain one ignores the key.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/singleton.h"
+#include "game/menus/current_popup.h"
+
+namespace game {
+
+// The screen operations the back key can call.
+enum class BackAction {
+  None,
+  CloseSetting,         // UIMenuManager.ButtonCloseSetting
+  CloseShop,            // UIMenuManager.ButtonCloseShop
+  CloseSurvivalMode,    // UICharacterManager.ButtonCloseSurvivalMode
+  ClosePanelFistGift,   // UIMenuManager.ClosePanelFistGift
+  Close2Player,         // UICharacterManager.ButtonClose2Player
+  ClosePopupLogin7Day,  // UIMenuManager.ClosePopupLogin7Day
+  Pause,                // UIGamePlayManager.ButtonPause
+  Resume,               // UIGamePlayManager.ButtonResum
+  Home,                 // UIGamePlayManager.ButtonHome
+  NoThank,              // UIGamePlayManager.ButtonNoThank
+};
+
+// What the back key does in one state.
+struct BackkeyRule {
+  BackAction action = BackAction::None;
+  std::optional<CurrentPopup> after;  // the state afterwards; none: unchanged
+  bool skipAfterEndGameClick = false; // does nothing once an end-of-game button was pressed
+};
+
+BackkeyRule BackkeyRuleFor(CurrentPopup state);
+
+class BackkeyManager final : public rd::Singleton<BackkeyManager> {
+ public:
+  static constexpr size_t kMaxDepth = 8;  // resting state included
+
+  // Set by the end-of-game popup's replay, continue and home buttons; cleared by the main menu.
+  bool isClickButtonEndGame = false;
+
+  CurrentPopup currentPopup() const { return stack_.back(); }
+  const std::vector<CurrentPopup>& popupStack() const { return stack_; }
+
+  void ChangeCurrentPopup(CurrentPopup popup);
+  // The operation the back key calls for `action`, until `owner` (if given) goes away.
+  void SetBackAction(BackAction action, std::function<void()> handler, rd::Object* owner = nullptr);
+  void ClearBackAction(BackAction action);
+
+  // What a press of the back key does.
+  void PressBack();
+  void Update() override;
+
+ private:
+  struct Handler {
+    std::function<void()> fn;
+    rd::Handle<rd::Object> owner;
+    bool owned = false;
+  };
+  void Call(BackAction action);
+  void Settle(CurrentPopup after);
+  void Push(CurrentPopup popup);
+  bool InNewScene() const;
+
+  std::vector<CurrentPopup> stack_{CurrentPopup::Menu};
+  std::string stackScene_;
+  bool sceneKnown_ = false;
+  std::map<BackAction, Handler> handlers_;
+};
+
+}  // namespace game
