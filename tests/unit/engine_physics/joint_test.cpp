@@ -150,8 +150,11 @@ TEST_F(JointTest, DistanceJointRodAndRope) {
     EXPECT_NEAR(d->distance(), 1, 1e-4f);
     armBody->SetVelocity({-3, 0});  // toward the post
     Step(5);
-    if (rope) EXPECT_LT(d->currentDistance(), 0.9f);
-    else EXPECT_NEAR(d->currentDistance(), 1, 0.02f);
+    if (rope) {
+      EXPECT_LT(d->currentDistance(), 0.9f);
+    } else {
+      EXPECT_NEAR(d->currentDistance(), 1, 0.02f);
+    }
     Step(60);
     EXPECT_LE(d->currentDistance(), 1.02f);
     world.Destroy(d);

@@ -49,8 +49,12 @@ TEST_F(BodyTest, FrozenAxesHoldAndSavedConstraintsComeBack) {
     b->SetConstraints(saved);
     Vec2 heldAt = b->position();
     for (int i = 0; i < 10; ++i) w.Frame(0.02f);
-    if (c.xHeld) EXPECT_EQ(b->position().x, heldAt.x) << c.constraints;
-    if (c.yHeld) EXPECT_EQ(b->position().y, heldAt.y) << c.constraints;
+    if (c.xHeld) {
+      EXPECT_EQ(b->position().x, heldAt.x) << c.constraints;
+    }
+    if (c.yHeld) {
+      EXPECT_EQ(b->position().y, heldAt.y) << c.constraints;
+    }
     EXPECT_EQ(b->constraints(), c.constraints);
   }
 }
