@@ -12,6 +12,9 @@ Audio::Audio(World& world, std::unique_ptr<MixerDevice> device) : world_(world),
   music_ = AcquireVoice();
   click_ = AcquireVoice();
   coin_ = AcquireVoice();
+  voices_[music_].channel = AudioChannel::kMusic;
+  voices_[click_].channel = AudioChannel::kClick;
+  voices_[coin_].channel = AudioChannel::kCoin;
 }
 
 Audio::~Audio() = default;
@@ -72,6 +75,14 @@ std::string Audio::currentMusic() const {
   return Running(v) ? v.clip->name : std::string();
 }
 
+void Audio::SetChannelVolume(AudioChannel channel, float volume) {
+  channelVolume_[int(channel)] = std::clamp(volume, 0.f, 1.f);
+  for (auto& v : voices_)
+    if (v.channel == channel && device_ && v.mixerChannel >= 0) device_->SetGain(v.mixerChannel, Gain(v));
+}
+
+float Audio::ChannelVolume(AudioChannel channel) const { return channelVolume_[int(channel)]; }
+
 // --- voices
 
 VoiceId Audio::ChannelVoice(AudioChannel channel) const {
@@ -126,7 +137,7 @@ void Audio::SetVolume(VoiceId voice, float volume) {
   Voice* v = Get(voice);
   if (!v) return;
   v->volume = std::clamp(volume, 0.f, 1.f);
-  if (device_ && v->channel >= 0) device_->SetGain(v->channel, Gain(*v));
+  if (device_ && v->mixerChannel >= 0) device_->SetGain(v->mixerChannel, Gain(*v));
 }
 
 float Audio::Volume(VoiceId voice) const {
@@ -143,22 +154,22 @@ double Audio::Position(VoiceId voice) const {
 
 void Audio::EndFrame() {
   for (auto& v : voices_) {
-    if (v.channel < 0) continue;
+    if (v.mixerChannel < 0) continue;
     if (!Running(v)) {
       Halt(v);
       if (v.oneShot) v = Voice{};
     } else if (device_ && v.fadeIn > 0) {
-      device_->SetGain(v.channel, Gain(v));
+      device_->SetGain(v.mixerChannel, Gain(v));
     }
   }
   const double now = Now();
   std::erase_if(tails_, [&](Tail& t) {
     double share = t.seconds > 0 ? (now - t.start) / t.seconds : 1.0;
     if (share < 1.0) {
-      if (device_) device_->SetGain(t.channel, float(t.volume * (1.0 - share)));
+      if (device_) device_->SetGain(t.mixerChannel, float(t.volume * (1.0 - share)));
       return false;
     }
-    FreeChannel(t.channel);
+    FreeChannel(t.mixerChannel);
     return true;
   });
 }
@@ -174,13 +185,13 @@ const Audio::Voice* Audio::Get(VoiceId voice) const {
 }
 
 bool Audio::Running(const Voice& v) const {
-  if (!v.clip || v.channel < 0) return false;
+  if (!v.clip || v.mixerChannel < 0) return false;
   return v.loop || Now() - v.start < v.clip->seconds();
 }
 
 float Audio::Gain(const Voice& v) const {
   double ramp = v.fadeIn > 0 ? std::min(1.0, (Now() - v.start) / v.fadeIn) : 1.0;
-  return float(v.volume * ramp);
+  return float(v.volume * channelVolume_[int(v.channel)] * ramp);
 }
 
 int Audio::TakeChannel() {
@@ -196,14 +207,14 @@ void Audio::FreeChannel(int channel) {
 }
 
 void Audio::Halt(Voice& v) {
-  if (v.channel >= 0) FreeChannel(v.channel);
-  v.channel = -1;
+  if (v.mixerChannel >= 0) FreeChannel(v.mixerChannel);
+  v.mixerChannel = -1;
 }
 
 void Audio::FadeOut(Voice& v, float seconds) {
   if (!Running(v) || seconds <= 0) return Halt(v);
-  tails_.push_back(Tail{v.channel, Gain(v), Now(), seconds});
-  v.channel = -1;
+  tails_.push_back(Tail{v.mixerChannel, Gain(v), Now(), seconds});
+  v.mixerChannel = -1;
 }
 
 void Audio::Start(Voice& v, const AudioClip& clip, float volume, bool loop, uint64_t owner, float crossfade) {
@@ -215,8 +226,8 @@ void Audio::Start(Voice& v, const AudioClip& clip, float volume, bool loop, uint
   v.owner = owner;
   v.start = Now();
   v.fadeIn = fading ? crossfade : 0.0;
-  v.channel = TakeChannel();
-  if (device_) device_->Play(v.channel, clip, loop, Gain(v));
+  v.mixerChannel = TakeChannel();
+  if (device_) device_->Play(v.mixerChannel, clip, loop, Gain(v));
 }
 
 void Audio::StealOldestOneShot() {

@@ -48,6 +48,10 @@ class Audio : public System {
   // The clip on the music voice while it plays, else "".
   std::string currentMusic() const;
 
+  // A level over every sound of a shared channel (a mute setting), on top of each sound's volume.
+  void SetChannelVolume(AudioChannel channel, float volume);
+  float ChannelVolume(AudioChannel channel) const;
+
   // --- voices, for AudioSource. `owner` tags who started the sound on a shared voice.
   VoiceId ChannelVoice(AudioChannel channel) const;  // -1 for kEffect
   VoiceId AcquireVoice();
@@ -66,7 +70,7 @@ class Audio : public System {
  private:
   struct Voice {
     const AudioClip* clip = nullptr;
-    int channel = -1;       // mixer channel, -1 while idle
+    int mixerChannel = -1;  // -1 while idle
     double start = 0;
     double fadeIn = 0;      // seconds the start ramps over
     float volume = 1.f;
@@ -74,9 +78,10 @@ class Audio : public System {
     bool inUse = false;
     bool oneShot = false;   // released by itself when done
     uint64_t owner = 0;
+    AudioChannel channel = AudioChannel::kEffect;
   };
   struct Tail {             // a sound fading out after its voice moved on
-    int channel;
+    int mixerChannel;
     float volume;
     double start, seconds;
   };
@@ -101,6 +106,7 @@ class Audio : public System {
   std::vector<int> freeChannels_;
   int channelCount_ = 0;
   VoiceId music_, click_, coin_;
+  float channelVolume_[4] = {1, 1, 1, 1};  // by AudioChannel
 };
 
 }  // namespace rd

@@ -1,5 +1,6 @@
 #include "game/strings_sound/sound_manager.h"
 
+#include "engine/core/world.h"
 #include "engine/services/services.h"
 
 namespace game {
@@ -30,6 +31,11 @@ void SoundManager::SetupMusic() {
   float volume = rd::Services::Of(world()).prefs().GetInt(kMuteKey, 0) == 0 ? 1.f : 0.f;
   if (auto* bg = sourceBG.live()) bg->SetVolume(volume);
   if (auto* button = sourceButton.live()) button->SetVolume(volume);
+  // Widgets play their own clicks straight on the click channel: the setting must reach them too.
+  if (auto* audio = world().GetSystem<rd::Audio>()) {
+    audio->SetChannelVolume(rd::AudioChannel::kMusic, volume);
+    audio->SetChannelVolume(rd::AudioChannel::kClick, volume);
+  }
 }
 
 void SoundManager::PlayOn(const rd::Handle<rd::AudioSource>& handle, const std::string& clip) {

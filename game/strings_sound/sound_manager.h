@@ -1,8 +1,9 @@
 #pragma once
 // The one sound front of the game: background music on sourceBG, clicks and the slot machine's
 // sounds on sourceButton (one voice: each new sound cuts the previous one), the coin of the coin
-// and gem fly-ins on sourceCoin. The saved mute setting governs the music and the clicks; the coin
-// keeps the volume it was given. Every call is safe without sources or clips.
+// and gem fly-ins on sourceCoin. The saved mute setting governs the music and the clicks (those of
+// the widgets too, through the audio system's channel levels); the coin keeps the volume it was
+// given. Every call is safe without sources or clips.
 #include <string>
 
 #include "engine/audio/audio_source.h"

@@ -66,6 +66,8 @@ TEST_F(SoundManagerTest, MuteSettingGovernsMusicAndClicksButNotTheCoin) {
     EXPECT_FLOAT_EQ(s->sourceBG->volume(), c.expected);
     EXPECT_FLOAT_EQ(s->sourceButton->volume(), c.expected);
     EXPECT_FLOAT_EQ(s->sourceCoin->volume(), 0.7f) << "the coin keeps its own volume";
+    EXPECT_FLOAT_EQ(audio->ChannelVolume(rd::AudioChannel::kClick), c.expected) << "widget clicks follow";
+    EXPECT_FLOAT_EQ(audio->ChannelVolume(rd::AudioChannel::kCoin), 1.f);
     world.Destroy(&s->gameObject());
     world.Frame(0.02f);
   }
