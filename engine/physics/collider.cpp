@@ -1,9 +1,12 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
+
 #include <box2d/box2d.h>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/b2_convert.h"
+#include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 
@@ -171,24 +174,36 @@ bool Collider::MakeSpecs(std::vector<ShapeSpec>& specs) {
   return false;
 }
 
-bool Collider::Touching() const {
+std::vector<Collider*> Collider::TouchingColliders() const {
+  std::vector<Collider*> out;
   b2Body* host = HostBody();
-  if (!host) return false;
+  if (!host) return out;
   for (b2ContactEdge* e = host->GetContactList(); e; e = e->next) {
     b2Contact* c = e->contact;
     if (!c->IsTouching()) continue;
-    for (b2Fixture* f : fixtures_)
-      if (c->GetFixtureA() == f || c->GetFixtureB() == f) return true;
+    for (b2Fixture* f : fixtures_) {
+      if (c->GetFixtureA() != f && c->GetFixtureB() != f) continue;
+      auto* other = reinterpret_cast<Collider*>((c->GetFixtureA() == f ? c->GetFixtureB() : c->GetFixtureA())->GetUserData().pointer);
+      if (other && std::find(out.begin(), out.end(), other) == out.end()) out.push_back(other);
+    }
   }
+  return out;
+}
+
+bool Collider::IsTouchingLayers(uint32_t layerMask) const {
+  for (Collider* c : TouchingColliders())
+    if (layerMask & LayerBit(c->gameObject().layer())) return true;
   return false;
 }
+
+bool Collider::AnyTouching() const { return !TouchingColliders().empty(); }
 
 // Changing shapes in place keeps touching pairs touching (no exit and enter for a scale change),
 // but Box2D keeps a shrunk shape's old, larger broad-phase box; so when nothing touches, the
 // fixtures are made anew instead.
 bool Collider::UpdateInPlace(const std::vector<ShapeSpec>& specs) {
   b2Body* host = HostBody();
-  if (!host || fixtures_.size() != specs.size() || !Touching()) return false;
+  if (!host || fixtures_.size() != specs.size() || !AnyTouching()) return false;
   for (size_t i = 0; i < specs.size(); ++i)
     if (fixtures_[i]->GetType() != Box2dType(specs[i].kind) || fixtures_[i]->IsSensor() != isTrigger_) return false;
   for (size_t i = 0; i < specs.size(); ++i) Fill(*fixtures_[i]->GetShape(), specs[i]);

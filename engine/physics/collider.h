@@ -5,6 +5,7 @@
 //
 // Shape problems never reach Box2D: a collider whose shape is bad builds nothing and reports the
 // problem (error(), and PhysicsWorld::errors() with the object's path).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class Collider : public Component {
   // The body this collider is part of (null when static on its own).
   RigidBody* attachedRigidbody() const { return attached_; }
   bool OverlapPoint(Vec2 worldPoint) const;
+  // The colliders touching (or, for triggers, overlapping) this one as of the last step, each once.
+  std::vector<Collider*> TouchingColliders() const;
+  bool IsTouchingLayers(uint32_t layerMask) const;
   // The last shape problem, "" when the shape built.
   const std::string& error() const { return error_; }
   const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
@@ -65,7 +69,7 @@ class Collider : public Component {
   bool live() const { return physics_ != nullptr; }
   RigidBody* FindBody() const;
   bool MakeSpecs(std::vector<ShapeSpec>& specs);
-  bool Touching() const;
+  bool AnyTouching() const;
   bool UpdateInPlace(const std::vector<ShapeSpec>& specs);
   void CreateFixtures(const std::vector<ShapeSpec>& specs);
   void DestroyFixtures();

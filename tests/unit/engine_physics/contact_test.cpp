@@ -80,6 +80,22 @@ TEST_F(PhysicsTest, NoEventsForObjectsTakenOutByAnEarlierEventOfTheBatch) {
   }
 }
 
+TEST_F(PhysicsTest, ACollidersTouchingListFollowsItsContacts) {
+  GameObject* ground = Ground(10);
+  auto* floor = ground->GetComponent<BoxCollider>();
+  GameObject* a = Ball("A", {0, 0.5f}, 0.5f, 8);
+  Ball("B", {3, 0.5f}, 0.5f, 11);
+  Ball("Away", {8, 6}, 0.5f, 11);
+  Step(5);
+  EXPECT_EQ(floor->TouchingColliders().size(), 2u);
+  EXPECT_TRUE(floor->IsTouchingLayers(LayerBit(8)));
+  EXPECT_FALSE(floor->IsTouchingLayers(LayerBit(12)));
+  ASSERT_EQ(a->GetComponent<CircleCollider>()->TouchingColliders().size(), 1u);
+  EXPECT_EQ(a->GetComponent<CircleCollider>()->TouchingColliders()[0], floor);
+  a->SetActive(false);
+  EXPECT_FALSE(floor->IsTouchingLayers(LayerBit(8)));
+}
+
 TEST_F(PhysicsTest, TriggersReportEnterAndExitButDoNotPush) {
   GameObject* zone = StaticBox("Zone", {0, 0}, {4, 1});
   zone->GetComponent<BoxCollider>()->SetTrigger(true);
@@ -93,6 +109,7 @@ TEST_F(PhysicsTest, TriggersReportEnterAndExitButDoNotPush) {
   EXPECT_EQ(ballLog->Count(Kind::kTriggerEnter), 1);
   EXPECT_EQ(ballLog->Count(Kind::kTriggerExit), 1);
   EXPECT_EQ(zoneLog->Count(Kind::kCollisionEnter) + ballLog->Count(Kind::kCollisionEnter), 0);
+  EXPECT_TRUE(zone->GetComponent<BoxCollider>()->TouchingColliders().empty());
   EXPECT_EQ(ballLog->entries[0].collision.pointCount, 0);
 }
 
