@@ -44,13 +44,12 @@ BackkeyRule BackkeyRuleFor(CurrentPopup state) {
   return i < kStates ? kRules[i] : BackkeyRule{};
 }
 
-bool BackkeyManager::InNewScene() const { return !sceneKnown_ || stackScene_ != world().activeScene(); }
+bool BackkeyManager::InNewScene() const { return !sceneMark_.live(); }
 
 void BackkeyManager::ChangeCurrentPopup(CurrentPopup popup) {
   if (InNewScene()) {
     stack_ = {RestingStateOf(popup)};
-    stackScene_ = world().activeScene();
-    sceneKnown_ = true;
+    sceneMark_.Reset(world().CreateObject("BackkeyManager scene"));
   }
   if (!IsRestingState(popup)) {
     Push(popup);

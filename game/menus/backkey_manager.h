@@ -12,7 +12,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/core/singleton.h"
@@ -75,8 +74,9 @@ class BackkeyManager final : public rd::Singleton<BackkeyManager> {
   bool InNewScene() const;
 
   std::vector<CurrentPopup> stack_{CurrentPopup::Menu};
-  std::string stackScene_;
-  bool sceneKnown_ = false;
+  // An empty object of the scene the stack was built in: it goes with that scene, which is how
+  // a reload of the very same scene is told from staying in it.
+  rd::Handle<rd::GameObject> sceneMark_;
   std::map<BackAction, Handler> handlers_;
 };
 
