@@ -11,6 +11,7 @@
 #include "engine/core/frame_driver.h"
 #include "engine/core/world.h"
 #include "game/core/game_setup.h"
+#include "game/duel/duel_install.h"
 
 namespace {
 
@@ -34,6 +35,23 @@ bool ReadPlatformOptions(const rd::Args& args, rd::PlatformOptions& out) {
       out.windowHeight = h;
     }
   }
+  if (!error.empty()) std::fprintf(stderr, "ragduel: %s\n", error.c_str());
+  return error.empty();
+}
+
+// --fight [--weapons B,R --arena N --ai-level L --two-player]: false on a malformed value.
+bool ReadQuickFight(const rd::Args& args, game::QuickFightOptions& out) {
+  std::string error;
+  if (auto weapons = args.Get("weapons")) {
+    if (std::sscanf(weapons->c_str(), "%d,%d", &out.weaponBlue, &out.weaponRed) != 2 || out.weaponBlue < 0 ||
+        out.weaponBlue > 40 || out.weaponRed < 0 || out.weaponRed > 40)
+      error = "--weapons expects two weapon numbers 0..40 as B,R, got \"" + *weapons + "\"";
+  }
+  out.arena = static_cast<int>(args.GetInt("arena", 21, &error));
+  if (error.empty() && (out.arena < -1 || out.arena > 39)) error = "--arena expects -1..39";
+  out.aiLevel = static_cast<int>(args.GetInt("ai-level", 3, &error));
+  if (error.empty() && (out.aiLevel < 1 || out.aiLevel > 9)) error = "--ai-level expects 1..9";
+  out.twoPlayer = args.Has("two-player");
   if (!error.empty()) std::fprintf(stderr, "ragduel: %s\n", error.c_str());
   return error.empty();
 }
@@ -71,6 +89,11 @@ int PlayCommand(const rd::Args& args) {
       !rd::InstallPhysics(world, options))
     return 1;
   if (!game::InstallGame(world) || !InstallGameModules(world)) return 1;
+  if (args.Has("fight")) {
+    game::QuickFightOptions fight;
+    if (!ReadQuickFight(args, fight)) return 2;
+    game::BootIntoQuickFight(fight);
+  }
   if (script) rd::RegisterScriptVerbs(*script, world);
   if (script && !script->Validate()) return 3;
   // A scripted run may start on another scene (the interface test screen, "UiTest").

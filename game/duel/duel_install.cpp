@@ -1,0 +1,70 @@
+#include "game/duel/duel_install.h"
+
+#include <cstdio>
+
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_library.h"
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "game/core/boot_scene.h"
+#include "game/core/manager.h"
+#include "game/duel/game_manager.h"
+#include "game/duel/register_duel_types.h"
+#include "game/duel/register_round_types.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kGamePlayPrefab = "scenes/GamePlay.json";
+
+void BuildGamePlay(rd::World& world) {
+  std::vector<std::string> errors;
+  auto prefab = rd::PrefabLibrary::Default().Load(kGamePlayPrefab, &errors);
+  if (!prefab) {
+    std::fprintf(stderr, "ragduel: the fight scene %s did not load:\n", kGamePlayPrefab);
+    for (auto& e : errors) std::fprintf(stderr, "  %s\n", e.c_str());
+    return;
+  }
+  rd::Instantiate(world, *prefab);
+}
+
+void BuildMatchConfiguration(rd::World& world) {
+  if (GameManager::instance.live()) return;
+  world.CreateObject("GameManager")->AddComponent<GameManager>();
+}
+
+}  // namespace
+
+void InstallDuel(rd::World& world) {
+  rd::ComponentRegistry& types = rd::ComponentRegistry::Global();
+  RegisterDuelTypes(types);
+  RegisterRoundTypes(types);
+  AddBootObjects(BuildMatchConfiguration);
+  world.RegisterScene("GamePlay", BuildGamePlay);
+  Manager::hooks.setMatchWeapon = [](int player, int weapon) {
+    if (GameManager* config = GameManager::instance.get()) (player == 1 ? config->weaponB : config->weaponR) = weapon;
+  };
+  Manager::hooks.setMatchAiLevel = [](int level) {
+    if (GameManager* config = GameManager::instance.get()) config->AiLevel = level;
+  };
+}
+
+void BootIntoQuickFight(const QuickFightOptions& options) {
+  Manager::hooks.startupFlow = [options](std::function<void()>) {
+    Manager* manager = Manager::Existing();
+    GameManager* config = GameManager::instance.get();
+    if (!manager || !config) return;
+    if (Manager::database) Manager::database->isFirstTut = true;
+    manager->gameMode = options.twoPlayer ? GameMode::TwoPlayer : GameMode::QuickPlay;
+    config->OnePlayer = !options.twoPlayer;
+    config->weaponB = options.weaponBlue;
+    config->weaponR = options.weaponRed;
+    config->map = options.arena;
+    config->AiLevel = options.aiLevel;
+    manager->world().LoadScene("GamePlay");
+  };
+}
+
+}  // namespace game
