@@ -44,6 +44,12 @@ std::vector<std::string> ReadTips(rd::World& world, const char* file) {
   return out;
 }
 
+// Uniform in [kSearchMin, kSearchMax): the top end itself is never drawn.
+float SearchSeconds(rd::Random& random) {
+  double unit = random.NextU32() / 4294967296.0;
+  return static_cast<float>(LoadingAnim::kSearchMin + (LoadingAnim::kSearchMax - LoadingAnim::kSearchMin) * unit);
+}
+
 void Play(const rd::Handle<LoadingAnimator>& animator, const char* state, float duration = 0) {
   if (LoadingAnimator* a = animator.live()) a->Play(state, duration);
 }
@@ -191,7 +197,7 @@ void LoadingAnim::CallStartLoadingOnline() {
 
 rd::Sequence LoadingAnim::SearchOpponent() {
   // Staged: the wait does not depend on the web service's answer.
-  co_await rd::UnscaledSeconds(rd::Services::Of(world()).random().Range(kSearchMin, kSearchMax));
+  co_await rd::UnscaledSeconds(SearchSeconds(rd::Services::Of(world()).random()));
   Play(online_loadingAnimator, "LoadingOnlineSuccessAnimation");
   co_await rd::UnscaledSeconds(kFoundHold);
   search_ = 0;
