@@ -1,0 +1,21 @@
+#pragma once
+// Draws the visible sticks over the world: a translucent round background and a knob.
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+
+namespace game {
+
+class Joystick;
+
+class JoystickLook final : public rd::Behaviour {
+ public:
+  rd::Handle<Joystick> left, right;
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  int overlay_ = -1;
+};
+
+}  // namespace game
