@@ -25,7 +25,6 @@ class ContactRecorder final : public b2ContactListener {
 
   // Delivers everything recorded so far, including events that the deliveries cause.
   void Deliver();
-  size_t pending() const { return events_.size(); }
 
  private:
   struct Pair {
