@@ -96,6 +96,7 @@ void Controls(GameObject* canvas) {
   s->handleRect = handle->GetComponent<RectTransform>();
   s->SetValue(0.6f, false);
 
+  Fill(Node(canvas, "DialBack", {0.5f, 0.5f}, {-420, 280}, {120, 120}), kPanel, 12);
   GameObject* dial = Node(canvas, "Dial", {0.5f, 0.5f}, {-420, 280}, {120, 120});
   auto* radial = Fill(dial, kRed);
   radial->fill = ImageFill::kRadial360;
