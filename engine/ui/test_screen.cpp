@@ -113,7 +113,8 @@ void Tiles(GameObject* canvas) {
   grid->cellSize = {220, 160};
   grid->columns = 2;
   for (int i = 0; i < 12; ++i) {
-    GameObject* tile = Node(content, "Tile", {0, 0}, {}, {1, 1});
+    std::string name = "Tile" + std::to_string(i + 1);
+    GameObject* tile = Node(content, name.c_str(), {0, 0}, {}, {1, 1});
     Fill(tile, i % 2 ? kRed : kBlue, 20);
     Text(tile, "TileText", std::to_string(i + 1), 56, {0.5f, 0.5f}, {}, {220, 160});
     tile->AddComponent<Button>();

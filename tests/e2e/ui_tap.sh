@@ -13,14 +13,28 @@ at 0.4 tap-widget TestButton
 at 0.8 expect-widget ClickedBadge
 at 0.9 tap 0.02 0.02
 at 1.0 key Escape
-at 1.1 screenshot ui_tap
-at 1.4 quit
+at 1.1 down 1 0.833 0.8
+at 1.15 move 1 0.833 0.7
+at 1.2 move 1 0.833 0.6
+at 1.25 move 1 0.833 0.5
+at 1.3 move 1 0.833 0.4
+at 1.35 move 1 0.833 0.3
+at 1.4 up 1 0.833 0.3
+at 1.5 expect-widget Tile12
+at 1.6 screenshot ui_tap
+at 1.9 quit
 SCRIPT
 
-# A script naming a widget that is not there fails, naming the line.
+# A script naming a widget that is not there fails, naming the line; so does one expecting a tile
+# that only a drag of the list brings into view.
 cat > "$scratch/missing.script" <<'SCRIPT'
 at 0.2 expect-widget TestButton
 at 0.3 tap-widget NoSuchButton
+at 0.6 quit
+SCRIPT
+cat > "$scratch/unscrolled.script" <<'SCRIPT'
+at 0.2 expect-widget Tile1
+at 0.3 expect-widget Tile12
 at 0.6 quit
 SCRIPT
 
@@ -56,3 +70,10 @@ fi
 grep -q "missing.script:2: no widget named \"NoSuchButton\"" "$scratch/missing.err" || {
   echo "FAIL: the failure does not name the line:"; cat "$scratch/missing.err"; exit 1; }
 echo "ok: a missing widget fails the script at its line"
+
+if run headless unscrolled "$scratch/unscrolled.script"; then
+  echo "FAIL: a tile below the list's end counted as visible"; exit 1
+fi
+grep -q "unscrolled.script:2: widget \"Tile12\" is off screen" "$scratch/unscrolled.err" || {
+  echo "FAIL: unexpected failure:"; cat "$scratch/unscrolled.err"; exit 1; }
+echo "ok: the drag of the list is what brought its last tile into view"
