@@ -1,0 +1,130 @@
+#include "game/duel/barre.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/services/services.h"
+#include "game/core/manager.h"
+#include "game/duel/endgame.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kTrailFollow = 0.12f;  // share of the gap the trail closes each step
+
+bool RoundIsPlaying() {
+  Manager* m = Manager::Existing();
+  return !m || m->gameState == GameState::Playing;
+}
+
+void SetLabelAlpha(rd::GameObject* label, float alpha) {
+  if (!label) return;
+  for (rd::Drawable* d : label->GetComponents<rd::Drawable>()) d->alpha = alpha;
+}
+
+void PlaceFill(rd::GameObject& fill, float hp, float height) {
+  fill.transform.SetLocalPosition({hp * 0.5f - 0.5f, fill.transform.localPosition().y});
+  fill.transform.SetLocalScale({hp, height});
+}
+
+}  // namespace
+
+void barre::TakeDamage(float amount) {
+  if (STOP || Hp <= 0 || !RoundIsPlaying()) return;
+  Hp = std::clamp(Hp - amount, 0.f, 1.f);
+}
+
+void barre::Healing(float heal) {
+  if (Hp <= 0) return;
+  Hp = std::min(Hp + heal, 1.f);
+  TimeDisappeair = kLabelSteps;
+}
+
+void barre::CallEffectBlood(float x, float y) {
+  rd::ParticleEmitter* blood = effectBlood[rd::Services::Of(world()).random().Range(0, 2)].get();
+  if (!blood) return;
+  rd::GameObject& o = blood->gameObject();
+  o.transform.SetPosition({x, y});
+  o.SetActive(true);
+  blood->Play();
+}
+
+void barre::Start() {
+  HeightBarre = transform().localScale().y;
+  trailHp_ = Hp;
+}
+
+void barre::FixedUpdate() {
+  if (world().activeScene() == "Menu1") Hp = 1;
+  ApplyRevivalHealth();
+  if (RewardDisplay) ApplyRewardRevival();
+  UpdateLabels();
+  if (timeToReset > 1) --timeToReset;
+  if (Hp <= 0 && !STOP) Die();
+  if (!SurvivalModeOff && score) score->text = std::to_string(static_cast<int>(TimeRecord + 0.5f));
+  Layout();
+  Manager* m = Manager::Existing();
+  bool survival = m && m->gameMode == GameMode::Survival;
+  if (Hp < 0.5f && !showBloodDripping && !survival) {
+    showBloodDripping = true;
+    if (bloodDripping) bloodDripping->SetActive(true);
+  }
+}
+
+void barre::ApplyRevivalHealth() {
+  Manager* m = Manager::Existing();
+  if (!playerOne || !m || m->gameMode != GameMode::Story || m->cacheHpEnemyRevival == 0) return;
+  Hp = std::clamp(m->cacheHpEnemyRevival, 0.f, 1.f);
+  m->cacheHpEnemyRevival = 0;
+}
+
+void barre::ApplyRewardRevival() {
+  RewardDisplay = false;
+  for (rd::RigidBody* body : world().FindObjectsOfType<rd::RigidBody>(true)) {
+    int layer = body->gameObject().layer();
+    if (layer == 8 || layer == 11 || layer == 20) body->SetConstraints(rd::kFreezeNone);
+  }
+  for (barre* bar : world().FindObjectsOfType<barre>(true)) {
+    bar->Hp = 0.5f;
+    bar->HpMemo = 1;
+    bar->STOP = false;
+  }
+}
+
+void barre::UpdateLabels() {
+  if (Hp != HpMemo) TimeDisappeair = kLabelSteps;
+  HpMemo = Hp;
+  float alpha = TimeDisappeair > 0 ? 1.f : 0.f;
+  if (TimeDisappeair > 0) --TimeDisappeair;
+  SetLabelAlpha(TexteVert.get(), alpha);
+  SetLabelAlpha(TexteRouge.get(), alpha);
+}
+
+// The survival bar's own ending (score, revival offer) is the survival mode's; here the bar only
+// marks the death so it is handled once.
+void barre::Die() {
+  Hp = 0;
+  STOP = true;
+  FreezeHeads(world());
+  if (!SurvivalModeOff) {
+    timeToReset = 0;
+    return;
+  }
+  CloseBoundaryZones(world());
+  timeToReset = kRoundEndSteps;
+  DecideRound(playerOne);
+}
+
+void barre::Layout() {
+  PlaceFill(gameObject(), Hp, HeightBarre);
+  trailHp_ = trailHp_ < Hp ? Hp : trailHp_ + (Hp - trailHp_) * kTrailFollow;
+  if (rd::GameObject* t = trail.get()) PlaceFill(*t, trailHp_, HeightBarre);
+}
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "game/duel/collision_weapon.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/particle_emitter.h"
+#include "game/core/manager.h"
+#include "game/duel/barre.h"
+#include "game/duel/game_manager.h"
+#include "game/duel/player_direction.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kBlueBody = 8, kBlueWeapon = 9, kRedBody = 11, kRedWeapon = 12;
+constexpr float kSurvivalFactor = 0.4f;
+constexpr float kStoryEnemyFactor = 0.67f;
+
+bool IsBodyPart(std::string_view tag) { return tag == "tete" || tag == "membre" || tag == "pointfaible"; }
+
+rd::RigidBody* BodyOf(rd::GameObject& o) {
+  if (auto* body = o.GetComponent<rd::RigidBody>()) return body;
+  return o.GetComponentInParent<rd::RigidBody>();
+}
+
+}  // namespace
+
+float HitDamage(std::string_view tag, float damage, float modeFactor, float storyFactor) {
+  float base = storyFactor * damage * modeFactor;
+  if (tag == "pointfaible") return base / 1.5f;
+  if (tag == "membre") return base / 2;
+  if (tag == "tete") return base / 1.2f;
+  return 0;
+}
+
+// A team's weapon reaches the other team's body and weapon: without the weapon layer a blade
+// restricted to enemies could never clash.
+bool CollisionWeapon::Hits(int layer) const {
+  if (!AttackOnlyEnnemy) return true;
+  bool red = layer == kRedBody || layer == kRedWeapon;
+  bool blue = layer == kBlueBody || layer == kBlueWeapon;
+  if (BlueObject) return red || (RedObject && blue);
+  return RedObject && blue;
+}
+
+void CollisionWeapon::OnEnable() {
+  TimeCollision = -1;
+  TimeReCollision = -1;
+}
+
+void CollisionWeapon::FixedUpdate() {
+  --TimeCollision;
+  TimeReCollision -= 1;
+}
+
+float CollisionWeapon::ModeFactor() const {
+  Manager* m = Manager::Existing();
+  return m && m->gameMode == GameMode::Survival ? kSurvivalFactor : 1.f;
+}
+
+float CollisionWeapon::StoryFactor() const {
+  Manager* m = Manager::Existing();
+  barre* bar = AutreJoueur.get();
+  if (!m || m->gameMode != GameMode::Story || !bar || !bar->playerOne || m->factorHealthStory <= 0) return 1;
+  return kStoryEnemyFactor / m->factorHealthStory;
+}
+
+void CollisionWeapon::Strike(const rd::Collision& c) {
+  if (!c.other || !Hits(c.otherLayer)) return;
+  bool bodyPart = IsBodyPart(c.otherTag);
+  if (!bodyPart && c.otherTag != "arme") return;  // ground, walls: nothing to hurt or push
+  if (bodyPart && TimeCollision < 0) DealDamage(c);
+  if (TimeReCollision >= 0) return;
+  KnockBack(c, BodyOf(*c.other));
+  TimeReCollision = kKnockBackLockSteps;
+  if (bodyPart) TimeCollision = kDamageLockSteps;
+}
+
+void CollisionWeapon::DealDamage(const rd::Collision& c) {
+  barre* bar = AutreJoueur.get();
+  if (!bar) return;
+  heso = ModeFactor();
+  bar->TakeDamage(HitDamage(c.otherTag, DAMAGE, heso, StoryFactor()));
+  rd::Vec2 at = c.pointCount > 0 ? c.points[0].point : c.other->transform.position();
+  bar->CallEffectBlood(at.x, at.y);
+}
+
+void CollisionWeapon::KnockBack(const rd::Collision& c, rd::RigidBody* other) {
+  rd::RigidBody* own = Membre ? Membre.get() : gameObject().GetComponent<rd::RigidBody>();
+  float speed = own ? own->velocity().Length() : 0;
+  float a = std::min(10 * speed, 200.f);
+  rd::Vec2 origin = transform().position();
+  rbAutreCollider.Reset(other);
+  GameManager* config = GameManager::instance.get();
+  bool coopSurvival = config && config->TwoPlayerSurvival;
+  for (int i = 0; i < c.pointCount; ++i) {
+    rd::Vec2 p = c.points[i].point;
+    rd::Vec2 toward = p - origin;
+    if (c.otherTag == "arme") {
+      a += 30;
+      if (PlayerDirection* bout = PlayerBout.get()) bout->stunBras = (a - 30) * 0.5f;
+      a = std::min(a, 80.f);
+      if (a > 15) ShowEffect(p, false);
+      if (other) other->AddForce(toward.Normalized() * a * chocpowerWeapon);
+    } else if (c.otherTag == "pointfaible") {
+      a = (a + 125) / 3;
+      if (a > 5) ShowEffect(p, true);
+      if (other) other->AddForce(toward * a * chocpowerSmallMember);
+    } else if (c.otherTag == "membre") {
+      a = std::min((a + 30) / 3, 40.f);
+      if (a > 5) ShowEffect(p, true);
+      rd::Vec2 push = toward * a * chocpowerMember;
+      if (other) other->AddForce(push);
+      if (auto* torso = CorpsDeAutreStick.get(); torso && !coopSurvival) torso->AddForce(push * 1.5f);
+    } else {
+      a = (a + 150) / 3;
+      if (a > 5) ShowEffect(p, true);
+      if (other) other->AddForce(toward * a * chocpowerTete);
+    }
+  }
+}
+
+// A clash waits for the running burst to finish, so grinding blades show one spark; a body hit
+// always restarts it where it landed.
+void CollisionWeapon::ShowEffect(rd::Vec2 at, bool restartRunning) {
+  rd::GameObject* effect = collision.get();
+  if (!effect || (effect->activeSelf() && !restartRunning)) return;
+  effect->transform.SetPosition(at);
+  effect->SetActive(false);
+  effect->SetActive(true);
+  if (auto* particles = effect->GetComponent<rd::ParticleEmitter>()) particles->Play();
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// The damage side of a weapon body: a contact with an opponent's head, limb or weak point takes
+// health from that opponent's bar and pushes the part away; a contact with another weapon is a
+// clash that pushes both and stuns the wielder's steering. Damage and knock-back each have a lock
+// of a few physics steps so one swing is not counted at every step it grinds along a body.
+#include <string_view>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/contact.h"
+#include "engine/core/object.h"
+
+namespace rd {
+class RigidBody;
+}
+
+namespace game {
+
+class barre;
+class PlayerDirection;
+
+// Damage of one hit on a part with the given tag (0 for a tag that is not a body part).
+float HitDamage(std::string_view tag, float damage, float modeFactor, float storyFactor);
+
+class CollisionWeapon final : public rd::Behaviour {
+ public:
+  static constexpr int kDamageLockSteps = 5;
+  static constexpr int kKnockBackLockSteps = 10;
+
+  bool AttackOnlyEnnemy = true;
+  bool BlueObject = false, RedObject = false;
+  rd::Handle<rd::GameObject> collision;  // hit effect
+  rd::Handle<rd::RigidBody> Membre;
+  float chocpowerWeapon = 1, chocpowerTete = 1, chocpowerMember = 1, chocpowerSmallMember = 1;
+  float DAMAGE = 0.1f;
+  rd::Handle<barre> AutreJoueur;
+  rd::Handle<rd::RigidBody> CorpsDeAutreStick;
+  rd::Handle<PlayerDirection> PlayerBout;
+  rd::Handle<rd::RigidBody> rbAutreCollider;
+  int TimeCollision = -1;
+  float TimeReCollision = -1;
+  float heso = 1;
+
+  // Whether this weapon's team may hurt a body on the given layer.
+  bool Hits(int layer) const;
+
+  void OnEnable() override;
+  void FixedUpdate() override;
+  void OnCollisionEnter(const rd::Collision& c) override { Strike(c); }
+  void OnTriggerEnter(const rd::Collision& c) override { Strike(c); }
+
+  void Strike(const rd::Collision& c);
+
+ private:
+  void DealDamage(const rd::Collision& c);
+  void KnockBack(const rd::Collision& c, rd::RigidBody* other);
+  void ShowEffect(rd::Vec2 at, bool restartRunning);
+  float ModeFactor() const;
+  float StoryFactor() const;
+};
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include "game/duel/endgame.h"
+
+#include <string_view>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "game/core/manager.h"
+#include "game/duel/game_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kBlueBody = 8, kRedBody = 11, kBlueWeapon = 9, kRedWeapon = 12, kGhost = 20;
+
+// The boot weapon's objects keep their slot names ("Boot1", "Boot22"...) in the fight scene.
+bool IsBoot(const rd::GameObject& o) { return std::string_view(o.name).starts_with("Boot"); }
+
+rd::GameObject* FighterRoot(const rd::GameObject& body) {
+  rd::GameObject* o = body.parent();
+  while (o && o->name != "Perso" && o->name != "Perso 2") o = o->parent();
+  return o;
+}
+
+}  // namespace
+
+RoundSide WinnerForZoneContact(const rd::GameObject& body, bool bomb) {
+  int layer = body.layer();
+  bool teleport = body.name == "Slice Teleportation";
+  if (layer == kRedBody && !teleport) return RoundSide::kLeft;
+  if (layer == kBlueBody && !teleport) return RoundSide::kRight;
+  // A boot in its normal state loses the round for whoever wears it; in its special state
+  // (layers 18 and 19) it is on its way somewhere on purpose.
+  if (IsBoot(body) && layer == kBlueWeapon) return RoundSide::kRight;
+  if (IsBoot(body) && layer == kRedWeapon) return RoundSide::kLeft;
+  if (bomb && layer == kGhost) {
+    rd::GameObject* root = FighterRoot(body);
+    if (root && root->name == "Perso") return RoundSide::kRight;
+    if (root && root->name == "Perso 2") return RoundSide::kLeft;
+  }
+  return RoundSide::kNone;
+}
+
+void FreezeHeads(rd::World& world) {
+  for (const char* name : {"Tete", "Tete (3)"}) {
+    rd::GameObject* head = world.Find(name, true);
+    if (auto* body = head ? head->GetComponent<rd::RigidBody>() : nullptr) body->SetConstraints(rd::kFreezeAll);
+  }
+}
+
+void CloseBoundaryZones(rd::World& world) {
+  for (endgame* zone : world.FindObjectsOfType<endgame>(true))
+    for (rd::Collider* c : zone->gameObject().GetComponents<rd::Collider>()) c->SetEnabled(false);
+}
+
+void DecideRound(bool leftWins) {
+  if (GameManager* config = GameManager::instance.get()) (leftWins ? config->GaucheVictory : config->DroiteVictory) += 1;
+  if (Manager* m = Manager::Existing()) m->EndStoryMode(leftWins);
+}
+
+void endgame::Start() {
+  auto head = [this](const char* name, rd::Handle<rd::RigidBody>& out) {
+    if (out) return;
+    if (rd::GameObject* o = world().Find(name, true)) out.Reset(o->GetComponent<rd::RigidBody>());
+  };
+  head("Tete", rbjoueur1);
+  head("Tete (3)", rbjoueur2);
+}
+
+void endgame::FixedUpdate() {
+  if (timeToReset < 2) return;
+  --timeToReset;
+  if (timeToReset != kCurtainStep) return;
+  if (GameManager* config = GameManager::instance.get())
+    for (auto& curtain : config->transitionCurtains)
+      if (curtain) curtain->SetActive(false);
+}
+
+void endgame::Touch(rd::GameObject& body) {
+  if (STOP) return;
+  RoundSide side = WinnerForZoneContact(body, Bomb);
+  if (side == RoundSide::kNone) return;
+  CloseBoundaryZones(world());
+  STOP = true;
+  for (auto* head : {rbjoueur1.get(), rbjoueur2.get()})
+    if (head) head->SetConstraints(rd::kFreezeAll);
+  timeToReset = 200;
+  if (GameManager* config = GameManager::instance.get()) config->nombreParty += 1;
+  DecideRound(side == RoundSide::kLeft);
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+// A boundary zone of the arena: the first fighter body to reach it loses the round. Also the two
+// moves every round end shares, whichever way it came: freezing both heads and switching off
+// every zone, so nothing decides the round a second time.
+#include "engine/core/behaviour.h"
+#include "engine/core/contact.h"
+#include "engine/core/object.h"
+
+namespace rd {
+class RigidBody;
+class World;
+}  // namespace rd
+
+namespace game {
+
+class GameManager;
+
+enum class RoundSide { kNone, kLeft, kRight };
+
+// Which side a body reaching a zone hands the round to.
+RoundSide WinnerForZoneContact(const rd::GameObject& body, bool bomb);
+
+void FreezeHeads(rd::World& world);
+void CloseBoundaryZones(rd::World& world);
+// Counts the round for the winning side and passes it to the global end-of-round gate.
+void DecideRound(bool leftWins);
+
+class endgame final : public rd::Behaviour {
+ public:
+  static constexpr int kCurtainStep = 40;
+
+  rd::Handle<rd::RigidBody> rbjoueur1, rbjoueur2;
+  bool STOP = false;
+  int timeToReset = 1;
+  bool Bomb = false;
+
+  void Start() override;
+  void FixedUpdate() override;
+  void OnCollisionEnter(const rd::Collision& c) override { Touch(*c.other); }
+  void OnTriggerEnter(const rd::Collision& c) override { Touch(*c.other); }
+
+  void Touch(rd::GameObject& body);
+};
+
+}  // namespace game

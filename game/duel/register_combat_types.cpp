@@ -1,0 +1,44 @@
+#include "game/duel/register_combat_types.h"
+
+#include "engine/core/registry.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/text_renderer.h"
+#include "game/duel/barre.h"
+#include "game/duel/collision_weapon.h"
+#include "game/duel/endgame.h"
+#include "game/duel/player_direction.h"
+
+namespace game {
+
+namespace {
+
+void ReadCollisionWeapon(CollisionWeapon& w, rd::FieldReader& f) {
+  f.Bool("AttackOnlyEnnemy", &w.AttackOnlyEnnemy).Bool("BlueObject", &w.BlueObject).Bool("RedObject", &w.RedObject);
+  f.Ref("collision", &w.collision).Ref("Membre", &w.Membre);
+  f.Float("chocpowerWeapon", &w.chocpowerWeapon, 0, 1000).Float("chocpowerTete", &w.chocpowerTete, 0, 1000);
+  f.Float("chocpowerMember", &w.chocpowerMember, 0, 1000).Float("chocpowerSmallMember", &w.chocpowerSmallMember, 0, 1000);
+  f.Float("DAMAGE", &w.DAMAGE, 0, 10);
+  f.Ref("AutreJoueur", &w.AutreJoueur).Ref("CorpsDeAutreStick", &w.CorpsDeAutreStick).Ref("PlayerBout", &w.PlayerBout);
+}
+
+void ReadBarre(barre& b, rd::FieldReader& f) {
+  f.Float("Hp", &b.Hp, 0, 1).Bool("SurvivalModeOff", &b.SurvivalModeOff).Bool("playerOne", &b.playerOne);
+  f.Ref("TexteVert", &b.TexteVert).Ref("TexteRouge", &b.TexteRouge).Ref("trail", &b.trail);
+  f.Ref("score", &b.score).Ref("highScore", &b.highScore).Ref("AutreJoueurVie", &b.AutreJoueurVie);
+  f.Ref("bloodDripping", &b.bloodDripping).Ref("effectBlood0", &b.effectBlood[0]).Ref("effectBlood1", &b.effectBlood[1]);
+}
+
+void ReadEndgame(endgame& e, rd::FieldReader& f) {
+  f.Bool("Bomb", &e.Bomb).Ref("rbjoueur1", &e.rbjoueur1).Ref("rbjoueur2", &e.rbjoueur2);
+}
+
+}  // namespace
+
+void RegisterCombatTypes(rd::ComponentRegistry& types) {
+  types.Register<CollisionWeapon>("CollisionWeapon", ReadCollisionWeapon);
+  types.Register<barre>("barre", ReadBarre);
+  types.Register<endgame>("endgame", ReadEndgame);
+}
+
+}  // namespace game

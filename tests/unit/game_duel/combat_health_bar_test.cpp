@@ -1,0 +1,152 @@
+// The health bar: its fill, labels, low-health blood, healing, story revival health and the round
+// it ends when it empties.
+#include <gtest/gtest.h>
+
+#include "combat_fixture.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/duel/endgame.h"
+
+namespace game {
+namespace {
+
+using testing::CombatTest;
+
+TEST_F(CombatTest, TheFillShrinksTowardItsLeftEndAndKeepsItsHeight) {
+  redBar->transform().SetLocalScale({1, 0.3f});
+  redBar->Start();
+  redBar->Hp = 0.5f;
+  world.FixedStep();
+  EXPECT_FLOAT_EQ(redBar->transform().localPosition().x, -0.25f);
+  EXPECT_FLOAT_EQ(redBar->transform().localScale().x, 0.5f);
+  EXPECT_FLOAT_EQ(redBar->transform().localScale().y, 0.3f);
+}
+
+TEST_F(CombatTest, TheTrailDrainsAfterTheFillAndJumpsUpWithAHeal) {
+  rd::GameObject* trail = world.CreateObject("trail");
+  redBar->trail.Reset(trail);
+  redBar->Hp = 0.4f;
+  world.FixedStep();
+  float first = trail->transform.localScale().x;
+  EXPECT_GT(first, 0.4f);
+  Steps(100);
+  EXPECT_NEAR(trail->transform.localScale().x, 0.4f, 1e-3f);
+  redBar->Healing(0.2f);
+  world.FixedStep();
+  EXPECT_FLOAT_EQ(trail->transform.localScale().x, 0.6f);
+}
+
+TEST_F(CombatTest, LabelsShowForAHundredStepsAfterAChange) {
+  rd::GameObject* label = world.CreateObject("vert");
+  auto* sprite = label->AddComponent<rd::SpriteRenderer>();
+  redBar->TexteVert.Reset(label);
+  redBar->Hp = 0.9f;
+  world.FixedStep();
+  EXPECT_EQ(sprite->alpha, 1);
+  Steps(99);
+  EXPECT_EQ(sprite->alpha, 1);
+  world.FixedStep();
+  EXPECT_EQ(sprite->alpha, 0);
+}
+
+TEST_F(CombatTest, HealingIsCappedAtFullAndNeverRaisesTheDead) {
+  struct Case {
+    float hp, heal, after;
+  } cases[] = {{0.9f, 0.3f, 1.f}, {0.2f, 0.3f, 0.5f}, {0.f, 0.3f, 0.f}};
+  for (const Case& c : cases) {
+    blueBar->Hp = c.hp;
+    blueBar->Healing(c.heal);
+    EXPECT_FLOAT_EQ(blueBar->Hp, c.after) << c.hp << " + " << c.heal;
+  }
+}
+
+TEST_F(CombatTest, LowHealthBloodShowsOnceAndStaysAfterAHeal) {
+  rd::GameObject* blood = world.CreateObject("blood");
+  blood->SetActive(false);
+  redBar->bloodDripping.Reset(blood);
+  redBar->Hp = 0.6f;
+  world.FixedStep();
+  EXPECT_FALSE(blood->activeSelf());
+  weapon->Strike(Touch("membre"));  // 0.15 off: 0.45
+  world.FixedStep();
+  EXPECT_TRUE(blood->activeSelf());
+  EXPECT_TRUE(redBar->showBloodDripping);
+  redBar->Healing(0.3f);
+  blood->SetActive(false);  // the effect ran out on its own
+  world.FixedStep();
+  EXPECT_FALSE(blood->activeSelf());
+}
+
+TEST_F(CombatTest, StoryRevivalHealthReplacesOnlyTheOpponentsHealthOnce) {
+  struct Case {
+    GameMode mode;
+    bool opponentsBar;
+    float expected;
+  } cases[] = {{GameMode::Story, true, 0.4f}, {GameMode::Story, false, 1.f}, {GameMode::QuickPlay, true, 1.f}};
+  for (const Case& c : cases) {
+    manager->gameMode = c.mode;
+    manager->cacheHpEnemyRevival = 0.4f;
+    barre* bar = c.opponentsBar ? redBar : blueBar;
+    redBar->Hp = blueBar->Hp = 1;
+    world.FixedStep();
+    EXPECT_FLOAT_EQ(bar->Hp, c.expected);
+    if (c.expected != 1.f) {
+      EXPECT_EQ(manager->cacheHpEnemyRevival, 0);
+      bar->Hp = 0.9f;
+      world.FixedStep();
+      EXPECT_FLOAT_EQ(bar->Hp, 0.9f);  // used once
+    }
+  }
+}
+
+TEST_F(CombatTest, AnEmptiedBarGivesTheRoundToTheOtherSideOnce) {
+  struct Case {
+    bool rightFightersBar;
+    int left, right, playerBo, enemyBo;
+  } cases[] = {{true, 1, 0, 1, 0}, {false, 0, 1, 0, 1}};
+  for (const Case& c : cases) {
+    config->GaucheVictory = config->DroiteVictory = 0;
+    manager->playerBo = manager->enemyBo = 0;
+    manager->gameState = GameState::Playing;
+    barre* bar = c.rightFightersBar ? redBar : blueBar;
+    bar->Hp = 0;
+    bar->STOP = false;
+    Steps(2);
+    EXPECT_TRUE(bar->STOP);
+    EXPECT_EQ(bar->timeToReset, barre::kRoundEndSteps - 1);
+    EXPECT_EQ(config->GaucheVictory, c.left);
+    EXPECT_EQ(config->DroiteVictory, c.right);
+    EXPECT_EQ(manager->playerBo, c.playerBo);
+    EXPECT_EQ(manager->enemyBo, c.enemyBo);
+    EXPECT_EQ(manager->gameState, GameState::EndGame);
+    bar->Hp = 1;
+  }
+}
+
+TEST_F(CombatTest, ABarAndAZoneFiringInTheSameStepCountOneRound) {
+  rd::GameObject* zone = world.CreateObject("Limite bas");
+  auto* limit = zone->AddComponent<endgame>();
+  rd::GameObject* blueLeg = world.CreateObject("Jambe");
+  blueLeg->SetLayer(8);
+  redBar->Hp = 0;
+  limit->Touch(*blueLeg);
+  world.FixedStep();
+  EXPECT_EQ(manager->playerBo + manager->enemyBo, 1);
+  EXPECT_EQ(manager->enemyBo, 1);  // the zone came first
+  EXPECT_TRUE(redBar->STOP);
+}
+
+TEST_F(CombatTest, TheRewardRevivalPutsEveryBarAtHalfAndReleasesTheBodies) {
+  redPartBody->SetConstraints(rd::kFreezeAll);
+  blueBar->Hp = 0;
+  blueBar->STOP = true;
+  redBar->RewardDisplay = true;
+  world.FixedStep();
+  EXPECT_FALSE(redBar->RewardDisplay);
+  EXPECT_FLOAT_EQ(blueBar->Hp, 0.5f);
+  EXPECT_FLOAT_EQ(redBar->Hp, 0.5f);
+  EXPECT_FALSE(blueBar->STOP);
+  EXPECT_EQ(redPartBody->constraints(), rd::kFreezeNone);
+}
+
+}  // namespace
+}  // namespace game
