@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/render/shape_paths.h"
 #include "engine/render/text_engine.h"
@@ -57,6 +58,7 @@ void Painter::PopClip() {
 
 void Painter::Clear(Color color) {
   Flush();
+  SetBlend(true);
   SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
   SDL_RenderClear(renderer_);
 }
@@ -84,8 +86,15 @@ void Painter::AddTriangles(std::span<const SDL_Vertex> vertices, std::span<const
   for (int i : indices) batch_.indices.push_back(base + i);
 }
 
+void Painter::SetBlend(bool blend) {
+  if (blend == blending_) return;
+  blending_ = blend;
+  SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
 void Painter::Flush() {
   if (!batch_.empty()) {
+    SetBlend(true);
     SDL_RenderGeometry(renderer_, batchTexture_, batch_.vertices.data(), int(batch_.vertices.size()),
                        batch_.indices.data(), int(batch_.indices.size()));
     ++drawCalls_;
@@ -105,22 +114,130 @@ void Painter::UseUntextured() {
 void Painter::FillContour(std::span<const Vec2> local, const Fill& fill, const Outline& outline,
                           bool convex) {
   if (local.size() < 3) return;
-  UseUntextured();
   const Affine& t = transform();
   std::vector<Vec2> screen(local.size());
-  std::vector<SDL_Color> colors(fill.gradient ? local.size() : 1);
   for (size_t i = 0; i < local.size(); ++i) screen[i] = t.Apply(local[i]);
-  for (size_t i = 0; i < colors.size(); ++i) colors[i] = ToSdl(fill.At(local[i]));
-  if (convex) {
-    AddFan(batch_, screen, colors);
+  if (!fill.gradient) {
+    FillSpans(screen, fill);
   } else {
-    std::vector<int> tris = Triangulate(screen);
-    rd::AddTriangles(batch_, screen, colors, tris);
+    // Gradients with see-through colours stay as triangles: the runs would blend unevenly.
+    bool opaque = tint().a >= 1 && fill.color.a >= 1 && fill.toColor.a >= 1;
+    if (opaque) {
+      FillSpans(screen, fill);
+    } else {
+      std::vector<SDL_Color> colors(local.size());
+      for (size_t i = 0; i < local.size(); ++i) colors[i] = ToSdl(fill.At(local[i]));
+      UseUntextured();
+      if (convex) AddFan(batch_, screen, colors);
+      else rd::AddTriangles(batch_, screen, colors, Triangulate(screen));
+    }
   }
   bool outlined = outline.width > 0 && outline.color.a > 0;
-  if (antialias_ && !outlined) AddFringe(batch_, screen, colors, kEdgeFringe);
+  bool spansSoftened = !fill.gradient || (tint().a >= 1 && fill.color.a >= 1 && fill.toColor.a >= 1);
+  if (antialias_ && !outlined && !spansSoftened) {
+    UseUntextured();
+    std::vector<SDL_Color> colors(fill.gradient ? local.size() : 1);
+    for (size_t i = 0; i < colors.size(); ++i) colors[i] = ToSdl(fill.At(local[i]));
+    AddFringe(batch_, screen, colors, kEdgeFringe);
+  }
   SDL_Color edge[] = {ToSdl(outline.color)};
   if (outlined) StrokeScreen(screen, outline.width * t.MeanScale(), edge, true);
+}
+
+bool Painter::CanLayerOutline(const Fill& fill, const Outline& outline) const {
+  return outline.width > 0 && outline.color.a >= 1 && tint().a >= 1 && fill.color.a >= 1 &&
+         (!fill.gradient || fill.toColor.a >= 1);
+}
+
+void Painter::FillLayered(const std::function<std::vector<Vec2>(float grow)>& path, const Fill& fill,
+                          const Outline& outline) {
+  // The outline colour fills the shape grown by half the outline, the fill the shape shrunk by
+  // it: far fewer triangles than a stroke, and only the outer edge needs a soft fringe.
+  float half = outline.width * 0.5f;
+  FillContour(path(half), Fill::Solid(outline.color), {}, true);
+  bool smooth = antialias_;
+  antialias_ = false;
+  std::vector<Vec2> inner = path(-half);
+  if (!inner.empty()) FillContour(inner, fill, {}, true);
+  antialias_ = smooth;
+}
+
+SDL_Rect Painter::ClipBounds() const {
+  Vec2 out = outputSize();
+  SDL_Rect all{0, 0, int(out.x), int(out.y)};
+  if (clips_.empty()) return all;
+  const Rect& c = clips_.back();
+  SDL_Rect r{int(std::floor(c.x)), int(std::floor(c.y)), int(std::ceil(c.w)), int(std::ceil(c.h))};
+  SDL_Rect both;
+  return SDL_IntersectRect(&all, &r, &both) ? both : SDL_Rect{0, 0, 0, 0};
+}
+
+void Painter::FlushRects(SDL_Color c) {
+  if (rects_.empty()) return;
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRects(renderer_, rects_.data(), int(rects_.size()));
+  rects_.clear();
+}
+
+void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill) {
+  Flush();  // what was batched before lies underneath
+  std::vector<CoverageRun>& runs = runs_;
+  if (antialias_) {
+    ScanCoverage(screen, ClipBounds(), &runs);
+  } else {
+    ScanPolygon(screen, ClipBounds(), &spans_);
+    runs.clear();
+    for (const Span& s : spans_) runs.push_back({s.y, s.x0, s.x1, 1.f});
+  }
+  if (runs.empty()) return;
+  bool seeThrough = tint().a < 1 || fill.color.a < 1 || (fill.gradient && fill.toColor.a < 1);
+  // Edge pixels are grouped by how much of them is covered, so that each group is one call.
+  constexpr int kLevels = 8;
+  auto level = [](float coverage) { return Clamp(int(coverage * kLevels), 1, kLevels - 1); };
+  auto withCover = [](SDL_Color c, float k) { return SDL_Color{c.r, c.g, c.b, Uint8(float(c.a) * k)}; };
+  if (!fill.gradient) {
+    SDL_Color c = ToSdl(fill.color);
+    SetBlend(seeThrough);
+    for (const CoverageRun& r : runs)
+      if (r.coverage >= 1) rects_.push_back({r.x0, r.y, r.x1 - r.x0, 1});
+    FlushRects(c);
+    SetBlend(true);
+    for (auto& b : edgeBuckets_) b.clear();
+    for (const CoverageRun& r : runs)
+      if (r.coverage < 1) edgeBuckets_[size_t(level(r.coverage))].push_back({r.x0, r.y, 1, 1});
+    for (int l = 1; l < kLevels; ++l) {
+      rects_.swap(edgeBuckets_[size_t(l)]);
+      FlushRects(withCover(c, (float(l) + 0.5f) / kLevels));
+    }
+    return;
+  }
+  // Gradients: one colour per run when the colour does not change along a row, else short
+  // pieces of a few pixels each.
+  Affine toLocal = transform().Inverse();
+  Vec2 axis = transform().ApplyVector(fill.to - fill.from);
+  bool rowsFlat = std::fabs(axis.x) < 1e-3f * std::fabs(axis.y);
+  int piece = rowsFlat ? 1 << 30 : 8;
+  SDL_Color current{0, 0, 0, 0};
+  bool currentFull = true;
+  for (const CoverageRun& r : runs) {
+    bool full = r.coverage >= 1;
+    for (int x = r.x0; x < r.x1; x += piece) {
+      int end = std::min(r.x1, x + piece);
+      Vec2 centre{(float(x) + float(end)) * 0.5f, float(r.y) + 0.5f};
+      SDL_Color c = ToSdl(fill.At(toLocal.Apply(centre)));
+      if (!full) c = withCover(c, (float(level(r.coverage)) + 0.5f) / kLevels);
+      bool same = c.r == current.r && c.g == current.g && c.b == current.b && c.a == current.a;
+      if (!rects_.empty() && (!same || full != currentFull)) {
+        SetBlend(seeThrough || !currentFull);
+        FlushRects(current);
+      }
+      current = c;
+      currentFull = full;
+      rects_.push_back({x, r.y, end - x, 1});
+    }
+  }
+  SetBlend(seeThrough || !currentFull);
+  FlushRects(current);
 }
 
 void Painter::FillPolygon(std::span<const Vec2> points, const Fill& fill, const Outline& outline) {
@@ -128,25 +245,42 @@ void Painter::FillPolygon(std::span<const Vec2> points, const Fill& fill, const 
 }
 
 void Painter::FillRect(Rect r, const Fill& fill, const Outline& outline) {
-  Vec2 pts[] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
-  FillContour(pts, fill, outline, true);
+  FillRoundedRect(r, 0, fill, outline);
 }
 
 void Painter::FillRoundedRect(Rect rect, float radius, const Fill& fill, const Outline& outline) {
-  int segs = CurveSegments(radius * transform().MeanScale());
-  FillContour(RoundedRectPath(rect, radius, segs), fill, outline, true);
+  float scale = transform().MeanScale();
+  auto path = [&](float grow) -> std::vector<Vec2> {
+    Rect r{rect.x - grow, rect.y - grow, rect.w + 2 * grow, rect.h + 2 * grow};
+    if (r.empty()) return {};
+    // A square corner stays square when grown; a round one grows with it.
+    float rad = radius > 0 ? std::max(radius + grow, 0.f) : 0.f;
+    return RoundedRectPath(r, rad, CurveSegments(rad * scale));
+  };
+  if (CanLayerOutline(fill, outline)) FillLayered(path, fill, outline);
+  else FillContour(path(0), fill, outline, true);
 }
 
 void Painter::FillCircle(Vec2 center, float radius, const Fill& fill, const Outline& outline) {
   if (radius <= 0) return;
-  FillContour(CirclePath(center, radius, CurveSegments(radius * transform().MeanScale())), fill,
-              outline, true);
+  float scale = transform().MeanScale();
+  auto path = [&](float grow) -> std::vector<Vec2> {
+    float r = radius + grow;
+    return r > 0 ? CirclePath(center, r, CurveSegments(r * scale)) : std::vector<Vec2>{};
+  };
+  if (CanLayerOutline(fill, outline)) FillLayered(path, fill, outline);
+  else FillContour(path(0), fill, outline, true);
 }
 
 void Painter::FillCapsule(Vec2 a, Vec2 b, float radius, const Fill& fill, const Outline& outline) {
   if (radius <= 0) return;
-  int segs = CurveSegments(radius * transform().MeanScale());
-  FillContour(CapsulePath(a, b, radius, segs), fill, outline, true);
+  float scale = transform().MeanScale();
+  auto path = [&](float grow) -> std::vector<Vec2> {
+    float r = radius + grow;
+    return r > 0 ? CapsulePath(a, b, r, CurveSegments(r * scale)) : std::vector<Vec2>{};
+  };
+  if (CanLayerOutline(fill, outline)) FillLayered(path, fill, outline);
+  else FillContour(path(0), fill, outline, true);
 }
 
 namespace {

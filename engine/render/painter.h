@@ -1,14 +1,17 @@
 #pragma once
 // Vector drawing on an SDL renderer: filled shapes with gradients and outlines, thick round-capped
-// lines, radial fills, textures and text. Everything goes through SDL_RenderGeometry in batches;
-// coordinates pass through the current transform (identity = screen pixels, y down), and edges
-// get a one-pixel soft fringe so shapes look smooth without multisampling.
+// lines, radial fills, textures and text. Shapes go through SDL_RenderGeometry in batches, except
+// the insides of opaque fills, which are filled as pixel runs (much faster in SDL's software
+// renderer). Coordinates pass through the current transform (identity = screen pixels, y down),
+// and edges get a one-pixel soft fringe so shapes look smooth without multisampling.
 //
 //   painter.PushTransform(Affine::Translate({100, 50}));
 //   painter.FillCircle({0, 0}, 20, Fill::Solid(Color::Rgb(0x3060ff)), {3, Color{0, 0, 0, 1}});
 //   painter.DrawText("Fight!", {0, 40, 200, 60}, TextStyle{.size = 48});
 //   painter.PopTransform();
 //   painter.Flush();  // before reading pixels or presenting
+#include <array>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "engine/render/fill.h"
 #include "engine/render/mesh.h"
 #include "engine/render/rect.h"
+#include "engine/render/span_fill.h"
 #include "engine/render/text_style.h"
 
 namespace rd {
@@ -48,6 +52,7 @@ class Painter {
   void PushClip(Rect screenPixels);     // nested clips intersect
   void PopClip();
   void SetAntialias(bool on) { antialias_ = on; }
+  bool antialias() const { return antialias_; }
 
   void Clear(Color color);
 
@@ -86,6 +91,14 @@ class Painter {
                     SDL_Texture* texture = nullptr);
 
  private:
+  // Opaque insides are filled as runs of pixels; see span_fill.h.
+  void FillSpans(std::span<const Vec2> screen, const Fill& fill);
+  bool CanLayerOutline(const Fill& fill, const Outline& outline) const;
+  void FillLayered(const std::function<std::vector<Vec2>(float grow)>& path, const Fill& fill,
+                   const Outline& outline);
+  void FlushRects(SDL_Color color);
+  void SetBlend(bool blend);
+  SDL_Rect ClipBounds() const;
   void StrokeScreen(std::span<const Vec2> screen, float width, std::span<const SDL_Color> colors,
                     bool closed);
   void UseUntextured();
@@ -101,6 +114,11 @@ class Painter {
   std::vector<Rect> clips_;
   bool antialias_ = true;
   Mesh batch_;
+  std::vector<Span> spans_;
+  std::vector<CoverageRun> runs_;
+  std::vector<SDL_Rect> rects_;
+  std::array<std::vector<SDL_Rect>, 8> edgeBuckets_;  // edge pixels by coverage level
+  bool blending_ = true;
   SDL_Texture* batchTexture_ = nullptr;
   int drawCalls_ = 0;
 };

@@ -81,6 +81,9 @@ void ParticleEmitter::Advance(float dt) {
 void ParticleEmitter::Draw(Painter& painter, const DrawContext&) {
   if (particles_.empty()) return;
   Color tint = DrawColor();
+  // Specks a few pixels wide gain nothing from soft edges, and there are hundreds of them.
+  bool smooth = painter.antialias();
+  painter.SetAntialias(false);
   if (!worldSpace) painter.PushTransform(Placement());
   for (const Particle& p : particles_) {
     float k = p.age / p.lifetime;
@@ -105,6 +108,7 @@ void ParticleEmitter::Draw(Painter& painter, const DrawContext&) {
     }
   }
   if (!worldSpace) painter.PopTransform();
+  painter.SetAntialias(smooth);
 }
 
 }  // namespace rd

@@ -1,0 +1,28 @@
+#pragma once
+// Scanline filling: the pixels of a polygon as horizontal runs. SDL's software renderer fills
+// rectangles far faster than it rasterises triangles, so large opaque areas go this way.
+#include <span>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/core/math.h"
+
+namespace rd {
+
+struct Span {
+  int y, x0, x1;  // pixels x0 <= x < x1 on row y
+};
+
+// Pixels whose centres lie inside the outline (even-odd rule), cut to the clip rectangle.
+void ScanPolygon(std::span<const Vec2> points, const SDL_Rect& clip, std::vector<Span>* out);
+
+// The same with soft edges: runs of fully covered pixels (coverage 1) and single edge pixels
+// with the part of them the outline covers, measured exactly across and on four sub-rows down.
+struct CoverageRun {
+  int y, x0, x1;
+  float coverage;
+};
+void ScanCoverage(std::span<const Vec2> points, const SDL_Rect& clip, std::vector<CoverageRun>* out);
+
+}  // namespace rd
