@@ -60,9 +60,10 @@ void Joystick::SetDeviceInput(rd::Vec2 input) {
   SetInput(input);
 }
 
-void Joystick::FixedUpdate() {
+void Joystick::Refresh() {
   auto* input = rd::Input::Of(world());
-  if (!input) return;
+  if (!input || refreshedAt_ == world().time().fixedStepCount) return;
+  refreshedAt_ = world().time().fixedStepCount;
   rd::Vec2 screen = input->windowSize();
   for (const rd::Touch& t : input->touches()) {
     rd::Vec2 at = ToStickSpace(t.position, screen);

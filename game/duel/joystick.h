@@ -3,6 +3,8 @@
 // A finger (or the mouse) that goes down on the background drags the knob; the stick reports
 // where the finger is as an input vector capped at a quarter of full travel. Keys and gamepads
 // can drive the same stick (SetDeviceInput) so everything that reads it works on a desktop.
+#include <cstdint>
+
 #include "engine/core/behaviour.h"
 #include "game/duel/stick_input.h"
 
@@ -44,8 +46,12 @@ class Joystick : public rd::Behaviour {
   // Input from keys or a gamepad, -1..1 per axis; ignored while a finger holds the stick.
   void SetDeviceInput(rd::Vec2 input);
 
+  // Takes this step's finger events, once a step, whoever asks first: the stick itself or a
+  // fighter reading it, so a lifted finger stops the fighter in the very next step.
+  void Refresh();
+
   void Start() override;
-  void FixedUpdate() override;
+  void FixedUpdate() override { Refresh(); }
   void OnApplicationPause(bool paused) override;
   void OnDisable() override { PointerUp(); }
 
@@ -54,6 +60,7 @@ class Joystick : public rd::Behaviour {
 
   StickSide side_;
   int pointerId_ = -1;
+  int64_t refreshedAt_ = -1;  // the physics step whose events were taken
   bool deviceHeld_ = false;
   rd::Vec2 lastPointer_;
 };

@@ -50,7 +50,9 @@ Joystick* PlayerDirection::steeringStick() const {
 rd::Vec2 PlayerDirection::RawDirection() {
   if (!AI) {
     Joystick* stick = steeringStick();
-    return stick ? stick->GetInputDirection() : rd::Vec2{};
+    if (!stick) return {};
+    stick->Refresh();
+    return stick->GetInputDirection();
   }
   if (PowerWeapon >= 0) return {};
   if (brain_) return brain_->Chase(*this);

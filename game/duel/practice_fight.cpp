@@ -1,5 +1,7 @@
 #include "game/duel/practice_fight.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,11 +30,17 @@ void Block(rd::World& world, const char* name, rd::Vec2 centre, rd::Vec2 size, r
   block->SetLayer(kGroundLayer);
   block->transform.SetPosition(centre);
   block->AddComponent<rd::BoxCollider>()->SetSize(size);
-  rd::GameObject* look = world.CreateObject("Dessin", block);
-  look->transform.SetLocalScale(size);
-  auto* sprite = look->AddComponent<rd::SpriteRenderer>();
-  sprite->sprite = "shape_square";
-  sprite->color = color;
+  // Square tiles, so the sprite's outline keeps one width all round.
+  int tiles = std::max(1, static_cast<int>(std::lround(size.x / size.y)));
+  float width = size.x / static_cast<float>(tiles);
+  for (int i = 0; i < tiles; ++i) {
+    rd::GameObject* tile = world.CreateObject("Dessin", block);
+    tile->transform.SetLocalPosition({-size.x / 2 + width * (static_cast<float>(i) + 0.5f), 0});
+    tile->transform.SetLocalScale({width, size.y});
+    auto* sprite = tile->AddComponent<rd::SpriteRenderer>();
+    sprite->sprite = "shape_square";
+    sprite->color = color;
+  }
 }
 
 rd::GameObject* Spawn(rd::World& world, const char* file, rd::Vec2 at) {
