@@ -1,10 +1,12 @@
 #include "game/menus/loading_anim_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/core/world.h"
 #include "engine/render/painter.h"
+#include "engine/ui/image.h"
 
 namespace game {
 
@@ -53,7 +55,9 @@ void LoadingFighter::Draw(rd::Painter& p, rd::Rect rect) {
   float dir = facingLeft ? -1.f : 1.f;
   rd::Vec2 hip{rect.center().x, rect.y + rect.h * 0.55f + std::abs(std::sin(phase)) * -0.25f * u};
   // The ground shadow, then back limbs, torso, front limbs and head, as a runner leans in.
-  p.FillCircle({hip.x, rect.bottom() - 0.2f * u}, 1.6f * u, rd::Fill::Solid(rd::Color{0, 0, 0, 0.25f * body.a}));
+  p.PushTransform(rd::Affine::Translate({rect.center().x, rect.y + 9.4f * u}) * rd::Affine::Scale({1, 0.22f}));
+  p.FillCircle({}, 1.7f * u, rd::Fill::Solid(rd::Color{0, 0, 0, 0.3f * body.a}));
+  p.PopTransform();
   rd::Vec2 neck = hip + rd::Vec2{dir * 0.7f * u, -3.1f * u};
   float w = 0.55f * u;
   float legSwing = std::sin(phase) * 0.9f;
@@ -96,6 +100,24 @@ void LoadingSpinner::Draw(rd::Painter& p, rd::Rect rect) {
     rd::Vec2 at = rect.center() + rd::Vec2{std::sin(a), -std::cos(a)} * radius;
     p.FillCircle(at, dotRadius * (0.55f + 0.45f * fade), rd::Fill::Solid(c.WithAlpha(c.a * fade)));
   }
+}
+
+}  // namespace game
+
+namespace game {
+
+void LoadingPortrait::Draw(rd::Painter& p, rd::Rect rect) {
+  if (auto* picture = gameObject().GetComponent<rd::Image>(); picture && !picture->sprite.empty()) return;
+  rd::Color c = DrawColor();
+  float u = std::min(rect.w, rect.h) / 10;
+  rd::Vec2 mid = rect.center();
+  // The shoulders run out of the slot's bottom edge, cut by it.
+  rd::Vec2 a = p.transform().Apply({rect.x + 0.4f * u, rect.y + 0.4f * u});
+  rd::Vec2 b = p.transform().Apply({rect.right() - 0.4f * u, rect.bottom() - 0.4f * u});
+  p.PushClip({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+  p.FillCapsule(mid + rd::Vec2{-1.4f * u, 4.6f * u}, mid + rd::Vec2{1.4f * u, 4.6f * u}, 2.6f * u, rd::Fill::Solid(c));
+  p.FillCircle(mid + rd::Vec2{0, -0.8f * u}, 2.4f * u, rd::Fill::Solid(c), {2, kInk.WithAlpha(c.a)});
+  p.PopClip();
 }
 
 }  // namespace game

@@ -29,6 +29,13 @@ class LoadingSpinner final : public rd::Graphic {
   void Draw(rd::Painter& painter, rd::Rect rect) override;
 };
 
+// A head-and-shoulders stand-in over an empty picture slot: it draws only while the image on its
+// object shows no sprite.
+class LoadingPortrait final : public rd::Graphic {
+ public:
+  void Draw(rd::Painter& painter, rd::Rect rect) override;
+};
+
 // A colour of its own for a character id, the same on every run.
 rd::Color AccentOf(const std::string& characterId);
 

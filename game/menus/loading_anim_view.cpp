@@ -72,6 +72,7 @@ LoadingSide Side(rd::GameObject& root, const std::string& prefix, float x, rd::C
   side.avatar->cornerRadius = 22;
   side.avatar->outlineWidth = 5;
   side.avatar->outlineColor = rd::Color{1, 1, 1, 1};
+  side.avatar->gameObject().AddComponent<LoadingPortrait>()->color = rd::Color{1, 1, 1, 0.9f};
   side.name = Text(root, "name" + prefix, {0.5f, 0.5f}, {x + 30, 320}, {380, 60}, 36, rd::Color{1, 1, 1, 1}, "");
   side.flag = Part(root, "flag" + prefix, {0.5f, 0.5f}, {x - 200, 320}, {66, 44})->AddComponent<rd::Image>();
   side.flag->gameObject().SetActive(false);

@@ -41,6 +41,7 @@ void RegisterMenuTypes(rd::ComponentRegistry& types) {
     ReadGraphic(l, f);
     f.String("characterId", &l.characterId).Bool("facingLeft", &l.facingLeft).Float("strideHz", &l.strideHz, 0, 20);
   });
+  types.Register<LoadingPortrait>("LoadingPortrait", [](LoadingPortrait& p, rd::FieldReader& f) { ReadGraphic(p, f); });
   types.Register<LoadingSpinner>("LoadingSpinner", [](LoadingSpinner& s, rd::FieldReader& f) {
     ReadGraphic(s, f);
     f.Int("dots", &s.dots, 1, 60).Float("turnsPerSecond", &s.turnsPerSecond, -10, 10);
