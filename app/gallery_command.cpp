@@ -41,7 +41,7 @@ int GalleryCommand(const rd::Args& args) {
   if (!renderer) return 1;
   rd::RegisterRenderGallery();
   // The game's sections come with its install; without its data the engine's sheets still work.
-  if (!game::InstallGame(world) || !InstallGameModules(world))
+  if (!game::InstallGame(world) || !InstallGameModules(world, options.lang))
     std::fprintf(stderr, "ragduel gallery: the game did not load whole; some sections may be missing\n");
 
   std::string what = args.Get("what", "");

@@ -1,6 +1,7 @@
 #include "app/game_modules.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,40 @@
 #include "engine/services/services.h"
 #include "game/arenas/arena_gallery.h"
 #include "game/arenas/register_arena_types.h"
+#include "game/core/boot_scene.h"
 #include "game/duel/duel_install.h"
+#include "game/duel/game_manager.h"
+#include "game/strings_sound/boot_objects.h"
+#include "game/strings_sound/install.h"
+#include "game/strings_sound/match_volume.h"
+#include "game/menus/loading_anim_gallery.h"
+#include "game/menus/register_menu_types.h"
 
-bool InstallGameModules(rd::World& world) {
+namespace {
+
+// Arena sounds follow the match configuration's own volume; the configuration sits above the
+// sound module, so it is looked up through these.
+void ConnectMatchVolume() {
+  game::MatchVolume::find = [](rd::GameObject& o) -> rd::Behaviour* { return o.GetComponent<game::GameManager>(); };
+  game::MatchVolume::read = [](rd::Behaviour& b) { return static_cast<game::GameManager&>(b).Volume; };
+}
+
+}  // namespace
+
+bool InstallGameModules(rd::World& world, const std::string& lang) {
+  game::InstallStringsSound(lang);
+  game::AddBootObjects(game::BuildStringsSoundObjects);
+  ConnectMatchVolume();
+  const char* desktop = std::getenv("LANG");
+  game::GameManager::deviceLanguage = !lang.empty() ? lang : (desktop ? desktop : "");
   rd::ComponentRegistry& types = rd::ComponentRegistry::Global();
   game::RegisterArenaTypes(types);
+  game::RegisterMenuTypes(types);
   std::vector<std::string> errors;
   bool ok = game::LoadArenaData(rd::Services::Of(world).resources(), &errors);
   for (auto& e : errors) std::fprintf(stderr, "ragduel: %s\n", e.c_str());
   game::RegisterArenaGallery();
+  game::RegisterLoadingGallery();
   game::InstallDuel(world);
   return ok;
 }

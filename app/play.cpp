@@ -88,7 +88,7 @@ int PlayCommand(const rd::Args& args) {
   if (!rd::InstallServices(world, options) || !rd::InstallPresentation(world, options) ||
       !rd::InstallPhysics(world, options))
     return 1;
-  if (!game::InstallGame(world) || !InstallGameModules(world)) return 1;
+  if (!game::InstallGame(world) || !InstallGameModules(world, options.lang)) return 1;
   if (args.Has("fight")) {
     game::QuickFightOptions fight;
     if (!ReadQuickFight(args, fight)) return 2;

@@ -7,6 +7,7 @@
 #include "game/arenas/arena_table.h"
 #include "game/arenas/cloud_system.h"
 #include "game/arenas/map_marker.h"
+#include "game/arenas/map_selection.h"
 #include "game/arenas/terrain_piece.h"
 #include "game/arenas/terrain_style.h"
 
@@ -38,6 +39,10 @@ void RegisterArenaTypes(rd::ComponentRegistry& types) {
   });
   types.Register<CloudSystem>("CloudSystem", [](CloudSystem& c, rd::FieldReader& f) {
     f.Float("speed", &c.speed, 0, 50).Float("halfSpan", &c.halfSpan, 1, 500);
+  });
+  types.Register<MapSelectionMenu>("MapSelectionMenu");
+  types.Register<MapIndex>("MapIndex", [](MapIndex& m, rd::FieldReader& f) {
+    f.Int("index", &m.index, -1, 39).Ref("selectImg", &m.selectImg).Ref("menu", &m.menu);
   });
   types.Register<map>("map", [](map& m, rd::FieldReader& f) {
     f.Int("MapNum", &m.MapNum, -1, 39).Int("LevelADebloquer", &m.LevelADebloquer).String("title", &m.title);
