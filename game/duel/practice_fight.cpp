@@ -101,7 +101,11 @@ PracticeFight BuildPracticeFight(rd::World& world) {
   PracticeFight fight;
   fight.player1 = Spawn(world, "fighter_blue.json", {-3, 0});
   fight.player2 = Spawn(world, "fighter_red.json", {3, 0});
-  Sticks(world, SteeringOf(fight.player1), SteeringOf(fight.player2));
+  PlayerDirection* p1 = SteeringOf(fight.player1);
+  PlayerDirection* p2 = SteeringOf(fight.player2);
+  // Both torsos are called "Corps": a computer player 2 must be told which one to chase.
+  if (p2 && fight.player1) p2->target.Reset(fight.player1->FindDeep("Corps"));
+  Sticks(world, p1, p2);
   Heads(world, fight);
   return fight;
 }

@@ -204,5 +204,34 @@ TEST_F(ControllerRules, AttackFiresTheWeaponsThenWaitsTwoHundredFrames) {
   EXPECT_EQ(weapon->attacks, 2);
 }
 
+TEST_F(ControllerRules, TheAttackAndJumpButtonsShowOnlyUnderTheTwoHandScheme) {
+  rd::GameObject* attack = world.CreateObject("buttonAttack");
+  rd::GameObject* jump = world.CreateObject("buttonJump");
+  controller->buttonAttack.Reset(attack);
+  controller->buttonJump.Reset(jump);
+  for (ControllVersion scheme : {ControllVersion::OneHand, ControllVersion::TwoHand, ControllVersion::OneHand}) {
+    GameParameter::controllVersion = scheme;
+    controller->CheckControlPlayer();
+    bool twoHand = scheme == ControllVersion::TwoHand;
+    EXPECT_EQ(attack->activeSelf(), twoHand);
+    EXPECT_EQ(jump->activeSelf(), twoHand);
+    EXPECT_TRUE(controller->attackIsReady && controller->jumpIsReady);
+  }
+}
+
+TEST_F(ControllerRules, AComputerFighterChasesItsTarget) {
+  controller->AI = true;
+  controller->PowerWeapon = -1;
+  rd::GameObject* chased = world.CreateObject("Proie");
+  chased->transform.SetPosition({1, -4});
+  controller->target.Reset(chased);
+  Step({0, 0});
+  EXPECT_NEAR(controller->direction.x, 0, 1e-4f);
+  EXPECT_NEAR(controller->direction.y, -1, 1e-4f);
+  controller->PowerWeapon = 5;  // holding still
+  Step({0, 0});
+  EXPECT_EQ(controller->direction, (rd::Vec2{0, 0}));
+}
+
 }  // namespace
 }  // namespace game
