@@ -9,6 +9,7 @@
 #include "engine/ui/overlay.h"
 #include "engine/ui/popup.h"
 #include "engine/ui/rect_transform.h"
+#include "game/strings_sound/sound_manager.h"
 
 namespace game {
 
@@ -157,6 +158,7 @@ void AnimationPopup::OpenPopup(rd::GameObject* root, rd::GameObject* panel, Type
 
 void AnimationPopup::ClosePopup(rd::GameObject* root, rd::GameObject* panel, TypePopup type, float time) {
   if (!root) return;
+  if (SoundManager* sound = SoundManager::Existing()) sound->PlaySoundClickButton(TypeSoundClick::Back);
   HidePopup(panel, type, time);
   CancelPendingHide(*root);
   FadeBackdrop(*root, 0, time);

@@ -52,8 +52,8 @@ class AnimationPopup final : public rd::Singleton<AnimationPopup> {
   // A whole popup: shows root (a dimmed backdrop, faded in) and plays the panel's show.
   void OpenPopup(rd::GameObject* root, rd::GameObject* panel, TypePopup type = TypePopup::Scale,
                  float time = kTime);
-  // Plays the panel's hide, fades the backdrop and hides root after `time` (an engine popup on
-  // root is closed, so its listeners hear of it).
+  // Plays the "back" click, the panel's hide, fades the backdrop and hides root after `time` (an
+  // engine popup on root is closed, so its listeners hear of it).
   void ClosePopup(rd::GameObject* root, rd::GameObject* panel, TypePopup type = TypePopup::Scale,
                   float time = kTime);
 

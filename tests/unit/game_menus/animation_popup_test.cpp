@@ -1,6 +1,8 @@
 #include "game/menus/animation_popup.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/popup.h"
+#include "game/strings_sound/sound_manager.h"
 #include "tests/unit/game_menus/menus_fixture.h"
 
 namespace game::testing {
@@ -177,6 +179,19 @@ TEST_F(PopupOpenCloseTest, OpenFadesTheBackdropInAndCloseHidesTheRootBeforeThePa
   EXPECT_TRUE(content->activeSelf());
   Run(0.1f);
   EXPECT_FALSE(content->activeSelf());
+}
+
+TEST_F(PopupOpenCloseTest, ClosingPlaysTheBackClick) {
+  rd::GameObject* o = world.CreateObject("SoundManager");
+  o->SetActive(false);
+  auto* sound = o->AddComponent<SoundManager>();
+  sound->sourceButton.Reset(o->AddComponent<rd::AudioSource>());
+  sound->clipClickButton = "click";
+  sound->clipClickButtonBack = "click_back";
+  anim->OpenPopup(&root->gameObject(), content);
+  EXPECT_EQ(sound->sourceButton->clip(), "");
+  anim->ClosePopup(&root->gameObject(), content);
+  EXPECT_EQ(sound->sourceButton->clip(), "click_back");
 }
 
 TEST_F(PopupOpenCloseTest, ReopeningDuringACloseLeavesItOpen) {
