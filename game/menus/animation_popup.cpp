@@ -218,6 +218,10 @@ void AnimationPopup::FadeBackdrop(rd::GameObject& root, float to, float time) {
   Backdrop& b = BackdropOf(root);
   if (b.restAlpha < 0) b.restAlpha = image->color.a;
   world().tweens().KillAll(image);
+  if (world().time().timeScale == 0) {  // a fade on a stopped clock would never show the backdrop
+    image->color.a = to * b.restAlpha;
+    return;
+  }
   rd::Handle<rd::Image> img(image);
   float from = to > 0 ? 0.f : image->color.a;
   image->color.a = from;

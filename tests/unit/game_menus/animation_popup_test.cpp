@@ -241,6 +241,14 @@ TEST_F(PopupOpenCloseTest, AStoppedClockNeverLocksTheScreen) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(PopupOpenCloseTest, OnAStoppedClockTheBackdropShowsAtOnce) {
+  world.time().timeScale = 0;
+  anim->OpenPopup(&root->gameObject(), content);
+  EXPECT_NEAR(backdropAlpha(), restAlpha, 1e-4f);
+  anim->ClosePopup(&root->gameObject(), content);
+  EXPECT_EQ(backdropAlpha(), 0);
+}
+
 TEST_F(PopupOpenCloseTest, APanelGoingWithItsSceneReleasesTheShield) {
   int clicks = 0;
   CountingButton(canvas, &clicks);
