@@ -1,0 +1,27 @@
+#pragma once
+// The 40 weapons of the catalogue by weapon number: the names of each side's scene objects (one,
+// or a pair for weapons held in two hands or made of two parts), the behaviour that drives them,
+// the projectile pools each side owns, and the prefab our fight scene builds them from.
+#include <array>
+#include <string_view>
+
+#include "game/core/setting.h"
+
+namespace game {
+
+struct WeaponSlots {
+  int number;                   // 1..40; the profile's list index is number - 1
+  std::string_view stem;        // the catalogue's own name of the weapon
+  std::string_view displayName; // what the player reads (the catalogue's name list)
+  std::string_view blueFirst, blueSecond;  // the second is empty for one-object weapons
+  std::string_view redFirst, redSecond;
+  std::string_view behaviour;
+  std::string_view bluePool, redPool;      // empty when the weapon fires nothing pooled
+  std::string_view prefab;      // file under assets/prefabs, empty while the weapon has no art
+};
+
+const std::array<WeaponSlots, kWeaponCount>& WeaponSlotTable();
+// Null outside 1..40.
+const WeaponSlots* FindWeaponSlots(int number);
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// Weapons in hand: each side's copy lands on its layer, aims its hits at the other fighter's bar,
+// is held by the steering hand, and a blade pressed into the opponent's head costs health.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/hinge_joint.h"
+#include "engine/physics/rigid_body.h"
+#include "game/duel/collision_weapon.h"
+#include "game/weapons/attach_weapon.h"
+#include "game/weapons/weapon_slots.h"
+#include "weapon_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::TwoFighters;
+
+void ExpectAllOnLayer(rd::GameObject& o, int layer) {
+  EXPECT_EQ(o.layer(), layer) << o.name;
+  for (rd::GameObject* child : o.children()) ExpectAllOnLayer(*child, layer);
+}
+
+TEST_F(TwoFighters, EachSidesWeaponIsHeldOnItsLayerAndHitsTheOtherBar) {
+  rd::GameObject* blue = Spawn("fighter_blue.json", {-2, 0});
+  rd::GameObject* red = Spawn("fighter_red.json", {2, 0});
+  ASSERT_TRUE(blue && red);
+  struct Side {
+    rd::GameObject* fighter;
+    const char* hand;
+    int layer;
+    barre* target;
+    bool blue;
+  } sides[] = {{blue, "bout", kBlueWeaponLayer, redBar, true}, {red, "bout2", kRedWeaponLayer, blueBar, false}};
+  for (const WeaponSlots& row : WeaponSlotTable()) {
+    if (row.prefab.empty()) continue;
+    for (const Side& s : sides) {
+      rd::GameObject* weapon = AttachWeapon(world, s.fighter, row.number);
+      ASSERT_NE(weapon, nullptr) << row.stem;
+      EXPECT_EQ(weapon->name, s.blue ? row.blueFirst : row.redFirst);
+      EXPECT_EQ(weapon->parent(), s.fighter);
+      ExpectAllOnLayer(*weapon, s.layer);
+      auto* hits = weapon->GetComponent<CollisionWeapon>();
+      ASSERT_NE(hits, nullptr) << row.stem;
+      EXPECT_EQ(hits->AutreJoueur.get(), s.target) << row.stem;
+      EXPECT_EQ(hits->BlueObject, s.blue);
+      EXPECT_EQ(hits->RedObject, !s.blue);
+      EXPECT_NE(hits->CorpsDeAutreStick.get(), nullptr);
+      EXPECT_NE(hits->PlayerBout.get(), nullptr);
+      auto* grip = weapon->GetComponent<rd::HingeJoint>();
+      ASSERT_NE(grip, nullptr);
+      EXPECT_EQ(grip->connectedBody(), s.fighter->FindDeep(s.hand)->GetComponent<rd::RigidBody>());
+      world.Destroy(weapon);
+    }
+  }
+}
+
+TEST_F(TwoFighters, NothingIsBuiltWithoutAHandOrForANumberWithoutArt) {
+  rd::GameObject* blue = Spawn("fighter_blue.json", {0, 0});
+  rd::GameObject* handless = world.CreateObject("Perso 3");
+  EXPECT_EQ(AttachWeapon(world, nullptr, 1), nullptr);
+  EXPECT_EQ(AttachWeapon(world, handless, 1), nullptr);
+  for (int number : {0, 41, 3}) EXPECT_EQ(AttachWeapon(world, blue, number), nullptr) << number;
+}
+
+TEST_F(TwoFighters, ASwordPressedIntoTheOpponentsHeadDrainsTheirBarOnly) {
+  Ground();
+  rd::GameObject* blue = Spawn("fighter_blue.json", {-0.8f, 0});
+  rd::GameObject* red = Spawn("fighter_red.json", {0.8f, 0});
+  ASSERT_TRUE(blue && red);
+  rd::GameObject* sword = AttachWeapon(world, blue, 1);
+  ASSERT_NE(sword, nullptr);
+  // Lay the blade level with the red head and hold it there for the contact.
+  rd::Vec2 head = red->FindDeep("Tete (3)")->transform.position();
+  auto* body = sword->GetComponent<rd::RigidBody>();
+  body->SetPosition({head.x - 0.9f, head.y});
+  body->SetRotation(-90);
+  world.Frame(0.f);
+  for (int i = 0; i < 20 && redBar->Hp == 1; ++i) world.FixedStep();
+  EXPECT_LT(redBar->Hp, 1);
+  EXPECT_EQ(blueBar->Hp, 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,73 @@
+// The weapon table: one row per weapon number in the catalogue's order, consistent slots, and a
+// prefab that loads for every weapon that has art.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_library.h"
+#include "engine/core/world.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/render/install.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/weapons/attach_weapon.h"
+#include "game/weapons/weapon_slots.h"
+
+namespace game {
+namespace {
+
+TEST(WeaponTable, RowsFollowTheCataloguesNamesInWeaponNumberOrder) {
+  std::ifstream in(RAGDUEL_ASSETS_DIR "/catalogue/catalogue.json");
+  auto names = nlohmann::json::parse(in).at("listIdWeapon").get<std::vector<std::string>>();
+  ASSERT_EQ(names.size(), static_cast<size_t>(kWeaponCount));
+  for (const WeaponSlots& row : WeaponSlotTable()) {
+    EXPECT_EQ(row.displayName, names[row.number - 1]) << row.number;
+    EXPECT_EQ(FindWeaponSlots(row.number), &row);
+  }
+}
+
+TEST(WeaponTable, EachSideHasTheSameShapeOfSlotsAndPools) {
+  std::set<std::string_view> slotNames;
+  for (const WeaponSlots& row : WeaponSlotTable()) {
+    EXPECT_EQ(row.blueSecond.empty(), row.redSecond.empty()) << row.stem;
+    EXPECT_EQ(row.bluePool.empty(), row.redPool.empty()) << row.stem;
+    EXPECT_FALSE(row.behaviour.empty()) << row.stem;
+    for (std::string_view slot : {row.blueFirst, row.blueSecond, row.redFirst, row.redSecond})
+      if (!slot.empty()) {
+        EXPECT_TRUE(slotNames.insert(slot).second) << "slot used twice: " << slot;
+      }
+  }
+}
+
+TEST(WeaponTable, NumbersOutsideTheCatalogueHaveNoRow) {
+  for (int number : {0, -1, 41, 50}) EXPECT_EQ(FindWeaponSlots(number), nullptr) << number;
+}
+
+TEST(WeaponTable, EveryPrefabLoadsAndDrawsWithArtThatExists) {
+  rd::RegisterPhysicsTypes();
+  rd::RegisterRenderTypes();
+  PrepareWeapons();
+  int withArt = 0;
+  for (const WeaponSlots& row : WeaponSlotTable()) {
+    if (row.prefab.empty()) continue;
+    ++withArt;
+    std::vector<std::string> errors;
+    auto prefab = rd::PrefabLibrary::Default().Load(std::string(row.prefab), &errors);
+    ASSERT_TRUE(prefab) << row.prefab << ": " << (errors.empty() ? "" : errors.front());
+    rd::World world;
+    rd::GameObject* weapon = rd::Instantiate(world, *prefab);
+    EXPECT_EQ(weapon->tag, "arme") << row.prefab;
+    for (auto* sprite : weapon->GetComponentsInChildren<rd::SpriteRenderer>(true))
+      EXPECT_NE(rd::SpriteAtlas::Global().Find(sprite->sprite), nullptr) << row.prefab << " " << sprite->sprite;
+  }
+  EXPECT_GT(withArt, 0);
+}
+
+}  // namespace
+}  // namespace game
