@@ -38,7 +38,9 @@ TEST_P(FootLanding, GroundAndBouncySurfacesPushAndCountAsContact) {
   foot->OnCollisionEnter(With(GetParam().tag));
   EXPECT_EQ(foot->haut, GetParam().lands);
   EXPECT_EQ(fighter->ColTime, GetParam().lands ? 100 : 0);
-  if (GetParam().lands) EXPECT_FLOAT_EQ(foot->jump.y, GetParam().push);
+  if (GetParam().lands) {
+    EXPECT_FLOAT_EQ(foot->jump.y, GetParam().push);
+  }
   fighter->ColTime = 3;
   foot->OnCollisionExit(With(GetParam().tag));
   EXPECT_FALSE(foot->haut);
