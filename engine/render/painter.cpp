@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "engine/render/shape_paths.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr float kEdgeFringe = 1.f;
 
-Uint8 ToByte(float v) { return Uint8(std::lround(Clamp01(v) * 255.f)); }
+Uint8 ToByte(float v) { return Uint8(Clamp01(v) * 255.f + 0.5f); }
 
 }  // namespace
 
@@ -204,7 +205,7 @@ void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill) {
     SetBlend(true);
     for (auto& b : edgeBuckets_) b.clear();
     for (const CoverageRun& r : runs)
-      if (r.coverage < 1) edgeBuckets_[size_t(level(r.coverage))].push_back({r.x0, r.y, 1, 1});
+      if (r.coverage < 1) edgeBuckets_[size_t(level(r.coverage))].push_back({r.x0, r.y, r.x1 - r.x0, 1});
     for (int l = 1; l < kLevels; ++l) {
       rects_.swap(edgeBuckets_[size_t(l)]);
       FlushRects(withCover(c, (float(l) + 0.5f) / kLevels));
@@ -219,12 +220,18 @@ void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill) {
   int piece = rowsFlat ? 1 << 30 : 8;
   SDL_Color current{0, 0, 0, 0};
   bool currentFull = true;
+  int rowOfColor = INT32_MIN;
+  SDL_Color rowColor{};
   for (const CoverageRun& r : runs) {
     bool full = r.coverage >= 1;
     for (int x = r.x0; x < r.x1; x += piece) {
       int end = std::min(r.x1, x + piece);
       Vec2 centre{(float(x) + float(end)) * 0.5f, float(r.y) + 0.5f};
-      SDL_Color c = ToSdl(fill.At(toLocal.Apply(centre)));
+      if (!rowsFlat || rowOfColor != r.y) {
+        rowColor = ToSdl(fill.At(toLocal.Apply(centre)));
+        rowOfColor = r.y;
+      }
+      SDL_Color c = rowColor;
       if (!full) c = withCover(c, (float(level(r.coverage)) + 0.5f) / kLevels);
       bool same = c.r == current.r && c.g == current.g && c.b == current.b && c.a == current.a;
       if (!rects_.empty() && (!same || full != currentFull)) {
@@ -380,6 +387,17 @@ void Painter::DrawTexture(SDL_Texture* texture, Rect dst, Color tint, const SDL_
   }
   const Affine& t = transform();
   SDL_Color c = ToSdl(tint);
+  if (t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0) {
+    // Upright and unmirrored: a plain copy, which SDL's software renderer blits far faster
+    // than it maps a textured triangle.
+    Flush();
+    Vec2 p = t.Apply({dst.x, dst.y});
+    SDL_FRect to{p.x, p.y, dst.w * t.a, dst.h * t.d};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, src, &to);
+    return;
+  }
   auto vertex = [&](float x, float y, float u, float v) {
     Vec2 p = t.Apply({x, y});
     return SDL_Vertex{{p.x, p.y}, c, {u, v}};

@@ -99,10 +99,13 @@ void ParticleEmitter::Draw(Painter& painter, const DrawContext&) {
         break;
       }
       case ParticleShape::kSpark: {
-        // A streak along the motion, longer when faster.
-        Vec2 tail = p.position - p.velocity * 0.05f;
-        Vec2 line[] = {tail, p.position};
-        painter.StrokePolyline(line, size * 0.5f, c.WithAlpha(0), c);
+        // A streak along the motion, longer when faster, tapering to its tail.
+        Vec2 dir = p.velocity.Normalized();
+        if (dir == Vec2{}) dir = {0, 1};
+        Vec2 side = Vec2{-dir.y, dir.x} * (size * 0.25f);
+        Vec2 head = p.position + dir * (size * 0.25f);
+        Vec2 streak[] = {p.position - p.velocity * 0.05f, p.position + side, head, p.position - side};
+        painter.FillPolygon(streak, fill);
         break;
       }
     }

@@ -44,10 +44,15 @@ void Renderer::DrawWorld() {
   Camera* cam = camera();
   CameraView v = view();
   Rect viewport = v.viewport();
-  painter_.Clear(cam ? cam->barColor : Color::Rgb(0x000000));
-  painter_.SetAntialias(false);
-  painter_.FillRect(viewport, Fill::Solid(cam ? cam->background : Color::Rgb(0x202830)));
-  painter_.SetAntialias(true);
+  Color background = cam ? cam->background : Color::Rgb(0x202830);
+  Vec2 output = window_->size();
+  bool bars = viewport.w < output.x - 0.5f || viewport.h < output.y - 0.5f;
+  painter_.Clear(bars ? (cam ? cam->barColor : Color::Rgb(0x000000)) : background);
+  if (bars) {
+    painter_.SetAntialias(false);
+    painter_.FillRect(viewport, Fill::Solid(background));
+    painter_.SetAntialias(true);
+  }
 
   std::vector<Drawable*> drawables;
   for (Drawable* d : world_.FindObjectsOfType<Drawable>())

@@ -80,7 +80,11 @@ struct RowCoverage {
     };
     int prev = INT32_MIN;
     for (int x : touched) {
-      if (prev != INT32_MIN && x > prev + 1 && running > 0.995f) full(prev + 1, x);
+      if (prev != INT32_MIN && x > prev + 1) {
+        // Between touched pixels the coverage is flat: whole, or a band of sub-rows.
+        if (running > 0.995f) full(prev + 1, x);
+        else if (running > 0.02f) out->push_back({y, prev + 1, x, running});
+      }
       size_t i = size_t(x - base);
       running += steps[i];
       float c = running + acc[i];

@@ -17,8 +17,8 @@ struct Span {
 // Pixels whose centres lie inside the outline (even-odd rule), cut to the clip rectangle.
 void ScanPolygon(std::span<const Vec2> points, const SDL_Rect& clip, std::vector<Span>* out);
 
-// The same with soft edges: runs of fully covered pixels (coverage 1) and single edge pixels
-// with the part of them the outline covers, measured exactly across and on four sub-rows down.
+// The same with soft edges: runs of pixels with the part of each the outline covers (1 inside,
+// less along the edges), measured exactly across and on four sub-rows down.
 struct CoverageRun {
   int y, x0, x1;
   float coverage;

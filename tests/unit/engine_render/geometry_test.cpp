@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/dash_pattern.h"
+#include "engine/render/span_fill.h"
 #include "engine/render/triangulate.h"
 
 namespace rd {
@@ -43,6 +44,55 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Triangulation, DegenerateGivesNothing) {
   EXPECT_TRUE(Triangulate(std::vector<Vec2>{{0, 0}, {1, 1}}).empty());
   EXPECT_TRUE(Triangulate(std::vector<Vec2>{{0, 0}, {1, 1}, {2, 2}}).empty());
+}
+
+// Summed pixel coverage must equal the polygon's area: edge pixels counted twice, or runs
+// overlapping partial pixels, show up as extra area; gaps as missing area.
+TEST_P(Triangulation, CoverageAddsUpToTheArea) {
+  std::vector<Vec2> pts;
+  for (Vec2 p : GetParam().points) pts.push_back(p * 7.3f + Vec2{800.4f, 750.7f});
+  std::vector<CoverageRun> runs;
+  ScanCoverage(pts, {0, 0, 2000, 2000}, &runs);
+  double covered = 0;
+  for (const auto& r : runs) covered += double(r.x1 - r.x0) * r.coverage;
+  double area = std::fabs(SignedArea2(pts)) * 0.5;
+  EXPECT_NEAR(covered, area, area * 0.01 + 2);
+}
+
+TEST(Coverage, PixelAlignedRectIsAllFullRuns) {
+  Vec2 rect[] = {{10, 20}, {30, 20}, {30, 25}, {10, 25}};
+  std::vector<CoverageRun> runs;
+  ScanCoverage(rect, {0, 0, 100, 100}, &runs);
+  ASSERT_EQ(runs.size(), 5u);
+  for (const auto& r : runs) {
+    EXPECT_EQ(r.x0, 10);
+    EXPECT_EQ(r.x1, 30);
+    EXPECT_FLOAT_EQ(r.coverage, 1.f);
+  }
+}
+
+TEST(Coverage, HalfPixelEdgeIsHalfCovered) {
+  Vec2 rect[] = {{10.5f, 0}, {20, 0}, {20, 1}, {10.5f, 1}};
+  std::vector<CoverageRun> runs;
+  ScanCoverage(rect, {0, 0, 100, 100}, &runs);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].x0, 10);
+  EXPECT_NEAR(runs[0].coverage, 0.5f, 1e-4f);
+  EXPECT_EQ(runs[1].x0, 11);
+  EXPECT_EQ(runs[1].x1, 20);
+}
+
+TEST(Coverage, ClipCutsRunsAndRows) {
+  Vec2 rect[] = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
+  std::vector<CoverageRun> runs;
+  ScanCoverage(rect, {10, 10, 5, 3}, &runs);
+  ASSERT_EQ(runs.size(), 3u);
+  for (const auto& r : runs) {
+    EXPECT_EQ(r.x0, 10);
+    EXPECT_EQ(r.x1, 15);
+    EXPECT_GE(r.y, 10);
+    EXPECT_LT(r.y, 13);
+  }
 }
 
 float DashLength(const Dash& d) {
