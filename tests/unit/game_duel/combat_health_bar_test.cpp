@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_library.h"
+#include "engine/core/registry.h"
+#include "engine/render/install.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/duel/register_combat_types.h"
 #include "game/duel/endgame.h"
 
 namespace game {
@@ -146,6 +152,37 @@ TEST_F(CombatTest, TheRewardRevivalPutsEveryBarAtHalfAndReleasesTheBodies) {
   EXPECT_FLOAT_EQ(redBar->Hp, 0.5f);
   EXPECT_FALSE(blueBar->STOP);
   EXPECT_EQ(redPartBody->constraints(), rd::kFreezeNone);
+}
+
+TEST_F(CombatTest, TheBarPrefabsMarkTheRedBarAndWireTheirFillTrailLabelsAndBlood) {
+  rd::RegisterRenderTypes();
+  RegisterCombatTypes(rd::ComponentRegistry::Global());
+  struct Case {
+    const char* file;
+    bool playerOne;
+  } cases[] = {{"ui/health_bar_blue.json", false}, {"ui/health_bar_red.json", true}};
+  for (const Case& c : cases) {
+    std::vector<std::string> errors;
+    auto prefab = rd::PrefabLibrary::Default().Load(c.file, &errors);
+    ASSERT_TRUE(prefab) << c.file << ": " << (errors.empty() ? "" : errors.front());
+    rd::GameObject* root = rd::Instantiate(world, *prefab);
+    barre* bar = root->GetComponentInChildren<barre>();
+    ASSERT_NE(bar, nullptr) << c.file;
+    EXPECT_EQ(bar->playerOne, c.playerOne) << c.file;
+    EXPECT_TRUE(bar->trail && bar->TexteVert && bar->TexteRouge && bar->bloodDripping) << c.file;
+    EXPECT_TRUE(bar->effectBlood[0] && bar->effectBlood[1]) << c.file;
+    EXPECT_FALSE(bar->bloodDripping->activeSelf());
+    world.Frame(0.f);
+    bar->Hp = 0.25f;
+    world.FixedStep();
+    EXPECT_FLOAT_EQ(bar->transform().localScale().x, 0.25f);
+    bar->CallEffectBlood(3, 4);
+    bool shown = false;
+    for (auto& blood : bar->effectBlood)
+      if (blood->gameObject().activeSelf()) shown = blood->transform().position() == rd::Vec2{3, 4};
+    EXPECT_TRUE(shown) << c.file;
+    world.Destroy(root);
+  }
 }
 
 }  // namespace
