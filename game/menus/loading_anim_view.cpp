@@ -15,17 +15,20 @@ const rd::Color kRed = rd::Color::Rgb(0xff4d4d);
 const rd::Color kGold = rd::Color::Rgb(0xffc83d);
 const rd::Color kMist = rd::Color::Rgb(0xc8d0e0);
 
-// Everything sits within 540 of the centre: narrow screens enlarge the overlay (see LoadingAnim)
-// and must not crop it.
-rd::GameObject* Part(rd::GameObject& parent, const std::string& name, rd::Vec2 anchor, rd::Vec2 offset, rd::Vec2 size) {
+// Everything sits in a 1080 x 810 box around the centre: a 4:3 screen enlarges the overlay by 4/3
+// (see LoadingAnim::FitScreen), and what lies outside that box would then be cut off.
+constexpr float kFighterX = 330;
+constexpr float kNameY = 228, kStatusY = 282, kDotsY = 335, kTipY = 378;
+
+rd::GameObject* Part(rd::GameObject& parent, const std::string& name, rd::Vec2 offset, rd::Vec2 size) {
   rd::GameObject* o = parent.world().CreateObject(name, &parent);
-  o->AddComponent<rd::RectTransform>()->SetFixed(anchor, {0.5f, 0.5f}, offset, size);
+  o->AddComponent<rd::RectTransform>()->SetFixed({0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
   return o;
 }
 
-rd::Label* Text(rd::GameObject& parent, const std::string& name, rd::Vec2 anchor, rd::Vec2 offset, rd::Vec2 size,
-                int fontSize, rd::Color color, const std::string& text, bool bold = true) {
-  auto* label = Part(parent, name, anchor, offset, size)->AddComponent<rd::Label>();
+rd::Label* Text(rd::GameObject& parent, const std::string& name, rd::Vec2 offset, rd::Vec2 size, int fontSize,
+                rd::Color color, const std::string& text, bool bold = true) {
+  auto* label = Part(parent, name, offset, size)->AddComponent<rd::Label>();
   label->text = text;
   label->color = color;
   label->style.size = fontSize;
@@ -45,51 +48,50 @@ void Half(rd::GameObject& root, const std::string& name, float from, float to, r
 }
 
 void Title(rd::GameObject& root) {
-  constexpr rd::Vec2 kAt{0.5f, 0.17f};
-  Text(root, "TitleShadow", kAt, {8, 8}, {1100, 220}, 150, rd::Color{0, 0, 0, 0.55f}, "ragduel")->style.markup = false;
-  Text(root, "Title", kAt, {}, {1100, 220}, 150, rd::Color{1, 1, 1, 1}, "rag<color=#ffc83d>duel</color>");
+  constexpr rd::Vec2 kAt{0, -322}, kSize{1000, 150};
+  Text(root, "TitleShadow", kAt + rd::Vec2{7, 7}, kSize, 120, rd::Color{0, 0, 0, 0.55f}, "ragduel")->style.markup = false;
+  Text(root, "Title", kAt, kSize, 120, rd::Color{1, 1, 1, 1}, "rag<color=#ffc83d>duel</color>");
 }
 
 LoadingFighter* Fighter(rd::GameObject& root, const std::string& name, float x, rd::Color color, bool facingLeft) {
-  auto* f = Part(root, name, {0.5f, 0.5f}, {x, 60}, {300, 420})->AddComponent<LoadingFighter>();
+  auto* f = Part(root, name, {x, 40}, {260, 360})->AddComponent<LoadingFighter>();
   f->color = color;
   f->facingLeft = facingLeft;
   f->raycastTarget = false;
   return f;
 }
 
-void Spinner(rd::GameObject& root, float y) {
-  Part(root, "Spinner", {0.5f, y}, {-170, 0}, {70, 70})->AddComponent<LoadingSpinner>()->color = rd::Color{1, 1, 1, 0.9f};
-  rd::Label* dots = Text(root, "TextLoading", {0.5f, y}, {60, 0}, {360, 70}, 44, rd::Color{1, 1, 1, 1}, "");
+void Spinner(rd::GameObject& root) {
+  Part(root, "Spinner", {-150, kDotsY}, {60, 60})->AddComponent<LoadingSpinner>()->color = rd::Color{1, 1, 1, 0.9f};
+  rd::Label* dots = Text(root, "TextLoading", {60, kDotsY}, {320, 60}, 40, rd::Color{1, 1, 1, 1}, "");
   dots->style.align = rd::HAlign::kLeft;
   dots->gameObject().AddComponent<TextLoading>();
 }
 
 LoadingSide Side(rd::GameObject& root, const std::string& prefix, float x, rd::Color color) {
   LoadingSide side;
-  side.avatar = Part(root, "avatar" + prefix, {0.5f, 0.5f}, {x, -215}, {110, 110})->AddComponent<rd::Image>();
+  side.avatar = Part(root, "avatar" + prefix, {x, -195}, {100, 100})->AddComponent<rd::Image>();
   side.avatar->color = color;
-  side.avatar->cornerRadius = 22;
+  side.avatar->cornerRadius = 20;
   side.avatar->outlineWidth = 5;
   side.avatar->outlineColor = rd::Color{1, 1, 1, 1};
   side.avatar->gameObject().AddComponent<LoadingPortrait>()->color = rd::Color{1, 1, 1, 0.9f};
-  side.name = Text(root, "name" + prefix, {0.5f, 0.5f}, {x + 30, 320}, {380, 60}, 36, rd::Color{1, 1, 1, 1}, "");
-  side.flag = Part(root, "flag" + prefix, {0.5f, 0.5f}, {x - 200, 320}, {66, 44})->AddComponent<rd::Image>();
+  side.name = Text(root, "name" + prefix, {x + 25, kNameY}, {260, 50}, 32, rd::Color{1, 1, 1, 1}, "");
+  side.flag = Part(root, "flag" + prefix, {x - 140, kNameY}, {54, 36})->AddComponent<rd::Image>();
   side.flag->gameObject().SetActive(false);
   return side;
 }
 
 rd::Button* BackButton(rd::GameObject& root) {
-  rd::GameObject* o = root.world().CreateObject("buttonBack", &root);
-  o->AddComponent<rd::RectTransform>()->SetFixed({0, 0}, {0, 0}, {40, 40}, {220, 90});
+  constexpr rd::Vec2 kSize{180, 76};
+  rd::GameObject* o = Part(root, "buttonBack", {-440, -340}, kSize);
   auto* image = o->AddComponent<rd::Image>();
   image->color = rd::Color::Rgb(0x27314d);
-  image->cornerRadius = 20;
+  image->cornerRadius = 18;
   image->outlineWidth = 4;
   image->outlineColor = kMist;
   auto* button = o->AddComponent<rd::Button>();
-  auto* label = Text(*o, "Label", {0.5f, 0.5f}, {}, {220, 90}, 40, rd::Color{1, 1, 1, 1}, ResourceManager::GetString("back"));
-  label->raycastTarget = false;
+  Text(*o, "Label", {}, kSize, 36, rd::Color{1, 1, 1, 1}, ResourceManager::GetString("back"))->raycastTarget = false;
   return button;
 }
 
@@ -102,21 +104,21 @@ LoadingView BuildLoadingOverlay(rd::World& world, const std::string& name, bool 
   Half(*v.root, "BlueSide", 0, 0.5f, rd::Color::Rgb(0x1a3a7a, 0.6f));
   Half(*v.root, "RedSide", 0.5f, 1, rd::Color::Rgb(0x7a1a2a, 0.6f));
   Title(*v.root);
-  Text(*v.root, "Versus", {0.5f, 0.5f}, {0, 40}, {300, 160}, 110, kGold, ResourceManager::GetString("vs"));
-  v.left = Fighter(*v.root, online ? "online_skinCharacter_Left" : "skinCharacter_Left", -420, kBlue, false);
-  v.right = Fighter(*v.root, online ? "online_skinCharacter_Right" : "skinCharacter_Right", 420, kRed, true);
-  Spinner(*v.root, 0.86f);
-  v.tip = Text(*v.root, "Tip", {0.5f, 0.94f}, {}, {1300, 60}, 30, kMist, "", false);
+  Text(*v.root, "Versus", {0, 20}, {300, 140}, 100, kGold, ResourceManager::GetString("vs"));
+  v.left = Fighter(*v.root, online ? "online_skinCharacter_Left" : "skinCharacter_Left", -kFighterX, kBlue, false);
+  v.right = Fighter(*v.root, online ? "online_skinCharacter_Right" : "skinCharacter_Right", kFighterX, kRed, true);
+  Spinner(*v.root);
+  v.tip = Text(*v.root, "Tip", {0, kTipY}, {1060, 40}, 28, kMist, "", false);
   v.tip->style.wrap = true;
   v.animator = v.root->AddComponent<LoadingAnimator>();
   v.animator->left.Reset(v.left);
   v.animator->right.Reset(v.right);
   if (online) {
-    v.player1 = Side(*v.root, "Player1", -420, kBlue);
-    v.player2 = Side(*v.root, "Player2", 420, kRed);
+    v.player1 = Side(*v.root, "Player1", -kFighterX, kBlue);
+    v.player2 = Side(*v.root, "Player2", kFighterX, kRed);
     v.animator->statusSearching = ResourceManager::GetString("loading_searching");
     v.animator->statusFound = ResourceManager::GetString("loading_found");
-    v.animator->status.Reset(Text(*v.root, "Status", {0.5f, 0.76f}, {}, {1000, 70}, 44, kGold, v.animator->statusSearching));
+    v.animator->status.Reset(Text(*v.root, "Status", {0, kStatusY}, {1000, 56}, 40, kGold, v.animator->statusSearching));
     v.back = BackButton(*v.root);
   }
   v.animator->CaptureLook();

@@ -111,6 +111,36 @@ TEST(LoadingFit, NarrowScreensEnlargeBothOverlays) {
   }
 }
 
+// Every text and button of both overlays stays on screen once a narrow screen enlarged them.
+TEST(LoadingFit, NothingIsCutOffOnANarrowScreen) {
+  for (rd::Vec2 window : {rd::Vec2{960, 720}, rd::Vec2{1280, 720}, rd::Vec2{1600, 1200}}) {
+    SCOPED_TRACE(window.x / window.y);
+    rd::World world;
+    world.MakeCurrent();
+    world.AddSystem<rd::Input>(world, window, false);
+    rd::UiSystem* ui = world.AddSystem<rd::UiSystem>(world);
+    LoadingAnim* loading = LoadingAnim::Instance();
+    world.Frame(0.02f);
+    loading->CallStartLoading();
+    loading->CallStartLoadingOnline();
+    world.Frame(1.f);  // past the entrance
+    ui->Layout();
+    for (auto* overlay : {loading->Loading.live(), loading->online_Loading.live()}) {
+      rd::Vec2 size = overlay->GetComponent<rd::RectTransform>()->canvas()->size();
+      std::vector<rd::GameObject*> open{overlay};
+      while (!open.empty()) {
+        rd::GameObject* o = open.back();
+        open.pop_back();
+        for (rd::GameObject* c : o->children()) open.push_back(c);
+        if (!o->GetComponent<rd::Label>() && !o->GetComponent<rd::Button>() && !o->GetComponent<LoadingFighter>()) continue;
+        rd::Rect r = o->GetComponent<rd::RectTransform>()->CanvasRect();
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.right() <= size.x + 0.5f && r.bottom() <= size.y + 0.5f)
+            << o->name << " at " << r.x << ", " << r.y << " to " << r.right() << ", " << r.bottom();
+      }
+    }
+  }
+}
+
 struct SkinCase {
   const char* name;
   GameMode mode;
