@@ -6,10 +6,61 @@
 
 namespace rd {
 
+namespace {
+
+// Each edge listed under the pixel rows it crosses (a counting sort into one flat list), so a
+// row looks only at its own edges. The buffers are kept between calls: this runs per shape.
+struct EdgeRows {
+  std::vector<int> start, edges;
+  int top = 0;
+
+  void Build(std::span<const Vec2> points, int firstRow, int lastRow) {
+    top = firstRow;
+    size_t n = points.size(), rows = size_t(lastRow - firstRow + 1);
+    start.assign(rows + 1, 0);
+    auto range = [&](size_t i, int* r0, int* r1) {
+      Vec2 a = points[i], b = points[(i + 1) % n];
+      *r0 = std::max(firstRow, int(std::floor(std::min(a.y, b.y))));
+      *r1 = a.y == b.y ? *r0 - 1 : std::min(lastRow, int(std::ceil(std::max(a.y, b.y))) - 1);
+    };
+    int r0 = 0, r1 = 0;
+    for (size_t i = 0; i < n; ++i) {
+      range(i, &r0, &r1);
+      for (int r = r0; r <= r1; ++r) ++start[size_t(r - top) + 1];
+    }
+    for (size_t r = 0; r < rows; ++r) start[r + 1] += start[r];
+    edges.resize(size_t(start[rows]));
+    fill.assign(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < n; ++i) {
+      range(i, &r0, &r1);
+      for (int r = r0; r <= r1; ++r) edges[size_t(fill[size_t(r - top)]++)] = int(i);
+    }
+  }
+  // Where the outline crosses the line at height yc (within row y), sorted.
+  void Crossings(std::span<const Vec2> points, int y, float yc, std::vector<float>* xs) const {
+    xs->clear();
+    size_t r = size_t(y - top), n = points.size();
+    for (int e = start[r]; e < start[r + 1]; ++e) {
+      Vec2 a = points[size_t(edges[size_t(e)])], b = points[(size_t(edges[size_t(e)]) + 1) % n];
+      // Half-open in y, so a vertex on the line is counted once.
+      if ((a.y <= yc) == (b.y <= yc)) continue;
+      xs->push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
+    }
+    std::sort(xs->begin(), xs->end());
+  }
+
+ private:
+  std::vector<int> fill;
+};
+
+thread_local EdgeRows edgeRows;
+thread_local std::vector<float> crossings;
+
+}  // namespace
+
 void ScanPolygon(std::span<const Vec2> points, const SDL_Rect& clip, std::vector<Span>* out) {
   out->clear();
-  size_t n = points.size();
-  if (n < 3) return;
+  if (points.size() < 3) return;
   float minY = points[0].y, maxY = points[0].y;
   for (Vec2 p : points) {
     minY = std::min(minY, p.y);
@@ -17,20 +68,13 @@ void ScanPolygon(std::span<const Vec2> points, const SDL_Rect& clip, std::vector
   }
   int top = std::max(clip.y, int(std::ceil(minY - 0.5f)));
   int bottom = std::min(clip.y + clip.h - 1, int(std::floor(maxY - 0.5f)));
-  std::vector<float> xs;
+  if (bottom < top) return;
+  edgeRows.Build(points, top, bottom);
   for (int y = top; y <= bottom; ++y) {
-    float yc = float(y) + 0.5f;
-    xs.clear();
-    for (size_t i = 0; i < n; ++i) {
-      Vec2 a = points[i], b = points[(i + 1) % n];
-      // Half-open in y, so a vertex on the row is counted once.
-      if ((a.y <= yc) == (b.y <= yc)) continue;
-      xs.push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
-    }
-    std::sort(xs.begin(), xs.end());
-    for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-      int x0 = std::max(clip.x, int(std::ceil(xs[k] - 0.5f)));
-      int x1 = std::min(clip.x + clip.w, int(std::ceil(xs[k + 1] - 0.5f)));
+    edgeRows.Crossings(points, y, float(y) + 0.5f, &crossings);
+    for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+      int x0 = std::max(clip.x, int(std::ceil(crossings[k] - 0.5f)));
+      int x1 = std::min(clip.x + clip.w, int(std::ceil(crossings[k + 1] - 0.5f)));
       if (x1 > x0) out->push_back({y, x0, x1});
     }
   }
@@ -125,43 +169,12 @@ void ScanCoverage(std::span<const Vec2> points, const SDL_Rect& clip, std::vecto
   int top = std::max(clip.y, int(std::floor(minY)));
   int bottom = std::min(clip.y + clip.h - 1, int(std::ceil(maxY)) - 1);
   if (bottom < top) return;
-  // Each edge listed under the rows it crosses (a counting sort into one flat list), so a row
-  // looks only at its own edges. The buffers are kept between calls: this runs per shape.
-  static thread_local std::vector<int> rowStart, rowEdges;
-  size_t rows = size_t(bottom - top + 1);
-  rowStart.assign(rows + 1, 0);
-  auto rowRange = [&](size_t i, int* r0, int* r1) {
-    Vec2 a = points[i], b = points[(i + 1) % n];
-    *r0 = std::max(top, int(std::floor(std::min(a.y, b.y))));
-    *r1 = a.y == b.y ? *r0 - 1 : std::min(bottom, int(std::ceil(std::max(a.y, b.y))) - 1);
-  };
-  int r0 = 0, r1 = 0;
-  for (size_t i = 0; i < n; ++i) {
-    rowRange(i, &r0, &r1);
-    for (int r = r0; r <= r1; ++r) ++rowStart[size_t(r - top) + 1];
-  }
-  for (size_t r = 0; r < rows; ++r) rowStart[r + 1] += rowStart[r];
-  rowEdges.resize(size_t(rowStart[rows]));
-  std::vector<int> fillAt(rowStart.begin(), rowStart.end() - 1);
-  for (size_t i = 0; i < n; ++i) {
-    rowRange(i, &r0, &r1);
-    for (int r = r0; r <= r1; ++r) rowEdges[size_t(fillAt[size_t(r - top)]++)] = int(i);
-  }
-  static thread_local std::vector<float> xs;
+  edgeRows.Build(points, top, bottom);
   for (int y = top; y <= bottom; ++y) {
-    size_t r = size_t(y - top);
     for (int s = 0; s < kSubRows; ++s) {
-      float yc = float(y) + (float(s) + 0.5f) / kSubRows;
-      xs.clear();
-      for (int e = rowStart[r]; e < rowStart[r + 1]; ++e) {
-        int i = rowEdges[size_t(e)];
-        Vec2 a = points[size_t(i)], b = points[(size_t(i) + 1) % n];
-        if ((a.y <= yc) == (b.y <= yc)) continue;
-        xs.push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
-      }
-      std::sort(xs.begin(), xs.end());
-      for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-        float xa = std::max(xs[k], left), xb = std::min(xs[k + 1], right);
+      edgeRows.Crossings(points, y, float(y) + (float(s) + 0.5f) / kSubRows, &crossings);
+      for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+        float xa = std::max(crossings[k], left), xb = std::min(crossings[k + 1], right);
         if (xb > xa) row.Add(xa, xb);
       }
     }
