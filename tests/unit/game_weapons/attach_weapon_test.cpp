@@ -7,7 +7,9 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "game/duel/collision_weapon.h"
+#include "game/duel/game_manager.h"
 #include "game/weapons/attach_weapon.h"
+#include "game/weapons/weapon_choose.h"
 #include "game/weapons/weapon_slots.h"
 #include "weapon_fixture.h"
 
@@ -79,6 +81,26 @@ TEST_F(TwoFighters, ASwordPressedIntoTheOpponentsHeadDrainsTheirBarOnly) {
   for (int i = 0; i < 20 && redBar->Hp == 1; ++i) world.FixedStep();
   EXPECT_LT(redBar->Hp, 1);
   EXPECT_EQ(blueBar->Hp, 1);
+}
+
+TEST_F(TwoFighters, TheHandOutBuildsEachSidesChosenWeaponInItsFightersHand) {
+  rd::GameObject* blue = Spawn("fighter_blue.json", {-2, 0});
+  rd::GameObject* red = Spawn("fighter_red.json", {2, 0});
+  ASSERT_TRUE(blue && red);
+  auto* config = world.CreateObject("GameManager")->AddComponent<GameManager>();
+  GameManager::instance.Reset(config);
+  config->weaponB = 1;
+  config->weaponR = 19;
+  auto* handOut = world.CreateObject("weaponChoose")->AddComponent<weaponChoose>();
+  world.Frame(0.f);
+  ASSERT_TRUE(handOut->weapon1 && handOut->weapon2);
+  EXPECT_EQ(handOut->weapon1->name, "Sword1");
+  EXPECT_EQ(handOut->weapon1->parent(), blue);
+  EXPECT_EQ(handOut->weapon2->name, "Hache2");
+  EXPECT_EQ(handOut->weapon2->parent(), red);
+  EXPECT_EQ(handOut->Choose1, WeaponPicks::kNoPick);
+  EXPECT_TRUE(handOut->playerControll);
+  GameManager::instance.Reset();
 }
 
 }  // namespace
