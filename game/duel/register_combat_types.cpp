@@ -8,6 +8,7 @@
 #include "game/duel/collision_weapon.h"
 #include "game/duel/endgame.h"
 #include "game/duel/player_direction.h"
+#include "game/duel/skinad.h"
 
 namespace game {
 
@@ -33,12 +34,17 @@ void ReadEndgame(endgame& e, rd::FieldReader& f) {
   f.Bool("Bomb", &e.Bomb).Ref("rbjoueur1", &e.rbjoueur1).Ref("rbjoueur2", &e.rbjoueur2);
 }
 
+void ReadSkinad(skinad& s, rd::FieldReader& f) {
+  f.Bool("Player1", &s.Player1).Ref("Corps1", &s.Corps1).Ref("Corps2", &s.Corps2);
+}
+
 }  // namespace
 
 void RegisterCombatTypes(rd::ComponentRegistry& types) {
   types.Register<CollisionWeapon>("CollisionWeapon", ReadCollisionWeapon);
   types.Register<barre>("barre", ReadBarre);
   types.Register<endgame>("endgame", ReadEndgame);
+  types.Register<skinad>("skinad", ReadSkinad);
 }
 
 }  // namespace game

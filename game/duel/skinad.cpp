@@ -1,0 +1,50 @@
+#include "game/duel/skinad.h"
+
+#include "engine/core/game_object.h"
+#include "game/duel/equilibre.h"
+#include "game/duel/game_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kBlueBody = 8, kRedBody = 11;  // the fighters' body layers
+constexpr float kStunBase = 100, kStunPerSpeed = 3;
+
+void Stun(rd::GameObject* torso, float amount) {
+  if (!torso) return;
+  if (auto* balance = torso->GetComponent<Equilibre>()) balance->stun += amount;
+}
+
+}  // namespace
+
+// The torsos are looked up under this part's own fighter, so two fighters never share them.
+void skinad::Start() {
+  layer = gameObject().layer();
+  rd::GameObject* fighter = gameObject().root();
+  if (!Corps1) Corps1.Reset(fighter->FindDeep(Player1 ? "Corps d" : "Corps"));
+  if (!Corps2) Corps2.Reset(fighter->FindDeep(Player1 ? "Corps 2 d" : "Corps 2"));
+}
+
+void skinad::FixedUpdate() {
+  if (invincib < 0) return;
+  --invincib;
+  if (invincib != 0) return;
+  GameManager* config = GameManager::instance.get();
+  // Both humans of the co-operative survival run are on the blue team.
+  gameObject().SetLayer(config && config->TwoPlayerSurvival ? kBlueBody : layer);
+}
+
+void skinad::OnCollisionEnter(const rd::Collision& c) {
+  if (c.otherLayer == kBlueBody || c.otherLayer == kRedBody) {
+    invincib += kContactCost;
+    if (invincib >= kGhostAt) gameObject().SetLayer(kGhostLayer);
+  }
+  if (c.otherTag == "arme") {
+    float stun = c.relativeVelocity.Length() * kStunPerSpeed + kStunBase;
+    Stun(Corps1.get(), stun);
+    Stun(Corps2.get(), stun);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+// Body-part reactions: a weapon strike stuns the own fighter's torso, and pressing against the
+// other fighter's body makes a part intangible for a while.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/duel/equilibre.h"
+#include "game/duel/game_manager.h"
+#include "game/duel/skinad.h"
+
+namespace game {
+namespace {
+
+class SkinadTest : public ::testing::Test {
+ protected:
+  SkinadTest() {
+    config = world.CreateObject("GameManager")->AddComponent<GameManager>();
+    GameManager::instance.Reset(config);
+    for (const char* name : {"Perso", "Perso 2"}) {
+      rd::GameObject* root = world.CreateObject(name);
+      torsos.push_back(world.CreateObject("Corps", root)->AddComponent<Equilibre>());
+    }
+    rd::GameObject* arm = world.CreateObject("Bras", torsos[1]->gameObject().parent());
+    arm->SetLayer(11);
+    part = arm->AddComponent<skinad>();
+    world.Frame(0.f);
+  }
+  ~SkinadTest() override { GameManager::instance.Reset(); }
+
+  rd::Collision Contact(const char* tag, int layer, rd::Vec2 relativeVelocity = {}) {
+    rd::Collision c;
+    c.otherTag = tag;
+    c.otherLayer = layer;
+    c.relativeVelocity = relativeVelocity;
+    return c;
+  }
+
+  rd::World world;
+  GameManager* config = nullptr;
+  std::vector<Equilibre*> torsos;
+  skinad* part = nullptr;
+};
+
+TEST_F(SkinadTest, AWeaponStrikeStunsOnlyTheOwnFightersTorsoByTheStrikesSpeed) {
+  part->OnCollisionEnter(Contact("arme", 9, {3, 4}));
+  EXPECT_FLOAT_EQ(torsos[1]->stun, 115);
+  EXPECT_FLOAT_EQ(torsos[0]->stun, 0);
+  part->OnCollisionEnter(Contact("sol", 10, {3, 4}));
+  EXPECT_FLOAT_EQ(torsos[1]->stun, 115);
+}
+
+TEST_F(SkinadTest, RepeatedBodyContactsGhostThePartUntilItsCounterRunsOut) {
+  struct Case {
+    bool coop;
+    int backOn;
+  } cases[] = {{false, 11}, {true, 8}};
+  for (const Case& c : cases) {
+    config->TwoPlayerSurvival = c.coop;
+    part->invincib = 0;
+    part->gameObject().SetLayer(11);
+    for (int i = 0; i < 3; ++i) part->OnCollisionEnter(Contact("membre", 8));
+    EXPECT_EQ(part->gameObject().layer(), 11);  // 60: still solid
+    part->OnCollisionEnter(Contact("tete", 8));
+    EXPECT_EQ(part->gameObject().layer(), skinad::kGhostLayer);
+    for (int i = 0; i < 79; ++i) world.FixedStep();
+    EXPECT_EQ(part->gameObject().layer(), skinad::kGhostLayer);
+    world.FixedStep();
+    EXPECT_EQ(part->gameObject().layer(), c.backOn) << "coop " << c.coop;
+  }
+}
+
+}  // namespace
+}  // namespace game
