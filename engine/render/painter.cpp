@@ -199,8 +199,13 @@ void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill) {
   if (!fill.gradient) {
     SDL_Color c = ToSdl(fill.color);
     SetBlend(seeThrough);
-    for (const CoverageRun& r : runs)
-      if (r.coverage >= 1) rects_.push_back({r.x0, r.y, r.x1 - r.x0, 1});
+    for (const CoverageRun& r : runs) {
+      if (r.coverage < 1) continue;
+      // Rows of the same extent stack into one rectangle (boxes, bars, backgrounds).
+      SDL_Rect* last = rects_.empty() ? nullptr : &rects_.back();
+      if (last && last->x == r.x0 && last->w == r.x1 - r.x0 && last->y + last->h == r.y) ++last->h;
+      else rects_.push_back({r.x0, r.y, r.x1 - r.x0, 1});
+    }
     FlushRects(c);
     SetBlend(true);
     for (auto& b : edgeBuckets_) b.clear();
