@@ -48,8 +48,7 @@ float LoadingFighter::Clock() const {
 }
 
 void LoadingFighter::Draw(rd::Painter& p, rd::Rect rect) {
-  rd::Color body = unknown ? rd::Color::Rgb(0x2a2f3d) : DrawColor();
-  body.a *= DrawColor().a;
+  rd::Color body = unknown ? rd::Color::Rgb(0x2a2f3d, DrawColor().a) : DrawColor();
   float u = rect.h / 10;  // the figure is ten units tall
   float phase = Clock() * kTau;
   float dir = facingLeft ? -1.f : 1.f;
