@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/services/services.h"
 #include "game/core/manager.h"
 #include "game/duel/barre.h"
 #include "game/duel/game_manager.h"
@@ -46,6 +48,11 @@ bool CollisionWeapon::Hits(int layer) const {
   return RedObject && blue;
 }
 
+void CollisionWeapon::Start() {
+  if (source) return;
+  if (rd::GameObject* camera = world().Find("Main Camera", true)) source.Reset(camera->GetComponent<rd::AudioSource>());
+}
+
 void CollisionWeapon::OnEnable() {
   TimeCollision = -1;
   TimeReCollision = -1;
@@ -54,6 +61,8 @@ void CollisionWeapon::OnEnable() {
 void CollisionWeapon::FixedUpdate() {
   --TimeCollision;
   TimeReCollision -= 1;
+  GameManager* config = GameManager::instance.get();
+  if (rd::AudioSource* s = source.get(); s && config) s->SetVolume(config->Volume);
 }
 
 float CollisionWeapon::ModeFactor() const {
@@ -105,7 +114,11 @@ void CollisionWeapon::KnockBack(const rd::Collision& c, rd::RigidBody* other) {
       a = std::min(a, 80.f);
       if (a > 15) ShowEffect(p, false);
       if (other) other->AddForce(toward.Normalized() * a * chocpowerWeapon);
-    } else if (c.otherTag == "pointfaible") {
+      PlayOneOf(CoupArme, CoupArme2, CoupArme3);
+      continue;
+    }
+    PlayOneOf(CoupStickman1, CoupStickman2, CoupStickman3);
+    if (c.otherTag == "pointfaible") {
       a = (a + 125) / 3;
       if (a > 5) ShowEffect(p, true);
       if (other) other->AddForce(toward * a * chocpowerSmallMember);
@@ -121,6 +134,14 @@ void CollisionWeapon::KnockBack(const rd::Collision& c, rd::RigidBody* other) {
       if (other) other->AddForce(toward * a * chocpowerTete);
     }
   }
+}
+
+void CollisionWeapon::PlayOneOf(const std::string& a, const std::string& b, const std::string& c) {
+  rd::AudioSource* s = source.get();
+  if (!s) return;
+  int pick = rd::Services::Of(world()).random().Range(0, 3);
+  s->SetClip(pick == 0 ? a : pick == 1 ? b : c);
+  s->Play();
 }
 
 // A clash waits for the running burst to finish, so grinding blades show one spark; a body hit

@@ -3,6 +3,7 @@
 // health from that opponent's bar and pushes the part away; a contact with another weapon is a
 // clash that pushes both and stuns the wielder's steering. Damage and knock-back each have a lock
 // of a few physics steps so one swing is not counted at every step it grinds along a body.
+#include <string>
 #include <string_view>
 
 #include "engine/core/behaviour.h"
@@ -10,6 +11,7 @@
 #include "engine/core/object.h"
 
 namespace rd {
+class AudioSource;
 class RigidBody;
 }
 
@@ -39,10 +41,14 @@ class CollisionWeapon final : public rd::Behaviour {
   int TimeCollision = -1;
   float TimeReCollision = -1;
   float heso = 1;
+  rd::Handle<rd::AudioSource> source;  // the "Main Camera" source when unset
+  std::string CoupArme = "hit_weapon", CoupArme2 = "hit_weapon", CoupArme3 = "hit_weapon";
+  std::string CoupStickman1 = "hit_body", CoupStickman2 = "hit_body", CoupStickman3 = "hit_body";
 
   // Whether this weapon's team may hurt a body on the given layer.
   bool Hits(int layer) const;
 
+  void Start() override;
   void OnEnable() override;
   void FixedUpdate() override;
   void OnCollisionEnter(const rd::Collision& c) override { Strike(c); }
@@ -54,6 +60,7 @@ class CollisionWeapon final : public rd::Behaviour {
   void DealDamage(const rd::Collision& c);
   void KnockBack(const rd::Collision& c, rd::RigidBody* other);
   void ShowEffect(rd::Vec2 at, bool restartRunning);
+  void PlayOneOf(const std::string& a, const std::string& b, const std::string& c);
   float ModeFactor() const;
   float StoryFactor() const;
 };

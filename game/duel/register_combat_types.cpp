@@ -1,5 +1,6 @@
 #include "game/duel/register_combat_types.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/registry.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
@@ -21,6 +22,10 @@ void ReadCollisionWeapon(CollisionWeapon& w, rd::FieldReader& f) {
   f.Float("chocpowerMember", &w.chocpowerMember, 0, 1000).Float("chocpowerSmallMember", &w.chocpowerSmallMember, 0, 1000);
   f.Float("DAMAGE", &w.DAMAGE, 0, 10);
   f.Ref("AutreJoueur", &w.AutreJoueur).Ref("CorpsDeAutreStick", &w.CorpsDeAutreStick).Ref("PlayerBout", &w.PlayerBout);
+  f.Ref("source", &w.source);
+  f.String("CoupArme", &w.CoupArme).String("CoupArme2", &w.CoupArme2).String("CoupArme3", &w.CoupArme3);
+  f.String("CoupStickman1", &w.CoupStickman1).String("CoupStickman2", &w.CoupStickman2);
+  f.String("CoupStickman3", &w.CoupStickman3);
 }
 
 void ReadBarre(barre& b, rd::FieldReader& f) {

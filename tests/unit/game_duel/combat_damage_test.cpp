@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
+#include "engine/audio/audio_source.h"
 #include "game/duel/player_direction.h"
 
 namespace game {
@@ -104,14 +105,21 @@ TEST_F(CombatTest, GroundContactsNeitherHurtNorLockTheNextRealHit) {
 }
 
 TEST_F(CombatTest, AClashStunsTheWieldersSteeringAndLeavesTheDamageLockOpen) {
+  auto* sound = world.CreateObject("Main Camera")->AddComponent<rd::AudioSource>();
+  weapon->Start();  // picks up the camera's source made after it
   auto* bout = world.CreateObject("bout")->AddComponent<PlayerDirection>();
   weapon->PlayerBout.Reset(bout);
   bladeBody->SetVelocity({20, 0});
   weapon->Strike(Touch("arme", 12));
   EXPECT_FLOAT_EQ(bout->stunBras, 100);
   EXPECT_EQ(redBar->Hp, 1);
+  EXPECT_EQ(sound->clip(), "hit_weapon");
   weapon->Strike(Touch("tete"));
   EXPECT_LT(redBar->Hp, 1);
+  EXPECT_EQ(sound->clip(), "hit_weapon");  // damage alone, the knock-back and its sound are locked
+  Steps(11);
+  weapon->Strike(Touch("tete"));
+  EXPECT_EQ(sound->clip(), "hit_body");
 }
 
 TEST_F(CombatTest, HitsPastZeroStopAtZeroAndHitsOutsideAPlayedRoundChangeNothing) {
