@@ -48,6 +48,9 @@ bool BackkeyManager::InNewScene() const { return !sceneMark_.live(); }
 
 void BackkeyManager::ChangeCurrentPopup(CurrentPopup popup) {
   if (InNewScene()) {
+    // The end-of-game buttons load a scene; their guard must not outlive it, or the back key
+    // would stay dead on every later end-of-game popup after a replay.
+    isClickButtonEndGame = false;
     stack_ = {RestingStateOf(popup)};
     sceneMark_.Reset(world().CreateObject("BackkeyManager scene"));
   }

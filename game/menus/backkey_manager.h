@@ -47,7 +47,8 @@ class BackkeyManager final : public rd::Singleton<BackkeyManager> {
  public:
   static constexpr size_t kMaxDepth = 8;  // resting state included
 
-  // Set by the end-of-game popup's replay, continue and home buttons; cleared by the main menu.
+  // Set by the end-of-game popup's replay, continue and home buttons; cleared by the main menu,
+  // and by the first state a newly loaded scene sets.
   bool isClickButtonEndGame = false;
 
   CurrentPopup currentPopup() const { return stack_.back(); }

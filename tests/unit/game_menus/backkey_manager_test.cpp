@@ -151,6 +151,19 @@ TEST_F(BackkeyTest, ANewSceneStartsAFreshStack) {
   EXPECT_EQ(keys->popupStack(), std::vector<P>{P::Menu});
 }
 
+TEST_F(BackkeyTest, AfterAReplayTheNextEndPopupGoesHomeAgain) {
+  world.RegisterScene("GamePlay", [](rd::World&) {});
+  Open({P::Ingame, P::IngameWinLose});
+  keys->isClickButtonEndGame = true;  // the replay button
+  PressKey("Escape");
+  EXPECT_TRUE(calls.empty());
+  world.LoadScene("GamePlay");
+  Frame();
+  Open({P::Ingame, P::IngameWinLose});
+  PressKey("Escape");
+  EXPECT_EQ(calls, std::vector<A>{A::Home});
+}
+
 TEST_F(BackkeyTest, AnOperationWhoseOwnerIsGoneIsNotCalled) {
   rd::GameObject* screen = world.CreateObject("Screen");
   int closes = 0;
