@@ -11,6 +11,7 @@
 #include "game/duel/jambe.h"
 #include "game/duel/joystick.h"
 #include "game/duel/joystick_keys.h"
+#include "game/duel/joystick_look.h"
 #include "game/duel/joystick_touch_controller.h"
 #include "game/duel/pied.h"
 #include "game/duel/player_direction.h"
@@ -118,6 +119,9 @@ void RegisterDuelTypes(rd::ComponentRegistry& types) {
   });
   types.Register<JoystickKeys>("JoystickKeys", [](JoystickKeys& k, rd::FieldReader& f) {
     f.Ref("player", &k.player).String("up", &k.up).String("down", &k.down).String("left", &k.left).String("right", &k.right);
+  });
+  types.Register<JoystickLook>("JoystickLook", [](JoystickLook& l, rd::FieldReader& f) {
+    f.Ref("left", &l.left).Ref("right", &l.right);
   });
   types.Register<GameManager>("GameManager", ReadGameManager);
 }
