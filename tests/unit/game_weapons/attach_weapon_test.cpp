@@ -57,12 +57,12 @@ TEST_F(TwoFighters, EachSidesWeaponIsHeldOnItsLayerAndHitsTheOtherBar) {
   }
 }
 
-TEST_F(TwoFighters, NothingIsBuiltWithoutAHandOrForANumberWithoutArt) {
+TEST_F(TwoFighters, NothingIsBuiltWithoutAHandOrForANumberOutsideTheCatalogue) {
   rd::GameObject* blue = Spawn("fighter_blue.json", {0, 0});
   rd::GameObject* handless = world.CreateObject("Perso 3");
   EXPECT_EQ(AttachWeapon(world, nullptr, 1), nullptr);
   EXPECT_EQ(AttachWeapon(world, handless, 1), nullptr);
-  for (int number : {0, 41, 3}) EXPECT_EQ(AttachWeapon(world, blue, number), nullptr) << number;
+  for (int number : {0, 41, -2}) EXPECT_EQ(AttachWeapon(world, blue, number), nullptr) << number;
 }
 
 TEST_F(TwoFighters, ASwordPressedIntoTheOpponentsHeadDrainsTheirBarOnly) {
