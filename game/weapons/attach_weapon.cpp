@@ -8,9 +8,11 @@
 #include "engine/core/prefab_library.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/duel/barre.h"
 #include "game/duel/collision_weapon.h"
 #include "game/duel/player_direction.h"
@@ -59,6 +61,17 @@ void AimAtOpponent(rd::World& world, rd::GameObject& weapon, const Side& side) {
   }
 }
 
+// The art faces the blue fighter's opponent (+x); the red copy is its mirror image.
+void Mirror(rd::GameObject& o) {
+  for (rd::SpriteRenderer* sprite : o.GetComponents<rd::SpriteRenderer>()) sprite->flipX = !sprite->flipX;
+  for (rd::Collider* c : o.GetComponents<rd::Collider>()) c->SetOffset({-c->offset().x, c->offset().y});
+  for (rd::GameObject* child : o.children()) {
+    rd::Vec2 p = child->transform.localPosition();
+    child->transform.SetLocalPosition({-p.x, p.y});
+    Mirror(*child);
+  }
+}
+
 void HoldInHand(rd::GameObject& weapon, rd::GameObject& hand) {
   auto* grip = weapon.AddComponent<rd::HingeJoint>();
   grip->SetConnectedBody(hand.GetComponent<rd::RigidBody>());
@@ -89,6 +102,7 @@ rd::GameObject* AttachWeapon(rd::World& world, rd::GameObject* fighter, int weap
   rd::GameObject* weapon = rd::Instantiate(world, *prefab, grip, 0, fighter);
   weapon->name = std::string(side.blue ? slots->blueFirst : slots->redFirst);
   weapon->SetLayerRecursively(side.blue ? kBlueWeaponLayer : kRedWeaponLayer);
+  if (!side.blue) Mirror(*weapon);
   AimAtOpponent(world, *weapon, side);
   HoldInHand(*weapon, *side.hand);
   return weapon;

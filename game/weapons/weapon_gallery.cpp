@@ -1,0 +1,91 @@
+#include "game/weapons/weapon_gallery.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_library.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/gallery.h"
+#include "engine/render/text_renderer.h"
+#include "game/weapons/attach_weapon.h"
+#include "game/weapons/weapon_slots.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kColumns = 8;
+constexpr float kColumnStep = 1.7f, kRowStep = 3.2f;
+
+rd::GameObject* GalleryCamera(rd::World& world, rd::Vec2 centre, float size) {
+  rd::GameObject* camera = world.CreateObject("Gallery Camera");
+  camera->transform.SetPosition(centre);
+  auto* view = camera->AddComponent<rd::Camera>();
+  view->size = size;
+  view->background = rd::Color::Rgb(0x6b7d90);
+  return camera;
+}
+
+void Label(rd::World& world, rd::GameObject* parent, const std::string& text) {
+  rd::GameObject* o = world.CreateObject("Nom", parent);
+  o->transform.SetLocalPosition({0, -0.45f});
+  auto* label = o->AddComponent<rd::TextRenderer>();
+  label->text = text;
+  label->characterSize = 0.22f;
+}
+
+void DrawCatalogue(rd::Gallery& gallery) {
+  rd::World& world = gallery.world();
+  PrepareWeapons();
+  rd::GameObject* sheet = world.CreateObject("Weapons");
+  for (const WeaponSlots& row : WeaponSlotTable()) {
+    auto prefab = rd::PrefabLibrary::Default().Load(std::string(row.prefab));
+    if (!prefab) continue;
+    int i = row.number - 1;
+    rd::Vec2 at{(i % kColumns - (kColumns - 1) / 2.f) * kColumnStep, -(i / kColumns) * kRowStep};
+    rd::GameObject* weapon = rd::Instantiate(world, *prefab, at, 0, sheet);
+    weapon->GetComponent<rd::RigidBody>()->SetBodyType(rd::BodyType::kStatic);
+    Label(world, weapon, std::to_string(row.number) + " " + std::string(row.displayName));
+  }
+  rd::GameObject* camera = GalleryCamera(world, {0, -6.3f}, 8.2f);
+  gallery.Capture("weapons_catalogue", 1);
+  world.Destroy(sheet);
+  world.Destroy(camera);
+  world.Frame(0.02f);
+}
+
+void DrawDuel(rd::Gallery& gallery, int blueWeapon, int redWeapon, const std::string& name) {
+  rd::World& world = gallery.world();
+  auto blue = rd::PrefabLibrary::Default().Load("fighter_blue.json");
+  auto red = rd::PrefabLibrary::Default().Load("fighter_red.json");
+  if (!blue || !red) return;
+  rd::GameObject* ground = world.CreateObject("Sol");
+  ground->tag = "sol";
+  ground->SetLayer(10);
+  ground->transform.SetPosition({0, -0.5f});
+  ground->AddComponent<rd::BoxCollider>()->SetSize({40, 1});
+  rd::GameObject* p1 = rd::Instantiate(world, *blue, {-1.2f, 0}, 0);
+  rd::GameObject* p2 = rd::Instantiate(world, *red, {1.2f, 0}, 0);
+  AttachWeapon(world, p1, blueWeapon);
+  AttachWeapon(world, p2, redWeapon);
+  rd::GameObject* camera = GalleryCamera(world, {0, 1.6f}, 2.6f);
+  gallery.Capture(name, 25);
+  for (rd::GameObject* o : {p1, p2, ground, camera}) world.Destroy(o);
+  world.Frame(0.02f);
+}
+
+}  // namespace
+
+void RegisterWeaponGallery() {
+  rd::RegisterGallerySection("weapons", [](rd::Gallery& gallery) {
+    DrawCatalogue(gallery);
+    DrawDuel(gallery, 1, 19, "weapons_sword_axe");
+    DrawDuel(gallery, 22, 37, "weapons_shield_buster_sword");
+  });
+}
+
+}  // namespace game
