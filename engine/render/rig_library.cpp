@@ -76,11 +76,7 @@ RigAnimation ReadAnimation(const std::string& name, FieldReader& f) {
   return anim;
 }
 
-// Reads every "section" entry with read, refusing names another file holds.
-template <class T, class Read>
-std::vector<T> ReadSection(FieldReader& top, const nlohmann::json& doc, const char* section,
-                           const std::map<std::string, T, std::less<>>* unused, Read read);
-
+// Reads every entry of the section with read, refusing names another file holds.
 template <class Map, class Read>
 auto ReadNamed(FieldReader& top, const nlohmann::json& doc, const char* section, const Map& known, Read read) {
   std::vector<decltype(read(std::string(), top))> out;
@@ -108,7 +104,10 @@ auto ReadNamed(FieldReader& top, const nlohmann::json& doc, const char* section,
 template <class Map>
 void Replace(Map& map, const std::string& file, auto& values) {
   std::erase_if(map, [&](auto& item) { return item.second.file == file; });
-  for (auto& v : values) map[v.name] = {std::move(v), file};
+  for (auto& v : values) {
+    std::string name = v.name;
+    map[name] = {std::move(v), file};
+  }
 }
 
 template <class Map>

@@ -1,0 +1,71 @@
+#include "engine/render/rig_drawing.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprite_drawing.h"
+
+namespace rd {
+
+namespace {
+
+constexpr Vec2 kMissingMark{0, 0.6f};  // above the head's centre
+
+// Says once per sprite, so a typo in data is seen without flooding the log every frame.
+void ReportMissing(const std::string& sprite, const std::string& skin) {
+  static std::set<std::string> reported;
+  if (reported.insert(sprite + "\n" + skin).second)
+    std::fprintf(stderr, "rig: sprite \"%s\" (skin \"%s\") is not in the atlas\n", sprite.c_str(), skin.c_str());
+}
+
+void DrawWing(Painter& painter, const RigFrames& frames, const RigDrawOptions& o, const SpriteAtlas& atlas,
+              const std::string& skin) {
+  if (o.wing.empty()) return;
+  // Upright on the torso: the wing sprite's own y axis runs up the spine.
+  painter.PushTransform(frames[size_t(RigPart::kTorso)] * Affine::Translate(kRigWingAnchor) * Affine::Rotate(-kPi / 2));
+  if (const Sprite* s = atlas.Find(o.wing)) {
+    DrawSprite(painter, *s, o.tint);
+  } else {
+    ReportMissing(std::string(o.wing), skin);
+    DrawMissingSprite(painter);
+  }
+  painter.PopTransform();
+}
+
+void DrawPart(Painter& painter, RigPart part, const Affine& frame, const RigSkin& skin, Color tint,
+              const SpriteAtlas& atlas) {
+  const RigBone& bone = BoneOf(part);
+  const RigPartLook& look = skin.look(part);
+  if (look.sprite.empty()) return;
+  Affine box = frame * Affine::Translate(bone.boxCenter);
+  if (const Sprite* s = atlas.Find(look.sprite)) {
+    // Fitted to the part's box, whatever the sprite's own size and pivot.
+    Vec2 fit{bone.boxSize.x / s->size.x, bone.boxSize.y / s->size.y};
+    painter.PushTransform(box * Affine::Scale(fit) * Affine::Translate(s->PivotPoint()));
+    DrawSprite(painter, *s, look.color * tint);
+  } else {
+    ReportMissing(look.sprite, skin.name);
+    painter.PushTransform(box);
+    DrawMissingSprite(painter, std::max(bone.boxSize.x, bone.boxSize.y));
+  }
+  painter.PopTransform();
+}
+
+}  // namespace
+
+void DrawRig(Painter& painter, const RigSkin& skin, const RigPose& pose, const RigDrawOptions& o) {
+  const SpriteAtlas& atlas = o.atlas ? *o.atlas : SpriteAtlas::Global();
+  RigFrames frames = SolvePose(pose);
+  DrawWing(painter, frames, o, atlas, skin.name);
+  for (RigPart part : RigDrawOrder()) DrawPart(painter, part, frames[size_t(part)], skin, o.tint, atlas);
+  if (o.markMissing) {
+    painter.PushTransform(frames[size_t(RigPart::kHead)] * Affine::Translate(kMissingMark));
+    DrawMissingSprite(painter, 0.35f);
+    painter.PopTransform();
+  }
+}
+
+}  // namespace rd
