@@ -70,6 +70,7 @@ void endgame::Start() {
 }
 
 void endgame::FixedUpdate() {
+  CheckLowerBound();
   if (timeToReset < 2) return;
   --timeToReset;
   if (timeToReset != kCurtainStep) return;
@@ -78,17 +79,29 @@ void endgame::FixedUpdate() {
       if (curtain) curtain->SetActive(false);
 }
 
+void endgame::CheckLowerBound() {
+  Manager* m = Manager::Existing();
+  if (STOP || !m || m->gameState != GameState::Playing) return;
+  rd::RigidBody* blue = rbjoueur1.get();
+  rd::RigidBody* red = rbjoueur2.get();
+  if (blue && blue->position().y < lowerBound) EndRound(false);
+  else if (red && red->position().y < lowerBound) EndRound(true);
+}
+
 void endgame::Touch(rd::GameObject& body) {
   if (STOP) return;
   RoundSide side = WinnerForZoneContact(body, Bomb);
-  if (side == RoundSide::kNone) return;
+  if (side != RoundSide::kNone) EndRound(side == RoundSide::kLeft);
+}
+
+void endgame::EndRound(bool leftWins) {
   CloseBoundaryZones(world());
   STOP = true;
   for (auto* head : {rbjoueur1.get(), rbjoueur2.get()})
     if (head) head->SetConstraints(rd::kFreezeAll);
   timeToReset = 200;
   if (GameManager* config = GameManager::instance.get()) config->nombreParty += 1;
-  DecideRound(side == RoundSide::kLeft);
+  DecideRound(leftWins);
 }
 
 }  // namespace game

@@ -33,6 +33,9 @@ class endgame final : public rd::Behaviour {
   bool STOP = false;
   int timeToReset = 1;
   bool Bomb = false;
+  // A head below this height has left the arena even if no zone could feel it (a ghosted body
+  // passes through every zone).
+  float lowerBound = -40;
 
   void Start() override;
   void FixedUpdate() override;
@@ -40,6 +43,10 @@ class endgame final : public rd::Behaviour {
   void OnTriggerEnter(const rd::Collision& c) override { Touch(*c.other); }
 
   void Touch(rd::GameObject& body);
+
+ private:
+  void CheckLowerBound();
+  void EndRound(bool leftWins);
 };
 
 }  // namespace game

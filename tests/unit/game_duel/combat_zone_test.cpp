@@ -74,6 +74,27 @@ TEST_F(CombatTest, TheFirstBodyInAZoneDecidesTheRoundAndSwitchesEveryZoneOff) {
     EXPECT_FALSE(zone->gameObject().GetComponent<rd::BoxCollider>()->enabled());
 }
 
+TEST_F(CombatTest, AHeadBelowTheArenasFloorEndsTheRoundOnceEvenWithoutAZoneContact) {
+  endgame* zones[] = {world.CreateObject("Limite bas")->AddComponent<endgame>(),
+                      world.CreateObject("Limite gauche")->AddComponent<endgame>()};
+  auto* blueHead = world.CreateObject("Tete")->AddComponent<rd::RigidBody>();
+  rd::RigidBody* redHead = redPartBody;  // the fixture's "Tete (3)"
+  blueHead->SetGravityScale(0);
+  world.Frame(0.f);
+  redHead->gameObject().SetLayer(20);  // ghosted: no zone feels it
+  redHead->SetPosition({0, zones[0]->lowerBound - 1});
+  manager->gameState = GameState::CountDown;
+  world.FixedStep();
+  EXPECT_EQ(config->GaucheVictory, 0);  // not while the round is not played
+  manager->gameState = GameState::Playing;
+  world.FixedStep();
+  world.FixedStep();
+  EXPECT_EQ(config->GaucheVictory, 1);
+  EXPECT_EQ(config->DroiteVictory, 0);
+  EXPECT_EQ(manager->playerBo, 1);
+  EXPECT_EQ(redHead->constraints(), rd::kFreezeAll);
+}
+
 TEST_F(CombatTest, CurtainsHide160StepsAfterTheRoundEnd) {
   rd::GameObject* curtain = world.CreateObject("Transition");
   config->transitionCurtains.push_back(curtain);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "game/duel/collision_weapon.h"
@@ -55,6 +57,22 @@ TEST_F(TwoFighters, EachSidesWeaponIsHeldOnItsLayerAndHitsTheOtherBar) {
       world.Destroy(weapon);
     }
   }
+}
+
+TEST_F(TwoFighters, TheRedCopyIsTheMirrorImageOfTheBlueOne) {
+  rd::GameObject* blue = Spawn("fighter_blue.json", {-2, 0});
+  rd::GameObject* red = Spawn("fighter_red.json", {2, 0});
+  ASSERT_TRUE(blue && red);
+  rd::GameObject* blueAxe = AttachWeapon(world, blue, 19);
+  rd::GameObject* redAxe = AttachWeapon(world, red, 19);
+  ASSERT_TRUE(blueAxe && redAxe);
+  EXPECT_GT(blueAxe->Find("Lame")->transform.localPosition().x, 0);
+  EXPECT_FLOAT_EQ(redAxe->Find("Lame")->transform.localPosition().x, -blueAxe->Find("Lame")->transform.localPosition().x);
+  EXPECT_FALSE(blueAxe->Find("Dessin")->GetComponent<rd::SpriteRenderer>()->flipX);
+  EXPECT_TRUE(redAxe->Find("Dessin")->GetComponent<rd::SpriteRenderer>()->flipX);
+  auto* blueGrip = blueAxe->GetComponent<rd::BoxCollider>();
+  auto* redGrip = redAxe->GetComponent<rd::BoxCollider>();
+  EXPECT_FLOAT_EQ(redGrip->offset().x, -blueGrip->offset().x);
 }
 
 TEST_F(TwoFighters, NothingIsBuiltWithoutAHandOrForANumberOutsideTheCatalogue) {
