@@ -37,6 +37,7 @@ void ReadBarre(barre& b, rd::FieldReader& f) {
 
 void ReadEndgame(endgame& e, rd::FieldReader& f) {
   f.Bool("Bomb", &e.Bomb).Ref("rbjoueur1", &e.rbjoueur1).Ref("rbjoueur2", &e.rbjoueur2);
+  f.Float("lowerBound", &e.lowerBound);
 }
 
 void ReadSkinad(skinad& s, rd::FieldReader& f) {

@@ -1,5 +1,6 @@
 #include "game/weapons/weapon_gallery.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -58,7 +59,21 @@ void DrawCatalogue(rd::Gallery& gallery) {
   world.Frame(0.02f);
 }
 
-void DrawDuel(rd::Gallery& gallery, int blueWeapon, int redWeapon, const std::string& name) {
+rd::GameObject* Place(rd::World& world, const char* file, rd::Vec2 at) {
+  auto prefab = rd::PrefabLibrary::Default().Load(file);
+  return prefab ? rd::Instantiate(world, *prefab, at, 0) : nullptr;
+}
+
+// The blade turned from the hand straight into the red head: the bar drains, blood flies.
+void PressIntoHead(rd::GameObject& weapon, rd::GameObject& red) {
+  rd::GameObject* head = red.FindDeep("Tete (3)");
+  auto* body = weapon.GetComponent<rd::RigidBody>();
+  if (!head || !body) return;
+  rd::Vec2 toward = head->transform.position() - body->position();
+  body->SetRotation(std::atan2(toward.y, toward.x) * 180 / 3.14159265f - 90);
+}
+
+void DrawDuel(rd::Gallery& gallery, int blueWeapon, int redWeapon, const std::string& name, bool hit) {
   rd::World& world = gallery.world();
   auto blue = rd::PrefabLibrary::Default().Load("fighter_blue.json");
   auto red = rd::PrefabLibrary::Default().Load("fighter_red.json");
@@ -69,12 +84,20 @@ void DrawDuel(rd::Gallery& gallery, int blueWeapon, int redWeapon, const std::st
   ground->transform.SetPosition({0, -0.5f});
   ground->AddComponent<rd::BoxCollider>()->SetSize({40, 1});
   rd::GameObject* p1 = rd::Instantiate(world, *blue, {-1.2f, 0}, 0);
-  rd::GameObject* p2 = rd::Instantiate(world, *red, {1.2f, 0}, 0);
-  AttachWeapon(world, p1, blueWeapon);
+  rd::GameObject* p2 = rd::Instantiate(world, *red, {hit ? 0.9f : 1.2f, 0}, 0);
+  // The bars first: a weapon aims its hits at the bar that is there when it is built.
+  rd::GameObject* bar1 = Place(world, "ui/health_bar_blue.json", {-2.4f, 3.6f});
+  rd::GameObject* bar2 = Place(world, "ui/health_bar_red.json", {2.4f, 3.6f});
+  rd::GameObject* blueWeaponObject = AttachWeapon(world, p1, blueWeapon);
   AttachWeapon(world, p2, redWeapon);
-  rd::GameObject* camera = GalleryCamera(world, {0, 1.6f}, 2.6f);
-  gallery.Capture(name, 25);
-  for (rd::GameObject* o : {p1, p2, ground, camera}) world.Destroy(o);
+  rd::GameObject* camera = GalleryCamera(world, {0, 1.9f}, 2.6f);
+  if (hit && blueWeaponObject) {
+    world.Frame(0.02f);
+    PressIntoHead(*blueWeaponObject, *p2);
+  }
+  gallery.Capture(name, hit ? 6 : 25);
+  for (rd::GameObject* o : {p1, p2, ground, camera, bar1, bar2})
+    if (o) world.Destroy(o);
   world.Frame(0.02f);
 }
 
@@ -83,8 +106,9 @@ void DrawDuel(rd::Gallery& gallery, int blueWeapon, int redWeapon, const std::st
 void RegisterWeaponGallery() {
   rd::RegisterGallerySection("weapons", [](rd::Gallery& gallery) {
     DrawCatalogue(gallery);
-    DrawDuel(gallery, 1, 19, "weapons_sword_axe");
-    DrawDuel(gallery, 22, 37, "weapons_shield_buster_sword");
+    DrawDuel(gallery, 1, 19, "weapons_sword_axe", false);
+    DrawDuel(gallery, 22, 37, "weapons_shield_buster_sword", false);
+    DrawDuel(gallery, 14, 2, "weapons_katana_hit", true);
   });
 }
 
