@@ -1,0 +1,76 @@
+#include "game/duel/ai_hp.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/contact.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/rigid_body.h"
+#include "game/duel/barre.h"
+#include "game/duel/player_direction.h"
+
+namespace game {
+
+namespace {
+
+bool IsWeapon(const rd::Collision& c) { return c.otherTag == "arme" || (c.other && c.other->name == "arme"); }
+
+}  // namespace
+
+void Ai_HP::Start() {
+  if (!rb) rb.Reset(gameObject().GetComponent<rd::RigidBody>());
+  InvokeRepeating(0.7f, 0.4f, [this] { fixeJoueur(); });
+}
+
+void Ai_HP::fixeJoueur() {
+  if (HasTouch) {
+    time -= 1;
+    return;
+  }
+  const PlayerDirection* mover = MouvementAi.get();
+  if (!mover) return;
+  const rd::Vec2 d = mover->direction;
+  const float degrees = std::atan2(d.y, d.x) * 180.f / std::numbers::pi_v<float>;
+  transform().SetRotation(degrees - angleRot);
+}
+
+void Ai_HP::OnEnable() {
+  HasTouch = false;
+  ShowEyes(true);
+  PlayerDirection* mover = MouvementAi.get();
+  if (!mover) return;
+  mover->SetEnabled(true);
+  if (mover->speed < kTopSpeed) mover->speed += kSpeedStep;
+}
+
+void Ai_HP::OnDisable() { time = kVanishCount; }
+
+void Ai_HP::FixedUpdate() {
+  if (time < 0) gameObject().SetActive(false);
+}
+
+void Ai_HP::OnCollisionEnter(const rd::Collision& collision) {
+  if (HasTouch) return;
+  barre* player = JoueurVIe.get();
+  if (IsWeapon(collision)) {
+    KnockOut();
+    if (player && !player->dead()) player->TimeRecord += 1;
+  } else if (collision.otherLayer == kPlayerOneLayer) {
+    if (player) player->TakeDamage(kContactDamage);
+    KnockOut();
+  }
+}
+
+void Ai_HP::KnockOut() {
+  HasTouch = true;
+  if (PlayerDirection* mover = MouvementAi.get()) mover->SetEnabled(false);
+  time = kVanishCount;
+  ShowEyes(false);
+}
+
+void Ai_HP::ShowEyes(bool alive) {
+  if (rd::GameObject* normal = yeuxNormal.get()) normal->SetActive(alive);
+  if (rd::GameObject* dead = yeuxMort.get()) dead->SetActive(!alive);
+}
+
+}  // namespace game
