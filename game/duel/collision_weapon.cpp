@@ -144,15 +144,17 @@ void CollisionWeapon::PlayOneOf(const std::string& a, const std::string& b, cons
   s->Play();
 }
 
-// A clash waits for the running burst to finish, so grinding blades show one spark; a body hit
+// A clash waits for the running burst to die out, so grinding blades show one spark; a body hit
 // always restarts it where it landed.
 void CollisionWeapon::ShowEffect(rd::Vec2 at, bool restartRunning) {
   rd::GameObject* effect = collision.get();
-  if (!effect || (effect->activeSelf() && !restartRunning)) return;
+  if (!effect) return;
+  auto* particles = effect->GetComponent<rd::ParticleEmitter>();
+  bool busy = effect->activeSelf() && (!particles || particles->particleCount() > 0);
+  if (busy && !restartRunning) return;
   effect->transform.SetPosition(at);
-  effect->SetActive(false);
   effect->SetActive(true);
-  if (auto* particles = effect->GetComponent<rd::ParticleEmitter>()) particles->Play();
+  if (particles) particles->Restart();
 }
 
 }  // namespace game

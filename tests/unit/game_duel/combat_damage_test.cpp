@@ -4,6 +4,7 @@
 
 #include "combat_fixture.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/particle_emitter.h"
 #include "game/duel/player_direction.h"
 
 namespace game {
@@ -120,6 +121,26 @@ TEST_F(CombatTest, AClashStunsTheWieldersSteeringAndLeavesTheDamageLockOpen) {
   Steps(11);
   weapon->Strike(Touch("tete"));
   EXPECT_EQ(sound->clip(), "hit_body");
+}
+
+TEST_F(CombatTest, AClashSparkWaitsForTheLastOneWhileABodyHitRestartsItWhereItLands) {
+  rd::GameObject* spark = world.CreateObject("Impact");
+  spark->SetActive(false);
+  spark->AddComponent<rd::ParticleEmitter>();
+  weapon->collision.Reset(spark);
+  auto at = [this](const char* tag, int layer, rd::Vec2 p) {
+    rd::Collision c = Touch(tag, layer);
+    c.points[0].point = p;
+    weapon->OnEnable();  // locks open
+    weapon->Strike(c);
+  };
+  at("arme", 12, {1, 1});
+  EXPECT_TRUE(spark->activeSelf());
+  EXPECT_EQ(spark->transform.position(), (rd::Vec2{1, 1}));
+  at("arme", 12, {2, 2});
+  EXPECT_EQ(spark->transform.position(), (rd::Vec2{1, 1}));  // still bursting
+  at("membre", 11, {3, 3});
+  EXPECT_EQ(spark->transform.position(), (rd::Vec2{3, 3}));
 }
 
 TEST_F(CombatTest, HitsPastZeroStopAtZeroAndHitsOutsideAPlayedRoundChangeNothing) {
