@@ -5,6 +5,7 @@
 #include "engine/app/platform.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "engine/render/rig_install.h"
 #include "engine/render/sprite_atlas.h"
 
 namespace rd {
@@ -32,8 +33,10 @@ Renderer* InstallRender(World& world, const RenderOptions& o) {
 
 Renderer* InstallRender(World& world, const PlatformOptions& p) {
   std::string assets = p.assetsDir.empty() ? std::string(RAGDUEL_ASSETS_DIR) : p.assetsDir;
-  return InstallRender(world, RenderOptions{p.windowWidth, p.windowHeight, p.headless,
-                                            assets + "/sprites", p.screenshotDir});
+  Renderer* renderer = InstallRender(world, RenderOptions{p.windowWidth, p.windowHeight, p.headless,
+                                                          assets + "/sprites", p.screenshotDir});
+  if (renderer) InstallRigs(assets + "/rigs");
+  return renderer;
 }
 
 }  // namespace rd
