@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/render/color_groups.h"
 #include "engine/render/shape_paths.h"
 #include "engine/render/text_engine.h"
 #include "engine/render/triangulate.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr float kEdgeFringe = 1.f;
 
 Uint8 ToByte(float v) { return Uint8(Clamp01(v) * 255.f + 0.5f); }
+
+// Gradient pieces by colour; kept between fills so that a frame allocates nothing here.
+thread_local ColorGroups colorGroups;
 
 }  // namespace
 
@@ -218,13 +222,13 @@ void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill) {
     return;
   }
   // Gradients: one colour per run when the colour does not change along a row, else short
-  // pieces of a few pixels each.
+  // pieces of a few pixels each. No two runs share a pixel, so the pieces are grouped by colour
+  // whatever their order and each group goes out in one call.
   Affine toLocal = transform().Inverse();
   Vec2 axis = transform().ApplyVector(fill.to - fill.from);
   bool rowsFlat = std::fabs(axis.x) < 1e-3f * std::fabs(axis.y);
   int piece = rowsFlat ? 1 << 30 : 8;
-  SDL_Color current{0, 0, 0, 0};
-  bool currentFull = true;
+  colorGroups.Begin();
   int rowOfColor = INT32_MIN;
   SDL_Color rowColor{};
   for (const CoverageRun& r : runs) {
@@ -236,20 +240,15 @@ void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill) {
         rowColor = ToSdl(fill.At(toLocal.Apply(centre)));
         rowOfColor = r.y;
       }
-      SDL_Color c = rowColor;
-      if (!full) c = withCover(c, (float(level(r.coverage)) + 0.5f) / kLevels);
-      bool same = c.r == current.r && c.g == current.g && c.b == current.b && c.a == current.a;
-      if (!rects_.empty() && (!same || full != currentFull)) {
-        SetBlend(seeThrough || !currentFull);
-        FlushRects(current);
-      }
-      current = c;
-      currentFull = full;
-      rects_.push_back({x, r.y, end - x, 1});
+      SDL_Color c = full ? rowColor : withCover(rowColor, (float(level(r.coverage)) + 0.5f) / kLevels);
+      colorGroups.Add(c, seeThrough || !full, {x, r.y, end - x, 1});
     }
   }
-  SetBlend(seeThrough || !currentFull);
-  FlushRects(current);
+  for (ColorGroup& g : colorGroups.groups()) {
+    SetBlend(g.blend);
+    rects_.swap(g.rects);
+    FlushRects(g.color);
+  }
 }
 
 void Painter::FillPolygon(std::span<const Vec2> points, const Fill& fill, const Outline& outline) {

@@ -8,10 +8,30 @@ namespace rd {
 
 namespace {
 
+// Rows cross a handful of edges, where insertion sort beats the general one.
+template <typename T>
+void SortFew(std::vector<T>& v) {
+  if (v.size() > 24) {
+    std::sort(v.begin(), v.end());
+    return;
+  }
+  for (size_t i = 1; i < v.size(); ++i) {
+    T x = v[i];
+    size_t j = i;
+    for (; j > 0 && x < v[j - 1]; --j) v[j] = v[j - 1];
+    v[j] = x;
+  }
+}
+
+struct Edge {
+  Vec2 a, b;
+};
+
 // Each edge listed under the pixel rows it crosses (a counting sort into one flat list), so a
 // row looks only at its own edges. The buffers are kept between calls: this runs per shape.
 struct EdgeRows {
-  std::vector<int> start, edges;
+  std::vector<int> start;
+  std::vector<Edge> edges;  // copied out per row, so a row reads its edges in one sweep
   int top = 0;
 
   void Build(std::span<const Vec2> points, int firstRow, int lastRow) {
@@ -33,20 +53,21 @@ struct EdgeRows {
     fill.assign(start.begin(), start.end() - 1);
     for (size_t i = 0; i < n; ++i) {
       range(i, &r0, &r1);
-      for (int r = r0; r <= r1; ++r) edges[size_t(fill[size_t(r - top)]++)] = int(i);
+      Edge e{points[i], points[(i + 1) % n]};
+      for (int r = r0; r <= r1; ++r) edges[size_t(fill[size_t(r - top)]++)] = e;
     }
   }
   // Where the outline crosses the line at height yc (within row y), sorted.
-  void Crossings(std::span<const Vec2> points, int y, float yc, std::vector<float>* xs) const {
+  void Crossings(int y, float yc, std::vector<float>* xs) const {
     xs->clear();
-    size_t r = size_t(y - top), n = points.size();
+    size_t r = size_t(y - top);
     for (int e = start[r]; e < start[r + 1]; ++e) {
-      Vec2 a = points[size_t(edges[size_t(e)])], b = points[(size_t(edges[size_t(e)]) + 1) % n];
+      const Edge& edge = edges[size_t(e)];
       // Half-open in y, so a vertex on the line is counted once.
-      if ((a.y <= yc) == (b.y <= yc)) continue;
-      xs->push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
+      if ((edge.a.y <= yc) == (edge.b.y <= yc)) continue;
+      xs->push_back(edge.a.x + (yc - edge.a.y) * (edge.b.x - edge.a.x) / (edge.b.y - edge.a.y));
     }
-    std::sort(xs->begin(), xs->end());
+    SortFew(*xs);
   }
 
  private:
@@ -71,7 +92,7 @@ void ScanPolygon(std::span<const Vec2> points, const SDL_Rect& clip, std::vector
   if (bottom < top) return;
   edgeRows.Build(points, top, bottom);
   for (int y = top; y <= bottom; ++y) {
-    edgeRows.Crossings(points, y, float(y) + 0.5f, &crossings);
+    edgeRows.Crossings(y, float(y) + 0.5f, &crossings);
     for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
       int x0 = std::max(clip.x, int(std::ceil(crossings[k] - 0.5f)));
       int x1 = std::min(clip.x + clip.w, int(std::ceil(crossings[k + 1] - 0.5f)));
@@ -109,7 +130,7 @@ struct RowCoverage {
     Touch(ib);
   }
   void Emit(int y, std::vector<CoverageRun>* out) {
-    std::sort(touched.begin(), touched.end());
+    SortFew(touched);
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     float running = 0;
     int runStart = -1, runEnd = -1;
@@ -172,7 +193,7 @@ void ScanCoverage(std::span<const Vec2> points, const SDL_Rect& clip, std::vecto
   edgeRows.Build(points, top, bottom);
   for (int y = top; y <= bottom; ++y) {
     for (int s = 0; s < kSubRows; ++s) {
-      edgeRows.Crossings(points, y, float(y) + (float(s) + 0.5f) / kSubRows, &crossings);
+      edgeRows.Crossings(y, float(y) + (float(s) + 0.5f) / kSubRows, &crossings);
       for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
         float xa = std::max(crossings[k], left), xb = std::min(crossings[k + 1], right);
         if (xb > xa) row.Add(xa, xb);
