@@ -6,6 +6,7 @@
 #include "engine/core/contact.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigid_body.h"
+#include "game/duel/ai_brain.h"
 #include "game/duel/barre.h"
 #include "game/duel/player_direction.h"
 
@@ -16,6 +17,12 @@ namespace {
 bool IsWeapon(const rd::Collision& c) { return c.otherTag == "arme" || (c.other && c.other->name == "arme"); }
 
 }  // namespace
+
+// Enemies come from pools long after the scene was built, so each brings its own decisions.
+void Ai_HP::Awake() {
+  PlayerDirection* mover = MouvementAi ? MouvementAi.get() : gameObject().GetComponent<PlayerDirection>();
+  if (mover && !mover->gameObject().GetComponent<IOpponentBrain>()) mover->gameObject().AddComponent<AiBrain>();
+}
 
 void Ai_HP::Start() {
   if (!rb) rb.Reset(gameObject().GetComponent<rd::RigidBody>());

@@ -34,6 +34,7 @@ class Ai_HP final : public rd::Behaviour {
   // Every 0.4 s: counts down to the vanishing once hit, else faces the steering direction.
   void fixeJoueur();
 
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "game/duel/ai_hp.h"
 #include "game/duel/barre.h"
+#include "game/duel/opponent_brain.h"
 #include "game/duel/player_direction.h"
 
 namespace game {
@@ -95,6 +96,10 @@ TEST_F(AiHpTest, EachReuseComesBackAliveAndFasterUpToTheTopSpeed) {
     EXPECT_TRUE(normalEyes->activeSelf());
     EXPECT_FALSE(deadEyes->activeSelf());
   }
+}
+
+TEST_F(AiHpTest, ItsControllerGetsTheDecisionRoutine) {
+  EXPECT_NE(enemy->GetComponent<IOpponentBrain>(), nullptr);
 }
 
 TEST_F(AiHpTest, UntouchedItFacesItsSteeringDirection) {
