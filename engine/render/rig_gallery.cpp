@@ -15,13 +15,13 @@ namespace {
 
 constexpr Color kInk = Color::Rgb(0x1b1f27);
 constexpr Color kGround = Color::Rgb(0xc4cad4);
-constexpr int kStripPoses = 6;
+constexpr int kStripPoses = 5;
 
 // A figure standing on the bottom of cell, as tall as the cell allows, with a caption on top.
 void DrawInCell(Painter& p, Rect cell, const std::string& caption, const RigSkin& skin, const RigPose& pose,
                 const RigDrawOptions& options = {}) {
   // Room for jumps and for arms and legs reaching out on either side.
-  float unit = std::min((cell.h - 60) / (kRigHeight + 0.8f), cell.w / 2.4f);
+  float unit = std::min((cell.h - 60) / (kRigHeight + 0.8f), cell.w / 2.f);
   Vec2 feet{cell.x + cell.w / 2, cell.bottom() - 16};
   Vec2 ground[] = {feet - Vec2{cell.w * 0.4f, 0}, feet + Vec2{cell.w * 0.4f, 0}};
   p.StrokePolyline(ground, 3, kGround);
