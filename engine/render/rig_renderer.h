@@ -40,7 +40,6 @@ class RigRenderer : public Drawable {
   const std::string& animationName() const { return animationName_; }
   // Playing until a looping animation is replaced or a single play reaches its end.
   bool isPlaying() const { return playing_; }
-  float animationTime() const { return time_; }
   // The last unknown name asked for; empty once a good one is set again.
   const std::string& error() const { return error_; }
   const RigPose& pose() const { return pose_; }
