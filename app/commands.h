@@ -5,3 +5,4 @@
 int PlayCommand(const rd::Args& args);
 int PrefsCommand(const rd::Args& args);
 int GalleryCommand(const rd::Args& args);
+int SimCommand(const rd::Args& args);

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   if (command == "play") return PlayCommand(args);
   if (command == "gallery") return GalleryCommand(args);
   if (command == "prefs") return PrefsCommand(args);
+  if (command == "sim") return SimCommand(args);
   std::fprintf(stderr, "ragduel: unknown command \"%s\"\n", command.c_str());
   PrintUsage();
   return 2;

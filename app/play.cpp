@@ -11,6 +11,7 @@
 #include "engine/core/frame_driver.h"
 #include "engine/core/world.h"
 #include "game/core/game_setup.h"
+#include "game/duel/ai_install.h"
 #include "game/duel/duel_install.h"
 
 namespace {
@@ -89,6 +90,7 @@ int PlayCommand(const rd::Args& args) {
       !rd::InstallPhysics(world, options))
     return 1;
   if (!game::InstallGame(world) || !InstallGameModules(world, options.lang)) return 1;
+  game::InstallOpponents(world).autoplayBlue = args.Has("autoplay");
   if (args.Has("fight")) {
     game::QuickFightOptions fight;
     if (!ReadQuickFight(args, fight)) return 2;

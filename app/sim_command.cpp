@@ -1,0 +1,209 @@
+// `ragduel sim`: computer against computer, headless, one JSON line per match. Each match gets a
+// fresh world seeded from --seed plus its index, steps on the simulated clock only, and keeps no
+// preferences, so the same arguments print the same lines.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/game_modules.h"
+#include "engine/app/platform.h"
+#include "engine/core/world.h"
+#include "engine/services/pcg32_random.h"
+#include "engine/services/services.h"
+#include "game/core/game_setup.h"
+#include "game/core/manager.h"
+#include "game/duel/ai_install.h"
+#include "game/duel/barre.h"
+#include "game/duel/duel_install.h"
+#include "game/duel/endgame.h"
+#include "game/duel/game_manager.h"
+
+namespace {
+
+constexpr int kRoundsToWin = 2;
+// Frames allowed between rounds (splash, countdown, the next round's load) before a match counts
+// as stuck.
+constexpr long kSlackSteps = 20000;
+constexpr int kCanvasWidth = 128, kCanvasHeight = 72;
+
+struct SimOptions {
+  long matches = 1;
+  long seed = 1;
+  int weaponBlue = 0, weaponRed = 0;
+  int arena = 21;
+  int levelBlue = 5, levelRed = 5;
+  long maxSeconds = 120;
+};
+
+struct RoundResult {
+  bool blueWins = false;
+  const char* reason = "timeout";
+  long steps = 0;
+};
+
+struct MatchResult {
+  std::vector<RoundResult> rounds;
+  long steps = 0;
+  bool finished = false;
+};
+
+bool ReadPair(const rd::Args& args, const char* name, int lo, int hi, int& a, int& b, std::string& error) {
+  auto value = args.Get(name);
+  if (!value) return true;
+  if (std::sscanf(value->c_str(), "%d,%d", &a, &b) == 2 && a >= lo && a <= hi && b >= lo && b <= hi) return true;
+  error = std::string("--") + name + " expects two numbers " + std::to_string(lo) + ".." + std::to_string(hi) +
+          " as A,B, got \"" + *value + "\"";
+  return false;
+}
+
+bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
+  std::string error;
+  o.matches = args.GetInt("matches", o.matches, &error);
+  o.seed = args.GetInt("seed", o.seed, &error);
+  o.arena = static_cast<int>(args.GetInt("arena", o.arena, &error));
+  o.maxSeconds = args.GetInt("max-seconds", o.maxSeconds, &error);
+  if (error.empty() && o.matches < 1) error = "--matches expects at least 1";
+  if (error.empty() && (o.arena < -1 || o.arena > 39)) error = "--arena expects -1..39";
+  if (error.empty() && o.maxSeconds < 1) error = "--max-seconds expects at least 1";
+  if (error.empty() && ReadPair(args, "weapons", 0, 40, o.weaponBlue, o.weaponRed, error))
+    ReadPair(args, "ai-levels", 1, 9, o.levelBlue, o.levelRed, error);
+  if (!error.empty()) std::fprintf(stderr, "ragduel sim: %s\n", error.c_str());
+  return error.empty();
+}
+
+bool BuildMatchWorld(rd::World& world, const SimOptions& o, uint64_t seed) {
+  // The default services keep preferences in memory and the clock fixed; only chance is seeded.
+  rd::Services::Of(world).SetRandom(std::make_unique<rd::Pcg32Random>(seed));
+  rd::PlatformOptions platform;
+  platform.headless = true;
+  platform.seed = seed;
+  platform.seeded = true;
+  platform.lang = "en";
+  // Nobody watches: a tiny canvas of the usual 16:9 shape keeps the drawing cheap.
+  platform.windowWidth = kCanvasWidth;
+  platform.windowHeight = kCanvasHeight;
+  if (!rd::InstallPresentation(world, platform) || !rd::InstallPhysics(world, platform)) return false;
+  if (!game::InstallGame(world) || !InstallGameModules(world, platform.lang)) return false;
+  game::AiSeats& seats = game::InstallOpponents(world);
+  seats.autoplayBlue = true;
+  seats.blueLevel = o.levelBlue;
+  seats.redLevel = o.levelRed;
+  game::QuickFightOptions fight;
+  fight.weaponBlue = o.weaponBlue;
+  fight.weaponRed = o.weaponRed;
+  fight.arena = o.arena;
+  fight.aiLevel = o.levelRed;
+  game::BootIntoQuickFight(fight);
+  return world.LoadScene("Splash");
+}
+
+bool Playing(rd::World& world) {
+  game::Manager* m = game::Manager::Existing();
+  return m && world.activeScene() == "GamePlay" && m->gameState == game::GameState::Playing;
+}
+
+// The round's health, blue then red; a side without a bar counts as full.
+std::pair<float, float> Health(rd::World& world) {
+  std::pair<float, float> hp{1.f, 1.f};
+  for (game::barre* bar : world.FindObjectsOfType<game::barre>(true)) (bar->playerOne ? hp.first : hp.second) = bar->Hp;
+  return hp;
+}
+
+// A round still open at the cap goes to the healthier side (red on a tie: blue must win it).
+void EndByTimeout(rd::World& world, RoundResult& round) {
+  auto [blue, red] = Health(world);
+  round.blueWins = blue > red;
+  round.reason = "timeout";
+  game::FreezeHeads(world);
+  game::CloseBoundaryZones(world);
+  game::DecideRound(round.blueWins);
+}
+
+void ReadRoundEnd(rd::World& world, int blueBefore, RoundResult& round) {
+  const game::GameManager* config = game::GameManager::instance.get();
+  round.blueWins = config && config->GaucheVictory > blueBefore;
+  auto [blue, red] = Health(world);
+  round.reason = (blue <= 0 || red <= 0) ? "health" : "zone";
+}
+
+bool MatchOver() {
+  const game::Manager* m = game::Manager::Existing();
+  return m && (m->playerBo >= kRoundsToWin || m->enemyBo >= kRoundsToWin);
+}
+
+// Steps until one round is over; false when no round started within the slack.
+bool PlayRound(rd::World& world, long maxSteps, MatchResult& match) {
+  const float dt = world.time().fixedDeltaTime;
+  long waited = 0;
+  while (!Playing(world)) {
+    if (++waited > kSlackSteps) return false;
+    world.Frame(dt);
+  }
+  const game::GameManager* config = game::GameManager::instance.get();
+  const int blueBefore = config ? config->GaucheVictory : 0;
+  const long start = world.time().fixedStepCount;
+  RoundResult round;
+  bool timedOut = false;
+  while (Playing(world) && !timedOut) {
+    timedOut = world.time().fixedStepCount - start >= maxSteps;
+    if (timedOut)
+      EndByTimeout(world, round);
+    else
+      world.Frame(dt);
+  }
+  if (!timedOut) ReadRoundEnd(world, blueBefore, round);
+  round.steps = world.time().fixedStepCount - start;
+  match.rounds.push_back(round);
+  return true;
+}
+
+MatchResult PlayMatch(const SimOptions& o, uint64_t seed) {
+  MatchResult match;
+  rd::World world;
+  if (!BuildMatchWorld(world, o, seed)) return match;
+  const long maxSteps = static_cast<long>(o.maxSeconds / world.time().fixedDeltaTime + 0.5);
+  while (!MatchOver() && match.rounds.size() < 2 * kRoundsToWin - 1)
+    if (!PlayRound(world, maxSteps, match)) return match;
+  match.steps = world.time().fixedStepCount;
+  match.finished = MatchOver();
+  return match;
+}
+
+std::string Side(bool blue) { return blue ? "\"blue\"" : "\"red\""; }
+
+void PrintMatch(const SimOptions& o, uint64_t seed, const MatchResult& match) {
+  int score[2] = {0, 0};
+  std::string rounds;
+  for (const RoundResult& r : match.rounds) {
+    score[r.blueWins ? 0 : 1] += 1;
+    if (!rounds.empty()) rounds += ",";
+    rounds += "{\"winner\":" + Side(r.blueWins) + ",\"reason\":\"" + r.reason +
+              "\",\"steps\":" + std::to_string(r.steps) + "}";
+  }
+  std::printf(
+      "{\"seed\":%llu,\"weapons\":[%d,%d],\"arena\":%d,\"winner\":%s,\"score\":[%d,%d],\"rounds\":[%s],"
+      "\"steps\":%ld}\n",
+      static_cast<unsigned long long>(seed), o.weaponBlue, o.weaponRed, o.arena, Side(score[0] > score[1]).c_str(),
+      score[0], score[1], rounds.c_str(), match.steps);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int SimCommand(const rd::Args& args) {
+  SimOptions options;
+  if (!ReadSimOptions(args, options)) return 2;
+  for (long i = 0; i < options.matches; ++i) {
+    const uint64_t seed = static_cast<uint64_t>(options.seed) + static_cast<uint64_t>(i);
+    MatchResult match = PlayMatch(options, seed);
+    if (!match.finished) {
+      std::fprintf(stderr, "ragduel sim: match %ld (seed %llu) never finished its rounds\n", i,
+                   static_cast<unsigned long long>(seed));
+      return 1;
+    }
+    PrintMatch(options, seed, match);
+  }
+  return 0;
+}

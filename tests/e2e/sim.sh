@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Computer-against-computer matches: two runs with the same arguments must print the same lines,
+# byte for byte; each line is one match with its rounds; a different seed plays other matches;
+# malformed options are refused.
+# Args: binary, source root, scratch folder.
+set -u
+bin="$1"
+scratch="$3"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+sim() {
+  local out="$1"
+  shift
+  timeout 600 "$bin" sim "$@" >"$scratch/$out" 2>"$scratch/$out.err"
+  code=$?
+}
+
+args=(--matches 3 --seed 7 --weapons 1,2 --arena 3 --ai-levels 5,5 --max-seconds 30)
+sim first.jsonl "${args[@]}"
+[ "$code" -eq 0 ] || fail "first run exited $code: $(cat "$scratch/first.jsonl.err")"
+sim second.jsonl "${args[@]}"
+[ "$code" -eq 0 ] || fail "second run exited $code: $(cat "$scratch/second.jsonl.err")"
+cmp -s "$scratch/first.jsonl" "$scratch/second.jsonl" || fail "two runs with the same arguments differ"
+
+python3 - "$scratch/first.jsonl" <<'PY' || failures=$((failures + 1))
+import json, sys
+lines = open(sys.argv[1]).read().splitlines()
+if len(lines) != 3:
+    sys.exit(f"FAIL: expected 3 match lines, got {len(lines)}")
+for n, line in enumerate(lines):
+    m = json.loads(line)
+    if m["seed"] != 7 + n or m["weapons"] != [1, 2] or m["arena"] != 3:
+        sys.exit(f"FAIL: line {n} does not echo its match: {line}")
+    wins = [sum(r["winner"] == side for r in m["rounds"]) for side in ("blue", "red")]
+    if m["score"] != wins or max(wins) != 2 or m["winner"] != ("blue" if wins[0] == 2 else "red"):
+        sys.exit(f"FAIL: line {n} score does not follow its rounds: {line}")
+    for r in m["rounds"]:
+        if r["reason"] not in ("health", "zone", "timeout") or not 0 < r["steps"] <= 1500:
+            sys.exit(f"FAIL: line {n} has a bad round: {r}")
+    if m["steps"] < sum(r["steps"] for r in m["rounds"]):
+        sys.exit(f"FAIL: line {n} match steps below its rounds: {line}")
+PY
+
+sim other.jsonl --matches 3 --seed 8 --weapons 1,2 --arena 3 --ai-levels 5,5 --max-seconds 30
+[ "$code" -eq 0 ] || fail "seed 8 exited $code"
+# Seeds 8 and 9 are the first run's second and third matches, played again on their own.
+[ "$(sed -n 1,2p "$scratch/other.jsonl")" = "$(sed -n 2,3p "$scratch/first.jsonl")" ] ||
+  fail "a match replayed from its own seed differs"
+
+for bad in "--ai-levels 0,5" "--ai-levels 5" "--weapons 41,1" "--matches 0" "--max-seconds x"; do
+  # shellcheck disable=SC2086
+  sim bad.jsonl $bad
+  [ "$code" -eq 2 ] || fail "sim $bad exited $code, expected 2"
+  [ -s "$scratch/bad.jsonl" ] && fail "sim $bad printed matches"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "sim: ok"
