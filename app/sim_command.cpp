@@ -18,6 +18,7 @@
 #include "game/duel/barre.h"
 #include "game/duel/duel_install.h"
 #include "game/duel/endgame.h"
+#include "game/duel/game_begin.h"
 #include "game/duel/game_manager.h"
 
 namespace {
@@ -45,6 +46,7 @@ struct RoundResult {
 
 struct MatchResult {
   std::vector<RoundResult> rounds;
+  int arena = -1;  // the first round's, as drawn when the options leave it random
   long steps = 0;
   bool finished = false;
 };
@@ -141,6 +143,8 @@ bool PlayRound(rd::World& world, long maxSteps, MatchResult& match) {
     if (++waited > kSlackSteps) return false;
     world.Frame(dt);
   }
+  if (match.arena < 0)
+    for (game::GameBegin* setUp : world.FindObjectsOfType<game::GameBegin>(true)) match.arena = setUp->RandomMap;
   const game::GameManager* config = game::GameManager::instance.get();
   const int blueBefore = config ? config->GaucheVictory : 0;
   const long start = world.time().fixedStepCount;
@@ -185,7 +189,7 @@ void PrintMatch(const SimOptions& o, uint64_t seed, const MatchResult& match) {
   std::printf(
       "{\"seed\":%llu,\"weapons\":[%d,%d],\"arena\":%d,\"winner\":%s,\"score\":[%d,%d],\"rounds\":[%s],"
       "\"steps\":%ld}\n",
-      static_cast<unsigned long long>(seed), o.weaponBlue, o.weaponRed, o.arena, Side(score[0] > score[1]).c_str(),
+      static_cast<unsigned long long>(seed), o.weaponBlue, o.weaponRed, match.arena, Side(score[0] > score[1]).c_str(),
       score[0], score[1], rounds.c_str(), match.steps);
   std::fflush(stdout);
 }
