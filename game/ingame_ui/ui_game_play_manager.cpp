@@ -1,0 +1,146 @@
+#include "game/ingame_ui/ui_game_play_manager.h"
+
+#include "engine/core/world.h"
+#include "engine/services/services.h"
+#include "game/core/game_parameter.h"
+#include "game/core/manager.h"
+#include "game/menus/backkey_manager.h"
+#include "game/menus/loading_anim.h"
+#include "game/strings_sound/sound_manager.h"
+
+namespace game {
+
+namespace {
+
+void SetShown(const rd::Handle<rd::GameObject>& o, bool shown) {
+  if (rd::GameObject* g = o.live()) g->SetActive(shown);
+}
+
+void SetText(const rd::Handle<rd::Label>& label, const std::string& text) {
+  if (rd::Label* l = label.live()) l->text = text;
+}
+
+void ShowCharacter(const rd::Handle<rd::Image>& image, const std::string& id) {
+  rd::Image* i = image.live();
+  Manager* m = Manager::Existing();
+  if (!i || !m) return;
+  if (std::optional<std::string> sprite = m->GetAvatarSprite(id)) i->sprite = *sprite;
+}
+
+GameMode Mode() {
+  Manager* m = Manager::Existing();
+  return m ? m->gameMode : GameMode::QuickPlay;
+}
+
+}  // namespace
+
+void UIGamePlayManager::OnEnable() {
+  if (Mode() == GameMode::TwoPlayer) {
+    if (GameParameter::controllVersion == ControllVersion::TwoHand) {
+      GameParameter::controllVersion = ControllVersion::OneHand;
+      GameParameter::epControll2Player = true;
+    }
+    SetShown(joystick2, true);
+    SetText(textNamePlayer1, "PLAYER1");
+    SetText(textNamePlayer2, "PLAYER2");
+  } else {
+    SetShown(joystick2, false);
+  }
+  if (Manager::database && !Manager::database->isFirstTut) {
+    SetShown(selectControl, true);
+    SetTimeScale(0);
+  }
+}
+
+void UIGamePlayManager::Start() {
+  WireButtons();
+  if (Mode() == GameMode::Survival) {
+    SetShown(uiTopStoryMode, false);
+    SetShown(popupEndRoundSurvival, true);
+    return;
+  }
+  SetShown(popupEndRoundSurvival, false);
+  SetupTopBar();
+  SetupRoundMarkers();
+  SetupTextMusicSetting();
+  if (SoundManager* s = SoundManager::Existing()) s->PlaySoundBG(TypeSoundBG::Gameplay);
+  RegisterBackActions();
+  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::Ingame);
+  CountMatch();
+}
+
+void UIGamePlayManager::Update() {
+  if (checkAnimLoading) return;
+  checkAnimLoading = true;
+  EndLoadingOverlay();
+}
+
+void UIGamePlayManager::OnDestroy() {
+  if (BackkeyManager* keys = BackkeyManager::Existing()) {
+    keys->ClearBackAction(BackAction::Pause);
+    keys->ClearBackAction(BackAction::Resume);
+    keys->ClearBackAction(BackAction::Home);
+  }
+}
+
+void UIGamePlayManager::SetupTopBar() {
+  if (Mode() == GameMode::QuickPlay) {
+    SetupQuickPlayPortraits();
+  } else {
+    SetupCharacterPortraits();
+  }
+}
+
+// The social login and the matchmaking opponent come from the online screens; until they have
+// filled anything in, the designed portraits stay and the names fall back to the defaults.
+void UIGamePlayManager::SetupQuickPlayPortraits() {
+  rd::PrefStore& prefs = rd::Services::Of(world()).prefs();
+  SetText(textNamePlayer1, prefs.GetString(kNameKey, "YOU"));
+  SetText(textNamePlayer2, "ENEMY");
+}
+
+void UIGamePlayManager::SetupCharacterPortraits() {
+  Manager* m = Manager::Existing();
+  if (!m) return;
+  ShowCharacter(spritePlayer, m->CharacterOfPlayer1());
+  ShowCharacter(spriteEnermy, m->CharacterOfPlayer2());
+}
+
+void UIGamePlayManager::SetupRoundMarkers() {
+  Manager* m = Manager::Existing();
+  SetShown(imgBoPlayer, m && m->playerBo == 1);
+  SetShown(imgBoEnemy, m && m->enemyBo == 1);
+}
+
+void UIGamePlayManager::CountMatch() {
+  Manager* m = Manager::Existing();
+  if (!m) return;
+  double now = world().time().unscaledTime;
+  m->lastTimePlayLevel = now;
+  if (m->playerBo == 0) m->lastTimePlayBo3 = static_cast<float>(now);
+  if (Manager::database) {
+    Manager::database->countPlayNoAds += 1;
+    m->SaveData();
+  }
+  if (Manager::hooks.loadFullAds) {
+    Manager::hooks.loadFullAds("middle_round");
+    Manager::hooks.loadFullAds("back_menu");
+  }
+}
+
+void UIGamePlayManager::EndLoadingOverlay() {
+  LoadingAnim* loading = LoadingAnim::Existing();
+  if (!loading) return;
+  GameMode mode = Mode();
+  if (mode == GameMode::Survival) {
+    loading->DisableLoading();
+  } else if (mode == GameMode::QuickPlay && Manager::database && Manager::database->isFirstTut) {
+    loading->CallEndLoadingOnline();
+  } else {
+    loading->CallEndLoading();
+  }
+}
+
+void UIGamePlayManager::SetTimeScale(float scale) { world().time().timeScale = scale; }
+
+}  // namespace game

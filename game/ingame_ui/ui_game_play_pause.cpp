@@ -1,0 +1,131 @@
+// The pause popup, its music switch, the way home and the first-run control choice: the parts of
+// the fight's interface that stop or restart the game clock.
+#include "engine/core/world.h"
+#include "engine/services/services.h"
+#include "game/core/game_parameter.h"
+#include "game/core/manager.h"
+#include "game/ingame_ui/ui_game_play_manager.h"
+#include "game/menus/animation_popup.h"
+#include "game/menus/backkey_manager.h"
+#include "game/strings_sound/sound_manager.h"
+
+namespace game {
+
+namespace {
+
+void Click() {
+  if (SoundManager* s = SoundManager::Existing()) s->PlaySoundClickButton(TypeSoundClick::Button);
+}
+
+void OnClick(const rd::Handle<rd::Button>& button, UIGamePlayManager* owner, std::function<void()> fn) {
+  rd::Button* b = button.live();
+  if (!b) return;
+  b->clickSound.clear();  // every operation plays its own click
+  b->onClick.AddListener(owner, std::move(fn));
+}
+
+void SetAlpha(const rd::Handle<rd::Image>& image, float alpha) {
+  if (rd::Image* i = image.live()) i->color = {1, 1, 1, alpha};
+}
+
+}  // namespace
+
+void UIGamePlayManager::WireButtons() {
+  OnClick(buttonPause, this, [this] { ButtonPause(); });
+  OnClick(buttonResume, this, [this] { ButtonResum(); });
+  OnClick(buttonHome, this, [this] { ButtonHome(); });
+  OnClick(buttonOneHand, this, [this] { ButtonSelectControl(true); });
+  OnClick(buttonTwoHand, this, [this] { ButtonSelectControl(false); });
+  if (rd::Image* on = buttonMusicOn.live())
+    if (auto* b = on->gameObject().GetComponent<rd::Button>()) OnClick(rd::Handle<rd::Button>(b), this, [this] { ButtonMusicOn(); });
+  if (rd::Image* off = buttonMusicOff.live())
+    if (auto* b = off->gameObject().GetComponent<rd::Button>()) OnClick(rd::Handle<rd::Button>(b), this, [this] { ButtonMusicOff(); });
+}
+
+void UIGamePlayManager::RegisterBackActions() {
+  BackkeyManager* keys = BackkeyManager::Instance();
+  keys->SetBackAction(BackAction::Pause, [this] { ButtonPause(); }, this);
+  keys->SetBackAction(BackAction::Resume, [this] { ButtonResum(); }, this);
+  keys->SetBackAction(BackAction::Home, [this] { ButtonHome(); }, this);
+}
+
+void UIGamePlayManager::ButtonSelectControl(bool isOneHand) {
+  GameParameter::controllVersion = isOneHand ? ControllVersion::OneHand : ControllVersion::TwoHand;
+  if (rd::GameObject* panel = selectControl.live()) panel->SetActive(false);
+  if (PlayerDirection* p = playerDir1.live()) p->CheckControlPlayer();
+  // Stored at once: the profile takes the scheme at every save, and the choice is asked only once.
+  if (Manager* m = Manager::Existing(); m && Manager::database) m->SaveData();
+  SetTimeScale(1);
+}
+
+// Refused once the round is decided (the end screens own the clock then), while the control
+// choice holds the fight (a resume would restart its clock), and while a resume is still closing
+// the popup: its hide animation would otherwise switch off the content of the new pause.
+bool UIGamePlayManager::CanPause() const {
+  if (pendingHide_) return false;
+  if (Manager* m = Manager::Existing(); m && m->gameState == GameState::EndGame) return false;
+  rd::GameObject* choice = selectControl.live();
+  return !(choice && choice->activeInHierarchy());
+}
+
+void UIGamePlayManager::ButtonPause() {
+  if (!CanPause()) return;
+  Click();
+  if (rd::GameObject* root = poupPause.live()) root->SetActive(true);
+  if (rd::GameObject* content = contentPopupPause.live()) {
+    content->SetActive(true);
+    content->transform.SetLocalScale({1, 1});
+  }
+  paused_ = true;
+  SetTimeScale(0);
+  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngamePause);
+}
+
+// Only a shown pause popup can be resumed: a back press after a refused pause must not restart a
+// clock the control choice stopped.
+void UIGamePlayManager::ButtonResum() {
+  if (!paused_) return;
+  paused_ = false;
+  SetTimeScale(1);
+  if (rd::GameObject* content = contentPopupPause.live())
+    AnimationPopup::Instance()->HidePopup(content, TypePopup::Scale, kHidePauseTime);
+  pendingHide_ = Invoke(kHidePauseTime, [this] { HidePopupPause(); });
+  Click();
+  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::Ingame);
+}
+
+void UIGamePlayManager::HidePopupPause() {
+  pendingHide_ = 0;
+  if (rd::GameObject* root = poupPause.live()) root->SetActive(false);
+}
+
+void UIGamePlayManager::ButtonHome() {
+  StopAllSequences();
+  BackkeyManager* keys = BackkeyManager::Instance();
+  keys->isClickButtonEndGame = true;
+  Click();
+  SetTimeScale(1);
+  keys->ChangeCurrentPopup(CurrentPopup::Menu);
+  if (Manager* m = Manager::Existing()) {
+    m->isShowStoryPopup = false;
+    m->LoadMenu();
+  }
+}
+
+void UIGamePlayManager::ButtonMusicOn() { SetMusicMute(false); }
+void UIGamePlayManager::ButtonMusicOff() { SetMusicMute(true); }
+
+void UIGamePlayManager::SetMusicMute(bool muted) {
+  Click();
+  rd::Services::Of(world()).prefs().SetInt(GameParameter::MusicMute, muted ? 1 : 0);
+  SetupTextMusicSetting();
+  if (SoundManager* s = SoundManager::Existing()) s->SetupMusic();
+}
+
+void UIGamePlayManager::SetupTextMusicSetting() {
+  bool muted = rd::Services::Of(world()).prefs().GetInt(GameParameter::MusicMute, 0) == 1;
+  SetAlpha(buttonMusicOn, muted ? kDimmedAlpha : 1);
+  SetAlpha(buttonMusicOff, muted ? 1 : kDimmedAlpha);
+}
+
+}  // namespace game

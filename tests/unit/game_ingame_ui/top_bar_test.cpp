@@ -1,0 +1,85 @@
+#include "tests/unit/game_ingame_ui/hud_fixture.h"
+
+#include "engine/core/game_object.h"
+
+namespace game::testing {
+namespace {
+
+struct NameCase {
+  GameMode mode;
+  const char* storedName;  // null: no "fb_name" stored
+  std::string name1, name2;
+  bool joystick2;
+};
+
+class TopBarNames : public HudTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(TopBarNames, NamesAndTheSecondStickFollowTheMode) {
+  const NameCase& c = GetParam();
+  manager->gameMode = c.mode;
+  if (c.storedName) prefs().SetString(UIGamePlayManager::kNameKey, c.storedName);
+  rd::GameObject* stick2 = world.CreateObject("Sticks 2");
+  stick2->SetActive(!c.joystick2);
+  hud->joystick2.Reset(stick2);
+  Open();
+  EXPECT_EQ(hud->textNamePlayer1.live()->text, c.name1);
+  EXPECT_EQ(hud->textNamePlayer2.live()->text, c.name2);
+  EXPECT_EQ(stick2->activeSelf(), c.joystick2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TopBarNames,
+                         ::testing::Values(NameCase{GameMode::QuickPlay, nullptr, "YOU", "ENEMY", false},
+                                           NameCase{GameMode::QuickPlay, "Lan", "Lan", "ENEMY", false},
+                                           NameCase{GameMode::TwoPlayer, "Lan", "PLAYER1", "PLAYER2", true},
+                                           NameCase{GameMode::Story, nullptr, "YOU", "ENEMY", false}));
+
+struct MarkerCase {
+  int playerBo, enemyBo;
+  bool playerMarker, enemyMarker;
+};
+
+class RoundMarkers : public HudTest, public ::testing::WithParamInterface<MarkerCase> {};
+
+TEST_P(RoundMarkers, EachSideShowsItsOneWonRound) {
+  const MarkerCase& c = GetParam();
+  manager->playerBo = c.playerBo;
+  manager->enemyBo = c.enemyBo;
+  Open();
+  EXPECT_EQ(Shown("TopBar/BoPlayer"), c.playerMarker);
+  EXPECT_EQ(Shown("TopBar/BoEnemy"), c.enemyMarker);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, RoundMarkers,
+                         ::testing::Values(MarkerCase{0, 0, false, false}, MarkerCase{1, 0, true, false},
+                                           MarkerCase{0, 1, false, true}, MarkerCase{1, 1, true, true}));
+
+TEST_F(HudTest, SurvivalHidesTheTopBarAndShowsItsRoundPanel) {
+  manager->gameMode = GameMode::Survival;
+  rd::GameObject* panel = world.CreateObject("PopupEndRoundSurvival");
+  panel->SetActive(false);
+  hud->popupEndRoundSurvival.Reset(panel);
+  Open();
+  EXPECT_FALSE(Shown("TopBar"));
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(Manager::database->countPlayNoAds, 0) << "survival counts its own way";
+}
+
+TEST_F(HudTest, TheMatchIsCountedSavedAndItsAdsRequested) {
+  std::vector<std::string> loads;
+  Manager::hooks.loadFullAds = [&](const std::string& placement) { loads.push_back(placement); };
+  Manager::database->countPlayNoAds = 4;
+  Open();
+  EXPECT_EQ(Manager::database->countPlayNoAds, 5);
+  EXPECT_EQ(StoredProfile().value("countPlayNoAds", -1), 5);
+  EXPECT_EQ(loads, (std::vector<std::string>{"middle_round", "back_menu"}));
+}
+
+TEST_F(HudTest, TheSecondRoundKeepsTheMatchStartTime) {
+  manager->lastTimePlayBo3 = -5;
+  manager->playerBo = 1;
+  Open();
+  EXPECT_EQ(manager->lastTimePlayBo3, -5);
+}
+
+}  // namespace
+}  // namespace game::testing
