@@ -1,5 +1,6 @@
 #include "game/ingame_ui/register_ingame_ui_types.h"
 
+#include "game/ingame_ui/effect_up_score.h"
 #include "game/ingame_ui/ui_game_play_manager.h"
 
 namespace game {
@@ -28,6 +29,11 @@ void RegisterInGameUiTypes(rd::ComponentRegistry& types) {
         .Ref("buttonHome", &u.buttonHome)
         .Ref("buttonOneHand", &u.buttonOneHand)
         .Ref("buttonTwoHand", &u.buttonTwoHand);
+  });
+  types.Register<EffectUpScore>("EffectUpScore", [](EffectUpScore& e, rd::FieldReader& f) {
+    f.Int("timeEffect", &e.timeEffect, EffectUpScore::kMinTimeEffect, 100000)
+        .Color("colorEffect", &e.colorEffect)
+        .Float("addSizeFont", &e.addSizeFont, -1000, 1000);
   });
 }
 
