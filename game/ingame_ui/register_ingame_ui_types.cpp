@@ -1,6 +1,7 @@
 #include "game/ingame_ui/register_ingame_ui_types.h"
 
 #include "game/ingame_ui/effect_up_score.h"
+#include "game/ingame_ui/localized_text.h"
 #include "game/ingame_ui/ui_game_play_manager.h"
 
 namespace game {
@@ -35,6 +36,7 @@ void RegisterInGameUiTypes(rd::ComponentRegistry& types) {
         .Color("colorEffect", &e.colorEffect)
         .Float("addSizeFont", &e.addSizeFont, -1000, 1000);
   });
+  types.Register<LocalizedText>("LocalizedText", [](LocalizedText& t, rd::FieldReader& f) { f.String("key", &t.key); });
 }
 
 }  // namespace game
