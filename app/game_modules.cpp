@@ -13,11 +13,14 @@
 #include "game/core/boot_scene.h"
 #include "game/duel/duel_install.h"
 #include "game/duel/game_manager.h"
+#include "game/duel/register_combat_types.h"
 #include "game/strings_sound/boot_objects.h"
 #include "game/strings_sound/install.h"
 #include "game/strings_sound/match_volume.h"
 #include "game/menus/loading_anim_gallery.h"
 #include "game/menus/register_menu_types.h"
+#include "game/weapons/register_weapon_types.h"
+#include "game/weapons/weapon_gallery.h"
 
 namespace {
 
@@ -39,11 +42,14 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   rd::ComponentRegistry& types = rd::ComponentRegistry::Global();
   game::RegisterArenaTypes(types);
   game::RegisterMenuTypes(types);
+  game::RegisterCombatTypes(types);
+  game::RegisterWeaponTypes(types);
   std::vector<std::string> errors;
   bool ok = game::LoadArenaData(rd::Services::Of(world).resources(), &errors);
   for (auto& e : errors) std::fprintf(stderr, "ragduel: %s\n", e.c_str());
   game::RegisterArenaGallery();
   game::RegisterLoadingGallery();
+  game::RegisterWeaponGallery();
   game::InstallDuel(world);
   return ok;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/prefab_library.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "game/arenas/map_selection.h"
 #include "game/core/boot_scene.h"
 #include "game/core/manager.h"
 #include "game/duel/game_manager.h"
@@ -45,6 +46,13 @@ void InstallDuel(rd::World& world) {
   world.RegisterScene("GamePlay", BuildGamePlay);
   Manager::hooks.setMatchWeapon = [](int player, int weapon) {
     if (GameManager* config = GameManager::instance.get()) (player == 1 ? config->weaponB : config->weaponR) = weapon;
+  };
+  MapSelectionMenu::applyToConfiguration = [](int index) {
+    if (GameManager* config = GameManager::instance.get()) config->OnSelectMap(index);
+  };
+  MapSelectionMenu::configurationArena = [] {
+    GameManager* config = GameManager::instance.get();
+    return config ? config->map : -1;
   };
   Manager::hooks.setMatchAiLevel = [](int level) {
     if (GameManager* config = GameManager::instance.get()) config->AiLevel = level;

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/services/services.h"
+#include "game/arenas/map_selection.h"
 #include "game/duel/european_language.h"
 #include "game/duel/skin_colors.h"
 
@@ -31,6 +32,16 @@ void GameManager::Awake() {
   IsEuropean = IsEuropeanLanguage(deviceLanguage);
   if (IsEuropean && rd::Services::Of(world()).prefs().GetInt("Eu") == 0) ShowPrivacyNotice();
   SetShown(home, false);
+}
+
+void GameManager::OnMapNext() {
+  map = NextArena(map);
+  ResetMenuScreen = true;
+}
+
+void GameManager::OnMapBack() {
+  map = PreviousArena(map);
+  ResetMenuScreen = true;
 }
 
 void GameManager::OnDestroy() {
