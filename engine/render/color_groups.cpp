@@ -1,5 +1,7 @@
 #include "engine/render/color_groups.h"
 
+#include <algorithm>
+
 namespace rd {
 
 namespace {
@@ -38,15 +40,28 @@ ColorGroup& ColorGroups::Find(SDL_Color color, bool blend) {
 }
 
 void ColorGroups::Add(SDL_Color color, bool blend, SDL_Rect rect) {
-  std::vector<SDL_Rect>& rects = Find(color, blend).rects;
+  AddJoined(Find(color, blend).rects, rect);
+}
+
+void AddJoined(std::vector<SDL_Rect>& rects, SDL_Rect row) {
   if (!rects.empty()) {
-    SDL_Rect& below = rects.back();
-    if (below.x == rect.x && below.w == rect.w && below.y + below.h == rect.y && rect.h == 1) {
-      ++below.h;
+    SDL_Rect& last = rects.back();
+    if (last.h == 1 && last.y == row.y && last.x + last.w == row.x) {
+      last.w += row.w;
       return;
     }
   }
-  rects.push_back(rect);
+  // A row holds a few runs, so the one above this run is among the last few added.
+  constexpr size_t kLookBack = 4;
+  size_t n = rects.size();
+  for (size_t k = 1; k <= std::min(n, kLookBack); ++k) {
+    SDL_Rect& above = rects[n - k];
+    if (above.x == row.x && above.w == row.w && above.y + above.h == row.y) {
+      ++above.h;
+      return;
+    }
+  }
+  rects.push_back(row);
 }
 
 }  // namespace rd

@@ -10,6 +10,10 @@
 
 namespace rd {
 
+// Adds a one-row rectangle, joined to a recent one it continues: right beside it on the same
+// row, or right below it with the same columns. Fewer, larger rectangles fill much faster.
+void AddJoined(std::vector<SDL_Rect>& rects, SDL_Rect row);
+
 struct ColorGroup {
   SDL_Color color;
   bool blend;
@@ -20,7 +24,6 @@ class ColorGroups {
  public:
   // Forgets the groups of the last fill.
   void Begin();
-  // A rectangle right below the group's last one with the same columns extends it instead.
   void Add(SDL_Color color, bool blend, SDL_Rect rect);
   std::span<ColorGroup> groups() { return {groups_.data(), used_}; }
 

@@ -203,18 +203,13 @@ void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill) {
   if (!fill.gradient) {
     SDL_Color c = ToSdl(fill.color);
     SetBlend(seeThrough);
-    for (const CoverageRun& r : runs) {
-      if (r.coverage < 1) continue;
-      // Rows of the same extent stack into one rectangle (boxes, bars, backgrounds).
-      SDL_Rect* last = rects_.empty() ? nullptr : &rects_.back();
-      if (last && last->x == r.x0 && last->w == r.x1 - r.x0 && last->y + last->h == r.y) ++last->h;
-      else rects_.push_back({r.x0, r.y, r.x1 - r.x0, 1});
-    }
+    for (const CoverageRun& r : runs)
+      if (r.coverage >= 1) AddJoined(rects_, {r.x0, r.y, r.x1 - r.x0, 1});
     FlushRects(c);
     SetBlend(true);
     for (auto& b : edgeBuckets_) b.clear();
     for (const CoverageRun& r : runs)
-      if (r.coverage < 1) edgeBuckets_[size_t(level(r.coverage))].push_back({r.x0, r.y, r.x1 - r.x0, 1});
+      if (r.coverage < 1) AddJoined(edgeBuckets_[size_t(level(r.coverage))], {r.x0, r.y, r.x1 - r.x0, 1});
     for (int l = 1; l < kLevels; ++l) {
       rects_.swap(edgeBuckets_[size_t(l)]);
       FlushRects(withCover(c, (float(l) + 0.5f) / kLevels));

@@ -105,18 +105,30 @@ namespace {
 
 constexpr int kSubRows = 4;
 
+// std::floor is a library call on plain x86-64; x is within the clip here.
+int FloorInt(float x) {
+  int i = int(x);
+  return i - (float(i) > x);
+}
+
 // One row's coverage, kept sparse: only the pixels an interval starts or ends in are touched;
 // between them the coverage is the running sum of the steps.
 struct RowCoverage {
   std::vector<float> acc, steps;  // by pixel index - base
+  std::vector<uint8_t> marked;     // already in touched
   std::vector<int> touched;
   int base = 0;
 
-  void Touch(int x) { touched.push_back(x); }
+  void Touch(int x) {
+    uint8_t& m = marked[size_t(x - base)];
+    if (m) return;
+    m = 1;
+    touched.push_back(x);
+  }
   // Adds [xa, xb) on one sub-row.
   void Add(float xa, float xb) {
     constexpr float w = 1.f / kSubRows;
-    int ia = int(std::floor(xa)), ib = int(std::floor(xb));
+    int ia = FloorInt(xa), ib = FloorInt(xb);
     Touch(ia);
     if (ia == ib) {
       acc[size_t(ia - base)] += (xb - xa) * w;
@@ -131,7 +143,6 @@ struct RowCoverage {
   }
   void Emit(int y, std::vector<CoverageRun>* out) {
     SortFew(touched);
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     float running = 0;
     int runStart = -1, runEnd = -1;
     auto full = [&](int a, int b) {
@@ -156,6 +167,7 @@ struct RowCoverage {
       if (c > 0.995f) full(x, x + 1);
       else if (c > 0.02f) out->push_back({y, x, x + 1, c});
       acc[i] = steps[i] = 0;
+      marked[i] = 0;
       prev = x;
     }
     if (runStart >= 0) out->push_back({y, runStart, runEnd, 1.f});
@@ -185,6 +197,7 @@ void ScanCoverage(std::span<const Vec2> points, const SDL_Rect& clip, std::vecto
   size_t width = size_t(end - row.base + 2);
   if (row.acc.size() < width) {
     row.acc.assign(width, 0.f);
+    row.marked.assign(width, 0);
     row.steps.assign(width, 0.f);
   }
   int top = std::max(clip.y, int(std::floor(minY)));
