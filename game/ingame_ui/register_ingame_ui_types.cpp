@@ -29,7 +29,11 @@ void RegisterInGameUiTypes(rd::ComponentRegistry& types) {
         .Ref("buttonResume", &u.buttonResume)
         .Ref("buttonHome", &u.buttonHome)
         .Ref("buttonOneHand", &u.buttonOneHand)
-        .Ref("buttonTwoHand", &u.buttonTwoHand);
+        .Ref("buttonTwoHand", &u.buttonTwoHand)
+        .Ref("textCoinReward", &u.textCoinReward)
+        .Ref("textGem", &u.textGem)
+        .Ref("posEndCoin", &u.posEndCoin)
+        .Ref("posEndGem", &u.posEndGem);
   });
   types.Register<EffectUpScore>("EffectUpScore", [](EffectUpScore& e, rd::FieldReader& f) {
     f.Int("timeEffect", &e.timeEffect, EffectUpScore::kMinTimeEffect, 100000)

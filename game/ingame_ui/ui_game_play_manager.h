@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/ingame_ui/effect_up_score.h"
 #include "game/duel/player_direction.h"
 
 namespace game {
@@ -36,6 +37,10 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   rd::Handle<rd::Button> buttonPause, buttonResume, buttonHome;
   rd::Handle<rd::Button> buttonOneHand, buttonTwoHand;
 
+  // --- the reward counters of the end popups
+  rd::Handle<EffectUpScore> textCoinReward, textGem;
+  rd::Handle<rd::GameObject> posEndCoin, posEndGem;  // the counters' icons, pulsed on arrival
+
   bool checkAnimLoading = false;
 
   void OnEnable() override;
@@ -52,6 +57,14 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   void ButtonMusicOff();
   void SetupTextMusicSetting();
 
+  void CallStartEffectCoinDefault(int point);
+  void CallStartEffectCoin(int point);
+  void CallStartEffectGemSplash(int gem);
+  void ScaleIconCoin();
+  void ScaleIconGem();
+  void GetGemWatchAdsInter();
+  void GetGemWatchAdsRewarded();
+
  private:
   void SetupTopBar();
   void SetupQuickPlayPortraits();
@@ -64,6 +77,8 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   void EndLoadingOverlay();
   void SetTimeScale(float scale);
   bool CanPause() const;
+  void PulseIcon(const rd::Handle<rd::GameObject>& icon);
+  void AddGems(int gem);
 
   rd::TaskId pendingHide_ = 0;
   bool paused_ = false;
