@@ -20,6 +20,8 @@ Uint8 ToByte(float v) { return Uint8(Clamp01(v) * 255.f + 0.5f); }
 
 // Gradient pieces by colour; kept between fills so that a frame allocates nothing here.
 thread_local ColorGroups colorGroups;
+// The pixels an outlined shape's fill is about to cover.
+thread_local std::vector<Span> paintedOver;
 
 }  // namespace
 
@@ -159,10 +161,26 @@ void Painter::FillLayered(const std::function<std::vector<Vec2>(float grow)>& pa
   // The outline colour fills the shape grown by half the outline, the fill the shape shrunk by
   // it: far fewer triangles than a stroke, and only the outer edge needs a soft fringe.
   float half = outline.width * 0.5f;
-  FillContour(path(half), Fill::Solid(outline.color), {}, true);
+  std::vector<Vec2> outer = path(half), inner = path(-half);
+  const Affine& t = transform();
+  for (Vec2& p : outer) p = t.Apply(p);
+  // The fill paints over the middle opaquely, so on large shapes the outline colour leaves it
+  // out; on small ones the extra rectangles would cost more than the pixels saved.
+  constexpr float kWorthCutting = 64;
+  paintedOver.clear();
+  if (inner.size() >= 3) {
+    std::vector<Vec2> screen(inner.size());
+    float left = 1e30f, right = -1e30f;
+    for (size_t i = 0; i < inner.size(); ++i) {
+      screen[i] = t.Apply(inner[i]);
+      left = std::min(left, screen[i].x);
+      right = std::max(right, screen[i].x);
+    }
+    if (right - left >= kWorthCutting) ScanPolygon(screen, ClipBounds(), &paintedOver);
+  }
+  if (outer.size() >= 3) FillSpans(outer, Fill::Solid(outline.color), paintedOver);
   bool smooth = antialias_;
   antialias_ = false;
-  std::vector<Vec2> inner = path(-half);
   if (!inner.empty()) FillContour(inner, fill, {}, true);
   antialias_ = smooth;
 }
@@ -184,7 +202,7 @@ void Painter::FlushRects(SDL_Color c) {
   rects_.clear();
 }
 
-void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill) {
+void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill, std::span<const Span> skip) {
   Flush();  // what was batched before lies underneath
   std::vector<CoverageRun>& runs = runs_;
   if (antialias_) {
@@ -194,6 +212,7 @@ void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill) {
     runs.clear();
     for (const Span& s : spans_) runs.push_back({s.y, s.x0, s.x1, 1.f});
   }
+  if (!skip.empty()) CutOut(&runs, skip);
   if (runs.empty()) return;
   bool seeThrough = tint().a < 1 || fill.color.a < 1 || (fill.gradient && fill.toColor.a < 1);
   // Edge pixels are grouped by how much of them is covered, so that each group is one call.

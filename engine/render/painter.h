@@ -91,8 +91,8 @@ class Painter {
                     SDL_Texture* texture = nullptr);
 
  private:
-  // Opaque insides are filled as runs of pixels; see span_fill.h.
-  void FillSpans(std::span<const Vec2> screen, const Fill& fill);
+  // Opaque insides are filled as runs of pixels; see span_fill.h. Pixels in skip are left out.
+  void FillSpans(std::span<const Vec2> screen, const Fill& fill, std::span<const Span> skip = {});
   bool CanLayerOutline(const Fill& fill, const Outline& outline) const;
   void FillLayered(const std::function<std::vector<Vec2>(float grow)>& path, const Fill& fill,
                    const Outline& outline);

@@ -216,4 +216,23 @@ void ScanCoverage(std::span<const Vec2> points, const SDL_Rect& clip, std::vecto
   }
 }
 
+void CutOut(std::vector<CoverageRun>* runs, std::span<const Span> spans) {
+  static thread_local std::vector<CoverageRun> kept;
+  kept.clear();
+  size_t first = 0;  // the first span on the run's row
+  for (const CoverageRun& r : *runs) {
+    while (first < spans.size() && spans[first].y < r.y) ++first;
+    int x = r.x0;
+    for (size_t k = first; k < spans.size() && spans[k].y == r.y && x < r.x1; ++k) {
+      const Span& s = spans[k];
+      if (s.x1 <= x) continue;
+      if (s.x0 >= r.x1) break;
+      if (s.x0 > x) kept.push_back({r.y, x, s.x0, r.coverage});
+      x = std::max(x, s.x1);
+    }
+    if (x < r.x1) kept.push_back({r.y, x, r.x1, r.coverage});
+  }
+  runs->swap(kept);
+}
+
 }  // namespace rd

@@ -25,4 +25,7 @@ struct CoverageRun {
 };
 void ScanCoverage(std::span<const Vec2> points, const SDL_Rect& clip, std::vector<CoverageRun>* out);
 
+// Takes the pixels of spans (by row, then x, as ScanPolygon gives them) out of runs (by row).
+void CutOut(std::vector<CoverageRun>* runs, std::span<const Span> spans);
+
 }  // namespace rd

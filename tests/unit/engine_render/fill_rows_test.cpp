@@ -6,6 +6,7 @@
 
 #include "engine/render/color_groups.h"
 #include "engine/render/painter.h"
+#include "engine/render/span_fill.h"
 #include "engine/render/window.h"
 
 namespace rd {
@@ -44,6 +45,41 @@ INSTANTIATE_TEST_SUITE_P(
         // A stacked block must not widen when a row continues only its bottom line.
         JoinCase{"beside_a_tall_one", {{0, 0, 2, 1}, {0, 1, 2, 1}, {2, 1, 2, 1}},
                  {{0, 0, 2, 2}, {2, 1, 2, 1}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CutCase {
+  const char* name;
+  std::vector<CoverageRun> runs;
+  std::vector<Span> spans;
+  std::vector<CoverageRun> expected;
+};
+
+class CuttingOut : public testing::TestWithParam<CutCase> {};
+
+TEST_P(CuttingOut, LeavesExactlyThePixelsOutsideTheSpans) {
+  std::vector<CoverageRun> runs = GetParam().runs;
+  CutOut(&runs, GetParam().spans);
+  const auto& want = GetParam().expected;
+  ASSERT_EQ(runs.size(), want.size());
+  for (size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(runs[i].y, want[i].y) << i;
+    EXPECT_EQ(runs[i].x0, want[i].x0) << i;
+    EXPECT_EQ(runs[i].x1, want[i].x1) << i;
+    EXPECT_EQ(runs[i].coverage, want[i].coverage) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CuttingOut,
+    testing::Values(
+        CutCase{"middle", {{0, 0, 10, 1}}, {{0, 3, 7}}, {{0, 0, 3, 1}, {0, 7, 10, 1}}},
+        CutCase{"other_row_untouched", {{0, 0, 10, 1}, {1, 0, 10, 1}}, {{1, 0, 10}}, {{0, 0, 10, 1}}},
+        CutCase{"overhanging_both_ends", {{2, 4, 6, 0.5f}}, {{2, 0, 20}}, {}},
+        CutCase{"two_spans_one_run", {{0, 0, 10, 1}}, {{0, 1, 2}, {0, 5, 6}}, {{0, 0, 1, 1}, {0, 2, 5, 1}, {0, 6, 10, 1}}},
+        // Edge runs may come after the full run to their right on the same row.
+        CutCase{"runs_out_of_order_in_a_row", {{0, 5, 9, 1}, {0, 2, 3, 0.5f}}, {{0, 6, 8}},
+                {{0, 5, 6, 1}, {0, 8, 9, 1}, {0, 2, 3, 0.5f}}},
+        CutCase{"no_spans", {{3, 1, 2, 0.25f}}, {}, {{3, 1, 2, 0.25f}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColorGroups, SameColourAndBlendShareAGroupAndBeginForgets) {
@@ -107,6 +143,20 @@ TEST_F(GradientFill, SoftEdgeBlendsOverWhatIsBelow) {
   EXPECT_LT(int(edge & 0xff), 180);
   EXPECT_EQ(PixelAt(30, 50), 0x000000u);
   EXPECT_EQ(PixelAt(19, 50), 0xffffffu);
+}
+
+TEST_F(GradientFill, LargeOutlinedShapeKeepsItsRingAndMiddle) {
+  Outline ink{6, Color::Rgb(0xff0000)};
+  painter->FillRoundedRect({20, 20, 160, 60}, 10, Fill::Solid(Color::Rgb(0x00ff00)), ink);
+  painter->FillCircle({100, 50}, 8, Fill::Solid(Color::Rgb(0x0000ff)), {2, Color::Rgb(0xffffff)});
+  EXPECT_EQ(PixelAt(60, 50), 0x00ff00u);   // the middle, left out by the outline colour
+  EXPECT_EQ(PixelAt(19, 50), 0xff0000u);   // the ring on both sides of the edge
+  EXPECT_EQ(PixelAt(21, 50), 0xff0000u);
+  EXPECT_EQ(PixelAt(178, 50), 0xff0000u);
+  EXPECT_EQ(PixelAt(100, 17), 0xff0000u);
+  EXPECT_EQ(PixelAt(100, 50), 0x0000ffu);  // a small outlined shape on top
+  EXPECT_EQ(PixelAt(100, 42), 0xffffffu);
+  EXPECT_EQ(PixelAt(10, 50), 0x000000u);
 }
 
 }  // namespace
