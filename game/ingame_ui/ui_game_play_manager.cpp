@@ -4,6 +4,7 @@
 #include "engine/services/services.h"
 #include "game/core/game_parameter.h"
 #include "game/core/manager.h"
+#include "game/ingame_ui/profile_save.h"
 #include "game/menus/backkey_manager.h"
 #include "game/menus/loading_anim.h"
 #include "game/strings_sound/sound_manager.h"
@@ -120,7 +121,7 @@ void UIGamePlayManager::CountMatch() {
   if (m->playerBo == 0) m->lastTimePlayBo3 = static_cast<float>(now);
   if (Manager::database) {
     Manager::database->countPlayNoAds += 1;
-    m->SaveData();
+    SaveProfileKeepingScheme(*m);
   }
   if (Manager::hooks.loadFullAds) {
     Manager::hooks.loadFullAds("middle_round");

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/core/manager.h"
+#include "game/ingame_ui/profile_save.h"
 #include "game/ingame_ui/ui_game_play_manager.h"
 #include "game/strings_sound/sound_manager.h"
 
@@ -54,7 +55,7 @@ void UIGamePlayManager::AddGems(int gem) {
   Manager* m = Manager::Existing();
   if (!m || !Manager::database) return;
   Manager::database->SetGem(Manager::database->Gem() + gem);
-  m->SaveData();
+  SaveProfileKeepingScheme(*m);
   CallStartEffectGemSplash(gem);
 }
 

@@ -64,3 +64,17 @@ TEST_F(HudTest, TwoPlayersPlayOneHandedAndTheMenuIsToldToSwitchBack) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(HudTest, TheTwoPlayerOverrideIsNeverStored) {
+  manager->gameMode = GameMode::TwoPlayer;
+  Open();
+  ASSERT_EQ(GameParameter::controllVersion, ControllVersion::OneHand);
+  EXPECT_EQ(StoredProfile().value("control", -1), static_cast<int>(ControllVersion::TwoHand));
+  EXPECT_EQ(GameParameter::controllVersion, ControllVersion::OneHand) << "the match still plays one-handed";
+}
+
+}  // namespace
+}  // namespace game::testing
