@@ -5,6 +5,7 @@ namespace game {
 struct Constant {
   static constexpr const char* DATABASE = "vorkel";
   static constexpr const char* VERSION = "1.1.3";
+  static constexpr const char* APPLICATION_ID = "com.ragduel.game";  // the store page's id
 
   static constexpr const char* NOTI_NOT_ENOUGH_COIN = "Not enough coins!";
   static constexpr const char* NOTI_NOT_ENOUGH_GEM = "Not enough gems!";

@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/services/services.h"
+#include "game/core/constant.h"
 #include "game/core/manager.h"
 #include "game/duel/game_manager.h"
 
@@ -67,6 +69,13 @@ void endgame::Start() {
   };
   head("Tete", rbjoueur1);
   head("Tete (3)", rbjoueur2);
+  // Our fight scene keeps both sticks on one object, "Sticks".
+  auto stick = [this](const char* name, rd::Handle<rd::GameObject>& out) {
+    rd::GameObject* o = world().Find(name, true);
+    out.Reset(o ? o : world().Find("Sticks", true));
+  };
+  stick("Right Joystick", RightJoy);
+  stick("Left Joystick", LeftJoy);
 }
 
 void endgame::FixedUpdate() {
@@ -95,13 +104,31 @@ void endgame::Touch(rd::GameObject& body) {
 }
 
 void endgame::EndRound(bool leftWins) {
+  // The old rating prompt: after ten rounds by zone, the sticks give way to the question.
+  GameManager* config = GameManager::instance.get();
+  if (config && config->nombreParty > 9 && rd::Services::Of(world()).prefs().GetInt("hasRated") == 0)
+    ShowSticks(false);
   CloseBoundaryZones(world());
   STOP = true;
   for (auto* head : {rbjoueur1.get(), rbjoueur2.get()})
     if (head) head->SetConstraints(rd::kFreezeAll);
   timeToReset = 200;
-  if (GameManager* config = GameManager::instance.get()) config->nombreParty += 1;
+  if (config) config->nombreParty += 1;
   DecideRound(leftWins);
+}
+
+void endgame::ShowSticks(bool shown) {
+  for (auto& stick : {RightJoy, LeftJoy})
+    if (rd::GameObject* o = stick.get()) o->SetActive(shown);
+}
+
+void endgame::checkTouch(bool btYes) {
+  rd::Services& services = rd::Services::Of(world());
+  services.prefs().SetInt("hasRated", 1);
+  if (btYes)
+    services.system().OpenLink(std::string("market://details?id=") + Constant::APPLICATION_ID);
+  else
+    ShowSticks(true);
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ class endgame final : public rd::Behaviour {
   static constexpr int kCurtainStep = 40;
 
   rd::Handle<rd::RigidBody> rbjoueur1, rbjoueur2;
+  rd::Handle<rd::GameObject> RightJoy, LeftJoy;
   bool STOP = false;
   int timeToReset = 1;
   bool Bomb = false;
@@ -43,10 +44,14 @@ class endgame final : public rd::Behaviour {
   void OnTriggerEnter(const rd::Collision& c) override { Touch(*c.other); }
 
   void Touch(rd::GameObject& body);
+  // The rating prompt's answer: remembered for good; yes opens the store page, no brings the
+  // sticks back.
+  void checkTouch(bool btYes);
 
  private:
   void CheckLowerBound();
   void EndRound(bool leftWins);
+  void ShowSticks(bool shown);
 };
 
 }  // namespace game

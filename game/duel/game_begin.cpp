@@ -15,6 +15,7 @@
 #include "game/arenas/background_switch.h"
 #include "game/core/manager.h"
 #include "game/duel/articulation.h"
+#include "game/duel/endgame.h"
 #include "game/duel/game_manager.h"
 
 namespace game {
@@ -149,6 +150,10 @@ void GameBegin::Spawn(int number) {
   rd::GameObject* spawned = SpawnArena(world(), number, scene, rd::Services::Of(world()).random(), &error);
   if (!spawned) std::fprintf(stderr, "ragduel: arena %d could not be spawned: %s\n", number, error.c_str());
   arena_.Reset(spawned);
+}
+
+void GameBegin::OnClickRate(bool isYes) {
+  if (endgame* zone = world().FindObjectOfType<endgame>(true)) zone->checkTouch(isYes);
 }
 
 BackgroundSwitch* GameBegin::FindBackgroundSwitch() const {

@@ -47,6 +47,8 @@ class GameBegin final : public rd::Behaviour {
 
   void Start() override;
   void FixedUpdate() override;
+  // The rating prompt's buttons, passed on to the round-end zones.
+  void OnClickRate(bool isYes);
 
  private:
   void ApplySurvivalVariants(const GameManager* config);
