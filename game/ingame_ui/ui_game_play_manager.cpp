@@ -76,14 +76,6 @@ void UIGamePlayManager::Update() {
   EndLoadingOverlay();
 }
 
-void UIGamePlayManager::OnDestroy() {
-  if (BackkeyManager* keys = BackkeyManager::Existing()) {
-    keys->ClearBackAction(BackAction::Pause);
-    keys->ClearBackAction(BackAction::Resume);
-    keys->ClearBackAction(BackAction::Home);
-  }
-}
-
 void UIGamePlayManager::SetupTopBar() {
   if (Mode() == GameMode::QuickPlay) {
     SetupQuickPlayPortraits();

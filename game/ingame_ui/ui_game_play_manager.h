@@ -46,7 +46,6 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   void OnEnable() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   void ButtonSelectControl(bool isOneHand);
   void ButtonPause();

@@ -42,6 +42,8 @@ void UIGamePlayManager::WireButtons() {
     if (auto* b = off->gameObject().GetComponent<rd::Button>()) OnClick(rd::Handle<rd::Button>(b), this, [this] { ButtonMusicOff(); });
 }
 
+// Owned by this controller, so the back key drops them with the scene; the next round's HUD
+// registers its own.
 void UIGamePlayManager::RegisterBackActions() {
   BackkeyManager* keys = BackkeyManager::Instance();
   keys->SetBackAction(BackAction::Pause, [this] { ButtonPause(); }, this);
