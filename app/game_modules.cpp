@@ -17,6 +17,8 @@
 #include "game/strings_sound/boot_objects.h"
 #include "game/strings_sound/install.h"
 #include "game/strings_sound/match_volume.h"
+#include "game/ingame_ui/hud_gallery.h"
+#include "game/ingame_ui/register_ingame_ui_types.h"
 #include "game/menus/loading_anim_gallery.h"
 #include "game/menus/register_menu_types.h"
 #include "game/weapons/register_weapon_types.h"
@@ -42,6 +44,7 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   rd::ComponentRegistry& types = rd::ComponentRegistry::Global();
   game::RegisterArenaTypes(types);
   game::RegisterMenuTypes(types);
+  game::RegisterInGameUiTypes(types);
   game::RegisterCombatTypes(types);
   game::RegisterWeaponTypes(types);
   std::vector<std::string> errors;
@@ -50,6 +53,7 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   game::RegisterArenaGallery();
   game::RegisterLoadingGallery();
   game::RegisterWeaponGallery();
+  game::RegisterHudGallery();
   game::InstallDuel(world);
   return ok;
 }
