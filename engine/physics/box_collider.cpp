@@ -9,7 +9,7 @@ void BoxCollider::SetSize(Vec2 size) {
   ShapeChanged();
 }
 
-bool BoxCollider::BuildShapes(Vec2 scale, std::vector<ShapeSpec>& out, std::string* error) const {
+bool BoxCollider::BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out, std::string* error) const {
   if (!std::isfinite(size_.x) || !std::isfinite(size_.y)) {
     *error = "box size is not a finite number";
     return false;
@@ -19,7 +19,7 @@ bool BoxCollider::BuildShapes(Vec2 scale, std::vector<ShapeSpec>& out, std::stri
   hx = std::max(hx, kMinShapeSize / 2);
   hy = std::max(hy, kMinShapeSize / 2);
   Vec2 c{offset().x * scale.x, offset().y * scale.y};
-  out.push_back(PolygonSpec({c + Vec2{-hx, -hy}, c + Vec2{hx, -hy}, c + Vec2{hx, hy}, c + Vec2{-hx, hy}}));
+  out.push_back(PolygonDesc({c + Vec2{-hx, -hy}, c + Vec2{hx, -hy}, c + Vec2{hx, hy}, c + Vec2{-hx, hy}}));
   return true;
 }
 

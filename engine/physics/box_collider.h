@@ -10,7 +10,7 @@ class BoxCollider final : public Collider {
   void SetSize(Vec2 size);
 
  protected:
-  bool BuildShapes(Vec2 scale, std::vector<ShapeSpec>& out, std::string* error) const override;
+  bool BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out, std::string* error) const override;
 
  private:
   Vec2 size_{1, 1};

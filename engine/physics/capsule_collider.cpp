@@ -14,7 +14,7 @@ void CapsuleCollider::SetDirection(CapsuleDirection direction) {
   ShapeChanged();
 }
 
-bool CapsuleCollider::BuildShapes(Vec2 scale, std::vector<ShapeSpec>& out, std::string* error) const {
+bool CapsuleCollider::BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out, std::string* error) const {
   if (!std::isfinite(size_.x) || !std::isfinite(size_.y)) {
     *error = "capsule size is not a finite number";
     return false;
@@ -27,14 +27,14 @@ bool CapsuleCollider::BuildShapes(Vec2 scale, std::vector<ShapeSpec>& out, std::
   float r = across / 2;
   float half = along / 2 - r;  // from the centre to each end circle
   if (half < kMinShapeSize / 2) {
-    out.push_back(ShapeSpec::Circle(c, std::max(r, along / 2)));
+    out.push_back(ShapeDesc::Circle(c, std::max(r, along / 2)));
     return true;
   }
   Vec2 axis = vertical ? Vec2{0, 1} : Vec2{1, 0};
   Vec2 side = vertical ? Vec2{1, 0} : Vec2{0, 1};
-  out.push_back(ShapeSpec::Circle(c + axis * half, r));
-  out.push_back(ShapeSpec::Circle(c - axis * half, r));
-  out.push_back(PolygonSpec({c - axis * half - side * r, c - axis * half + side * r, c + axis * half + side * r,
+  out.push_back(ShapeDesc::Circle(c + axis * half, r));
+  out.push_back(ShapeDesc::Circle(c - axis * half, r));
+  out.push_back(PolygonDesc({c - axis * half - side * r, c - axis * half + side * r, c + axis * half + side * r,
                              c + axis * half - side * r}));
   return true;
 }

@@ -15,7 +15,7 @@ class CapsuleCollider final : public Collider {
   void SetDirection(CapsuleDirection direction);
 
  protected:
-  bool BuildShapes(Vec2 scale, std::vector<ShapeSpec>& out, std::string* error) const override;
+  bool BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out, std::string* error) const override;
 
  private:
   Vec2 size_{0.5f, 1};

@@ -10,7 +10,7 @@ class CircleCollider final : public Collider {
   void SetRadius(float radius);
 
  protected:
-  bool BuildShapes(Vec2 scale, std::vector<ShapeSpec>& out, std::string* error) const override;
+  bool BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out, std::string* error) const override;
 
  private:
   float radius_ = 0.5f;

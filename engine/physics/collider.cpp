@@ -14,36 +14,36 @@ namespace rd {
 
 namespace {
 
-b2Shape::Type Box2dType(ShapeSpec::Kind kind) {
+b2Shape::Type Box2dType(ShapeDesc::Kind kind) {
   switch (kind) {
-    case ShapeSpec::Kind::kCircle: return b2Shape::e_circle;
-    case ShapeSpec::Kind::kPolygon: return b2Shape::e_polygon;
-    case ShapeSpec::Kind::kEdge: return b2Shape::e_edge;
+    case ShapeDesc::Kind::kCircle: return b2Shape::e_circle;
+    case ShapeDesc::Kind::kPolygon: return b2Shape::e_polygon;
+    case ShapeDesc::Kind::kEdge: return b2Shape::e_edge;
   }
   return b2Shape::e_circle;
 }
 
-// Writes spec into a shape of the same kind.
-void Fill(b2Shape& shape, const ShapeSpec& spec) {
-  if (spec.kind == ShapeSpec::Kind::kCircle) {
+// Writes the description into a Box2D shape of the same kind.
+void Fill(b2Shape& shape, const ShapeDesc& desc) {
+  if (desc.kind == ShapeDesc::Kind::kCircle) {
     auto& c = static_cast<b2CircleShape&>(shape);
-    c.m_p = ToB2(spec.points[0]);
-    c.m_radius = spec.radius;
-  } else if (spec.kind == ShapeSpec::Kind::kPolygon) {
+    c.m_p = ToB2(desc.points[0]);
+    c.m_radius = desc.radius;
+  } else if (desc.kind == ShapeDesc::Kind::kPolygon) {
     b2Vec2 v[kMaxPolygonVertices];
-    for (int i = 0; i < spec.count; ++i) v[i] = ToB2(spec.points[i]);
-    static_cast<b2PolygonShape&>(shape).Set(v, spec.count);
+    for (int i = 0; i < desc.count; ++i) v[i] = ToB2(desc.points[i]);
+    static_cast<b2PolygonShape&>(shape).Set(v, desc.count);
   } else {
-    static_cast<b2EdgeShape&>(shape).SetTwoSided(ToB2(spec.points[0]), ToB2(spec.points[1]));
+    static_cast<b2EdgeShape&>(shape).SetTwoSided(ToB2(desc.points[0]), ToB2(desc.points[1]));
   }
 }
 
 // The last line of defence before Box2D: a shape moved into its body's frame is checked again.
-std::string Recheck(const ShapeSpec& spec) {
-  if (spec.kind == ShapeSpec::Kind::kPolygon)
-    return CheckPolygon(std::vector<Vec2>(spec.points.begin(), spec.points.begin() + spec.count));
-  if (spec.kind == ShapeSpec::Kind::kEdge) return CheckChain({spec.points[0], spec.points[1]}, false);
-  if (!std::isfinite(spec.radius) || !std::isfinite(spec.points[0].x) || !std::isfinite(spec.points[0].y))
+std::string Recheck(const ShapeDesc& desc) {
+  if (desc.kind == ShapeDesc::Kind::kPolygon)
+    return CheckPolygon(std::vector<Vec2>(desc.points.begin(), desc.points.begin() + desc.count));
+  if (desc.kind == ShapeDesc::Kind::kEdge) return CheckChain({desc.points[0], desc.points[1]}, false);
+  if (!std::isfinite(desc.radius) || !std::isfinite(desc.points[0].x) || !std::isfinite(desc.points[0].y))
     return "circle is not made of finite numbers";
   return {};
 }
@@ -135,22 +135,22 @@ b2Body* Collider::HostBody() const { return attached_ ? attached_->body() : ownB
 void Collider::Rebuild() {
   if (!live() || destroying()) return;
   RigidBody* body = FindBody();
-  std::vector<ShapeSpec> specs;
+  std::vector<ShapeDesc> descs;
   if (body != attached_ || !HostBody()) DestroyFixtures();
   attached_ = body;
-  if (!MakeSpecs(specs)) {
+  if (!MakeDescs(descs)) {
     DestroyFixtures();
     return;
   }
-  if (UpdateInPlace(specs)) return;
+  if (UpdateInPlace(descs)) return;
   DestroyFixtures();
   attached_ = body;
-  CreateFixtures(specs);
+  CreateFixtures(descs);
 }
 
-bool Collider::MakeSpecs(std::vector<ShapeSpec>& specs) {
+bool Collider::MakeDescs(std::vector<ShapeDesc>& descs) {
   std::string problem;
-  bool ok = BuildShapes(transform().lossyScale(), specs, &problem);
+  bool ok = BuildShapes(transform().lossyScale(), descs, &problem);
   // Into the host's frame: the body's, or our own when static on our own.
   Vec2 at;
   float turn = 0;
@@ -159,7 +159,7 @@ bool Collider::MakeSpecs(std::vector<ShapeSpec>& specs) {
     turn = (transform().rotation() - host.rotation()) * kDegToRad;
     at = Rotate(transform().position() - host.position(), -host.rotation() * kDegToRad);
   }
-  for (ShapeSpec& s : specs) {
+  for (ShapeDesc& s : descs) {
     if (!ok) break;
     for (int i = 0; i < s.count; ++i) s.points[i] = Rotate(s.points[i], turn) + at;
     problem = Recheck(s);
@@ -201,19 +201,19 @@ bool Collider::AnyTouching() const { return !TouchingColliders().empty(); }
 // Changing shapes in place keeps touching pairs touching (no exit and enter for a scale change),
 // but Box2D keeps a shrunk shape's old, larger broad-phase box; so when nothing touches, the
 // fixtures are made anew instead.
-bool Collider::UpdateInPlace(const std::vector<ShapeSpec>& specs) {
+bool Collider::UpdateInPlace(const std::vector<ShapeDesc>& descs) {
   b2Body* host = HostBody();
-  if (!host || fixtures_.size() != specs.size() || !AnyTouching()) return false;
-  for (size_t i = 0; i < specs.size(); ++i)
-    if (fixtures_[i]->GetType() != Box2dType(specs[i].kind) || fixtures_[i]->IsSensor() != isTrigger_) return false;
-  for (size_t i = 0; i < specs.size(); ++i) Fill(*fixtures_[i]->GetShape(), specs[i]);
+  if (!host || fixtures_.size() != descs.size() || !AnyTouching()) return false;
+  for (size_t i = 0; i < descs.size(); ++i)
+    if (fixtures_[i]->GetType() != Box2dType(descs[i].kind) || fixtures_[i]->IsSensor() != isTrigger_) return false;
+  for (size_t i = 0; i < descs.size(); ++i) Fill(*fixtures_[i]->GetShape(), descs[i]);
   if (attached_) attached_->RefreshMass();
   // Re-setting the pose refreshes the broad-phase boxes.
   host->SetTransform(host->GetPosition(), host->GetAngle());
   return true;
 }
 
-void Collider::CreateFixtures(const std::vector<ShapeSpec>& specs) {
+void Collider::CreateFixtures(const std::vector<ShapeDesc>& descs) {
   b2Body* host = HostBody();
   if (!host) {
     b2BodyDef def;
@@ -226,11 +226,11 @@ void Collider::CreateFixtures(const std::vector<ShapeSpec>& specs) {
   b2CircleShape circle;
   b2PolygonShape polygon;
   b2EdgeShape edge;
-  for (const ShapeSpec& spec : specs) {
-    b2Shape* shape = spec.kind == ShapeSpec::Kind::kCircle    ? static_cast<b2Shape*>(&circle)
-                     : spec.kind == ShapeSpec::Kind::kPolygon ? static_cast<b2Shape*>(&polygon)
+  for (const ShapeDesc& desc : descs) {
+    b2Shape* shape = desc.kind == ShapeDesc::Kind::kCircle    ? static_cast<b2Shape*>(&circle)
+                     : desc.kind == ShapeDesc::Kind::kPolygon ? static_cast<b2Shape*>(&polygon)
                                                               : static_cast<b2Shape*>(&edge);
-    Fill(*shape, spec);
+    Fill(*shape, desc);
     b2FixtureDef def;
     def.shape = shape;
     def.density = density_;

@@ -11,7 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/physics/shape_spec.h"
+#include "engine/physics/shape_desc.h"
 
 class b2Body;
 class b2Fixture;
@@ -60,7 +60,7 @@ class Collider : public Component {
  protected:
   // The shapes in the object's own frame, already scaled by scale (the object's lossy scale).
   // Returns false with *error set if the shape cannot be built.
-  virtual bool BuildShapes(Vec2 scale, std::vector<ShapeSpec>& out, std::string* error) const = 0;
+  virtual bool BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out, std::string* error) const = 0;
   // Subclasses call this when a shape field changed.
   void ShapeChanged();
 
@@ -68,10 +68,10 @@ class Collider : public Component {
   friend class RigidBody;
   bool live() const { return physics_ != nullptr; }
   RigidBody* FindBody() const;
-  bool MakeSpecs(std::vector<ShapeSpec>& specs);
+  bool MakeDescs(std::vector<ShapeDesc>& descs);
   bool AnyTouching() const;
-  bool UpdateInPlace(const std::vector<ShapeSpec>& specs);
-  void CreateFixtures(const std::vector<ShapeSpec>& specs);
+  bool UpdateInPlace(const std::vector<ShapeDesc>& descs);
+  void CreateFixtures(const std::vector<ShapeDesc>& descs);
   void DestroyFixtures();
   b2Body* HostBody() const;
 

@@ -25,14 +25,14 @@ float EdgeCollider::NeighbourGap() const {
   return gap;
 }
 
-bool EdgeCollider::BuildShapes(Vec2 scale, std::vector<ShapeSpec>& out, std::string*) const {
+bool EdgeCollider::BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out, std::string*) const {
   Vec2 s{SafeScale(scale.x, gap_), SafeScale(scale.y, gap_)};
   auto at = [&](size_t i) {
     Vec2 p = points_[i % points_.size()];
     return Vec2{(p.x + offset().x) * s.x, (p.y + offset().y) * s.y};
   };
   size_t segments = loop_ ? points_.size() : points_.size() - 1;
-  for (size_t i = 0; i < segments; ++i) out.push_back(ShapeSpec::Edge(at(i), at(i + 1)));
+  for (size_t i = 0; i < segments; ++i) out.push_back(ShapeDesc::Edge(at(i), at(i + 1)));
   return true;
 }
 

@@ -13,7 +13,7 @@ class EdgeCollider final : public Collider {
   bool loop() const { return loop_; }
 
  protected:
-  bool BuildShapes(Vec2 scale, std::vector<ShapeSpec>& out, std::string* error) const override;
+  bool BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out, std::string* error) const override;
 
  private:
   float NeighbourGap() const;

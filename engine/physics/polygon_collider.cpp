@@ -13,11 +13,11 @@ std::string PolygonCollider::SetPoints(std::vector<Vec2> points) {
   return {};
 }
 
-bool PolygonCollider::BuildShapes(Vec2 scale, std::vector<ShapeSpec>& out, std::string*) const {
+bool PolygonCollider::BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out, std::string*) const {
   Vec2 s{SafeScale(scale.x, gap_), SafeScale(scale.y, gap_)};
   std::vector<Vec2> scaled;
   for (Vec2 p : points_) scaled.push_back({(p.x + offset().x) * s.x, (p.y + offset().y) * s.y});
-  out.push_back(PolygonSpec(scaled));
+  out.push_back(PolygonDesc(scaled));
   return true;
 }
 

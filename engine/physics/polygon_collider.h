@@ -12,7 +12,7 @@ class PolygonCollider final : public Collider {
   std::string SetPoints(std::vector<Vec2> points);
 
  protected:
-  bool BuildShapes(Vec2 scale, std::vector<ShapeSpec>& out, std::string* error) const override;
+  bool BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out, std::string* error) const override;
 
  private:
   std::vector<Vec2> points_;

@@ -8,7 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/polygon_collider.h"
-#include "engine/physics/shape_spec.h"
+#include "engine/physics/shape_desc.h"
 #include "engine/render/painter.h"
 #include "game/arenas/terrain_style.h"
 

@@ -1,4 +1,4 @@
-#include "engine/physics/shape_spec.h"
+#include "engine/physics/shape_desc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +24,8 @@ float SignedArea(const std::vector<Vec2>& p) {
 
 }  // namespace
 
-ShapeSpec ShapeSpec::Circle(Vec2 center, float radius) {
-  ShapeSpec s;
+ShapeDesc ShapeDesc::Circle(Vec2 center, float radius) {
+  ShapeDesc s;
   s.kind = Kind::kCircle;
   s.points[0] = center;
   s.count = 1;
@@ -33,8 +33,8 @@ ShapeSpec ShapeSpec::Circle(Vec2 center, float radius) {
   return s;
 }
 
-ShapeSpec ShapeSpec::Edge(Vec2 a, Vec2 b) {
-  ShapeSpec s;
+ShapeDesc ShapeDesc::Edge(Vec2 a, Vec2 b) {
+  ShapeDesc s;
   s.kind = Kind::kEdge;
   s.points[0] = a;
   s.points[1] = b;
@@ -81,9 +81,9 @@ std::string CheckChain(const std::vector<Vec2>& points, bool loop) {
   return {};
 }
 
-ShapeSpec PolygonSpec(const std::vector<Vec2>& points) {
-  ShapeSpec s;
-  s.kind = ShapeSpec::Kind::kPolygon;
+ShapeDesc PolygonDesc(const std::vector<Vec2>& points) {
+  ShapeDesc s;
+  s.kind = ShapeDesc::Kind::kPolygon;
   s.count = static_cast<int>(std::min(points.size(), static_cast<size_t>(kMaxPolygonVertices)));
   std::copy_n(points.begin(), s.count, s.points.begin());
   if (SignedArea(points) < 0) std::reverse(s.points.begin(), s.points.begin() + s.count);

@@ -13,15 +13,15 @@ namespace rd {
 constexpr float kMinShapeSize = 0.01f;
 constexpr int kMaxPolygonVertices = 8;
 
-struct ShapeSpec {
+struct ShapeDesc {
   enum class Kind { kCircle, kPolygon, kEdge };
   Kind kind = Kind::kCircle;
   std::array<Vec2, kMaxPolygonVertices> points{};  // polygon corners, edge ends, circle centre
   int count = 0;
   float radius = 0;
 
-  static ShapeSpec Circle(Vec2 center, float radius);
-  static ShapeSpec Edge(Vec2 a, Vec2 b);
+  static ShapeDesc Circle(Vec2 center, float radius);
+  static ShapeDesc Edge(Vec2 a, Vec2 b);
 };
 
 // "" when points make a polygon Box2D accepts: 3 to 8 distinct corners forming a convex shape
@@ -31,8 +31,8 @@ std::string CheckPolygon(const std::vector<Vec2>& points);
 std::string CheckChain(const std::vector<Vec2>& points, bool loop);
 // Shortest distance between any two of points (0 for fewer than 2).
 float SmallestGap(const std::vector<Vec2>& points);
-// The polygon spec for checked corners, wound counter-clockwise.
-ShapeSpec PolygonSpec(const std::vector<Vec2>& points);
+// The polygon shape for checked corners, wound counter-clockwise.
+ShapeDesc PolygonDesc(const std::vector<Vec2>& points);
 // Grows a scale factor away from zero so that a feature of length gap stays at least
 // kMinShapeSize long; keeps the sign (mirroring).
 float SafeScale(float scale, float gap);
