@@ -19,6 +19,7 @@ namespace game {
 namespace {
 
 constexpr const char* kGamePlayPrefab = "scenes/GamePlay.json";
+constexpr float kNextMatchDelay = 3.5f;  // game seconds after the deciding round
 
 void BuildGamePlay(rd::World& world) {
   std::vector<std::string> errors;
@@ -59,7 +60,28 @@ void InstallDuel(rd::World& world) {
   };
 }
 
+namespace {
+
+// Until the end-of-match screens exist, a quick fight booted from the command line plays match
+// after match: the next one starts a moment after one side takes its second round.
+void PlayMatchAfterMatch() {
+  if (Manager::hooks.showPopUpWinAfter) return;
+  Manager::hooks.showPopUpWinAfter = [] {
+    Manager* manager = Manager::Existing();
+    if (!manager) return;
+    manager->world().scheduler().After(manager, kNextMatchDelay, [] {
+      if (Manager* m = Manager::Existing()) {
+        m->playerBo = m->enemyBo = 0;
+        m->world().LoadScene("GamePlay");
+      }
+    });
+  };
+}
+
+}  // namespace
+
 void BootIntoQuickFight(const QuickFightOptions& options) {
+  PlayMatchAfterMatch();
   Manager::hooks.startupFlow = [options](std::function<void()>) {
     Manager* manager = Manager::Existing();
     GameManager* config = GameManager::instance.get();
