@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/field_reader.h"
+#include "engine/render/json_files.h"
 
 namespace rd {
 
@@ -137,31 +137,15 @@ bool RigLibrary::LoadJson(const nlohmann::json& doc, const std::string& file, st
 }
 
 bool RigLibrary::LoadFile(const std::string& path, std::vector<std::string>* errors) {
-  std::ifstream in(path);
-  if (!in) {
-    errors->push_back(path + ": cannot open");
-    return false;
-  }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded()) {
-    errors->push_back(path + ": not valid JSON");
-    return false;
-  }
-  return LoadJson(doc, std::filesystem::path(path).filename().string(), errors);
+  auto doc = ReadJsonFile(path, errors);
+  return doc && LoadJson(*doc, std::filesystem::path(path).filename().string(), errors);
 }
 
 bool RigLibrary::LoadFolder(const std::string& dir, std::vector<std::string>* errors) {
-  std::error_code ec;
-  std::vector<std::filesystem::path> files;
-  for (auto& entry : std::filesystem::directory_iterator(dir, ec))
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
-  if (ec) {
-    errors->push_back(dir + ": cannot read the rig folder");
-    return false;
-  }
-  std::sort(files.begin(), files.end());
+  std::vector<std::string> files;
+  if (!ListJsonFiles(dir, "rig", &files, errors)) return false;
   bool ok = true;
-  for (auto& f : files) ok = LoadFile(f.string(), errors) && ok;
+  for (auto& f : files) ok = LoadFile(f, errors) && ok;
   return ok;
 }
 

@@ -1,11 +1,10 @@
 #include "engine/render/sprite_atlas.h"
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/field_reader.h"
+#include "engine/render/json_files.h"
 #include "engine/render/triangulate.h"
 
 namespace rd {
@@ -123,31 +122,15 @@ bool SpriteAtlas::LoadJson(const nlohmann::json& doc, const std::string& file,
 }
 
 bool SpriteAtlas::LoadFile(const std::string& path, std::vector<std::string>* errors) {
-  std::ifstream in(path);
-  if (!in) {
-    errors->push_back(path + ": cannot open");
-    return false;
-  }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded()) {
-    errors->push_back(path + ": not valid JSON");
-    return false;
-  }
-  return LoadJson(doc, std::filesystem::path(path).filename().string(), errors);
+  auto doc = ReadJsonFile(path, errors);
+  return doc && LoadJson(*doc, std::filesystem::path(path).filename().string(), errors);
 }
 
 bool SpriteAtlas::LoadFolder(const std::string& dir, std::vector<std::string>* errors) {
-  std::error_code ec;
-  std::vector<std::filesystem::path> files;
-  for (auto& entry : std::filesystem::directory_iterator(dir, ec))
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
-  if (ec) {
-    errors->push_back(dir + ": cannot read the sprite folder");
-    return false;
-  }
-  std::sort(files.begin(), files.end());
+  std::vector<std::string> files;
+  if (!ListJsonFiles(dir, "sprite", &files, errors)) return false;
   bool ok = true;
-  for (auto& f : files) ok = LoadFile(f.string(), errors) && ok;
+  for (auto& f : files) ok = LoadFile(f, errors) && ok;
   return ok;
 }
 
