@@ -1,0 +1,86 @@
+#pragma once
+// The one door to advertising: screens preload and show interstitials by placement and show
+// rewarded videos whose reward action runs only once the video was watched to the end. Lives in
+// the boot scene and is kept across scene loads; a second copy removes itself.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+#include "game/ads/ad_listener_event_agr.h"
+#include "game/ads/list_moregame.h"
+
+namespace game {
+
+class Splash;
+class splPageControl;
+namespace SDK::Api {
+class InterstitialAdControl;
+class RewaredAdControl;
+}  // namespace SDK::Api
+
+class AdsManager final : public rd::Behaviour {
+ public:
+  static inline AdsManager* instance = nullptr;
+  // What every rewarded request asks the bridge for, whatever the offer.
+  static constexpr const char* kRewardPlacement = "reward_ads";
+  static constexpr const char* kSplashScene = "Splash";
+  static constexpr float kContinueAfterDismiss = 0.25f;
+
+  AdsManager();
+  ~AdsManager() override;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Once, when the bridge has started; `dataMoregame` is its cross-promotion list.
+  void Init(const std::string& dataMoregame);
+  void LoadFullAds(const std::string& placement);
+  void ShowFullAds(const std::string& placement);
+  void LoadRewarded();
+  // Plays a rewarded video when one is ready; `reward` runs once, on the game thread, after the
+  // video was watched to the end. `placement` names the offer at the call site only.
+  void ShowRewarded(std::function<void()> reward, const std::string& placement);
+  // The same, but the reward is dropped if `owner` is gone by the time the video ends.
+  void ShowRewarded(std::function<void()> reward, const std::string& placement, const rd::Object& owner);
+  void ShowBanner();
+  void HideBanner();
+
+  static bool IsRewardReady();
+  static bool IsFullAdsReady();
+  static bool IsReadyClick();
+  static const std::string& ParamCheck();
+  // Back to the start-of-run state (tests install the game more than once).
+  static void ResetFlags();
+
+  std::unique_ptr<SDK::Api::InterstitialAdControl> interAdControl;
+  std::unique_ptr<SDK::Api::RewaredAdControl> rewardAds;
+  rd::Handle<splPageControl> _splPage;
+  rd::Handle<Splash> splash;
+  ListMoregame _listMoregame;
+
+ private:
+  void EnsureInterstitial();
+  bool OnSplash() const;
+  void ContinueToGame();
+  void onAdLoaded(const AdListenerEventAgr& e);
+  void onAdError(const AdListenerEventAgr& e);
+  void onAdDismiss(const AdListenerEventAgr& e);
+  void HandleVideoAdLoaded(const AdListenerEventAgr& e);
+  void HandleVideoFailToLoad(const AdListenerEventAgr& e);
+  void HandleVideoFinish(const AdListenerEventAgr& e);
+  void HandleVideoAdsClose(const AdListenerEventAgr& e);
+
+  std::function<void()> reward;
+  std::weak_ptr<bool> rewardOwner_;
+  bool rewardOwned_ = false;
+  bool initDone_ = false;
+
+  static inline bool _isFullAdsReady = false;
+  static inline bool _isRewardReady = false;
+  static inline bool _isReadyClick = false;
+  static inline std::string _paramCheck;
+};
+
+}  // namespace game
