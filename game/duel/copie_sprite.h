@@ -1,0 +1,20 @@
+#pragma once
+// Keeps this object's sprite shown exactly while another sprite is (a second layer of a
+// drawing that must come and go with the first).
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+
+namespace rd {
+class SpriteRenderer;
+}
+
+namespace game {
+
+class CopieSprite final : public rd::Behaviour {
+ public:
+  rd::Handle<rd::SpriteRenderer> SpriteCopie;
+
+  void Update() override;
+};
+
+}  // namespace game
