@@ -106,21 +106,6 @@ void barre::UpdateLabels() {
   SetLabelAlpha(TexteRouge.get(), alpha);
 }
 
-// The survival bar's own ending (score, revival offer) is the survival mode's; here the bar only
-// marks the death so it is handled once.
-void barre::Die() {
-  Hp = 0;
-  STOP = true;
-  FreezeHeads(world());
-  if (!SurvivalModeOff) {
-    timeToReset = 0;
-    return;
-  }
-  CloseBoundaryZones(world());
-  timeToReset = kRoundEndSteps;
-  DecideRound(playerOne);
-}
-
 void barre::Layout() {
   PlaceFill(gameObject(), Hp, HeightBarre);
   trailHp_ = trailHp_ < Hp ? Hp : trailHp_ + (Hp - trailHp_) * kTrailFollow;

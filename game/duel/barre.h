@@ -3,6 +3,7 @@
 // the fill, which shrinks toward its left end; a lighter trail follows it down so a hit reads as a
 // drain. An emptied duel bar decides the round once.
 #include <array>
+#include <functional>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
@@ -15,8 +16,17 @@ class TextRenderer;
 
 namespace game {
 
+// What a survival bar's death hands to the survival mode and the online ranking. An empty slot
+// means that part of the game is not there, and the call is skipped.
+struct SurvivalDeathHooks {
+  std::function<void(int score)> showCountDownSurvival;  // the revival offer with the score
+  std::function<void()> removeRoundEnemies;
+  std::function<void(float best)> postBestScore;        // only when the player is logged in
+};
+
 class barre final : public rd::Behaviour {
  public:
+  static inline SurvivalDeathHooks survivalHooks;
   static constexpr int kLabelSteps = 100;
   static constexpr int kRoundEndSteps = 200;
 
@@ -43,16 +53,23 @@ class barre final : public rd::Behaviour {
   void TakeDamage(float amount);
   void Healing(float heal);
   void CallEffectBlood(float x, float y);
+  // A touch at a screen point (window pixels): on the "Replay Survival" object it replays.
+  void finPartie(float x, float y, float z);
   bool dead() const { return Hp <= 0; }
 
   void Start() override;
   void FixedUpdate() override;
+  void Update() override;
 
  private:
   void ApplyRevivalHealth();
   void ApplyRewardRevival();
   void UpdateLabels();
   void Die();
+  void DieInSurvival();
+  void DieTogether();
+  void KeepBest(float score);
+  void PassTouchesToReplay();
   void Layout();
   float trailHp_ = 1;
 };

@@ -45,11 +45,13 @@ RoundSide WinnerForZoneContact(const rd::GameObject& body, bool bomb) {
   return RoundSide::kNone;
 }
 
+void FreezeHead(rd::World& world, const char* name) {
+  rd::GameObject* head = world.Find(name, true);
+  if (auto* body = head ? head->GetComponent<rd::RigidBody>() : nullptr) body->SetConstraints(rd::kFreezeAll);
+}
+
 void FreezeHeads(rd::World& world) {
-  for (const char* name : {"Tete", "Tete (3)"}) {
-    rd::GameObject* head = world.Find(name, true);
-    if (auto* body = head ? head->GetComponent<rd::RigidBody>() : nullptr) body->SetConstraints(rd::kFreezeAll);
-  }
+  for (const char* name : {"Tete", "Tete (3)"}) FreezeHead(world, name);
 }
 
 void CloseBoundaryZones(rd::World& world) {

@@ -20,6 +20,7 @@ enum class RoundSide { kNone, kLeft, kRight };
 // Which side a body reaching a zone hands the round to.
 RoundSide WinnerForZoneContact(const rd::GameObject& body, bool bomb);
 
+void FreezeHead(rd::World& world, const char* name);  // "Tete" or "Tete (3)"
 void FreezeHeads(rd::World& world);
 void CloseBoundaryZones(rd::World& world);
 // Counts the round for the winning side and passes it to the global end-of-round gate.

@@ -17,6 +17,8 @@
 #include "game/duel/collision_weapon.h"
 #include "game/duel/player_direction.h"
 #include "game/duel/register_combat_types.h"
+#include "game/weapons/register_weapon_types.h"
+#include "game/weapons/weapon_grip.h"
 #include "game/weapons/weapon_slots.h"
 
 namespace game {
@@ -50,17 +52,6 @@ rd::RigidBody* OpponentTorso(rd::World& world, bool blue) {
   return torso ? torso->GetComponent<rd::RigidBody>() : nullptr;
 }
 
-void AimAtOpponent(rd::World& world, rd::GameObject& weapon, const Side& side) {
-  for (CollisionWeapon* hits : weapon.GetComponentsInChildren<CollisionWeapon>(true)) {
-    hits->AttackOnlyEnnemy = true;
-    hits->BlueObject = side.blue;
-    hits->RedObject = !side.blue;
-    hits->AutreJoueur.Reset(OpponentBar(world, side.blue));
-    hits->CorpsDeAutreStick.Reset(OpponentTorso(world, side.blue));
-    hits->PlayerBout.Reset(side.hand->GetComponent<PlayerDirection>());
-  }
-}
-
 // The art faces the blue fighter's opponent (+x); the red copy is its mirror image.
 void Mirror(rd::GameObject& o) {
   for (rd::SpriteRenderer* sprite : o.GetComponents<rd::SpriteRenderer>()) sprite->flipX = !sprite->flipX;
@@ -72,17 +63,46 @@ void Mirror(rd::GameObject& o) {
   }
 }
 
-void HoldInHand(rd::GameObject& weapon, rd::GameObject& hand) {
-  auto* grip = weapon.AddComponent<rd::HingeJoint>();
-  grip->SetConnectedBody(hand.GetComponent<rd::RigidBody>());
-  grip->SetLimits(-kGripLimit, kGripLimit);
-  grip->SetUseLimits(true);
+rd::GameObject* Build(rd::World& world, const rd::Prefab& prefab, rd::GameObject& fighter, std::string_view name,
+                      const Side& side) {
+  rd::GameObject* weapon = rd::Instantiate(world, prefab, side.hand->transform.position(), 0, &fighter);
+  weapon->name = std::string(name);
+  const WeaponGrip* grip = weapon->GetComponent<WeaponGrip>();
+  if (grip && grip->scale != 1) weapon->transform.SetLocalScale({grip->scale, grip->scale});
+  weapon->SetLayerRecursively(side.blue ? kBlueWeaponLayer : kRedWeaponLayer);
+  if (!side.blue) Mirror(*weapon);
+  AimHitsAtOpponent(world, *weapon, side.blue);
+  return weapon;
+}
+
+void HoldOn(rd::GameObject& weapon, rd::GameObject& holder) {
+  const WeaponGrip* grip = weapon.GetComponent<WeaponGrip>();
+  float limit = grip ? grip->limit : kGripLimit;
+  weapon.transform.SetPosition(holder.transform.position());
+  auto* joint = weapon.AddComponent<rd::HingeJoint>();
+  joint->SetConnectedBody(holder.GetComponent<rd::RigidBody>());
+  joint->SetLimits(-limit, limit);
+  joint->SetUseLimits(true);
 }
 
 }  // namespace
 
+void AimHitsAtOpponent(rd::World& world, rd::GameObject& o, bool blue) {
+  rd::GameObject* hand = world.Find(blue ? "bout" : "bout2", true);
+  PlayerDirection* steering = hand ? hand->GetComponent<PlayerDirection>() : nullptr;
+  for (CollisionWeapon* hits : o.GetComponentsInChildren<CollisionWeapon>(true)) {
+    hits->AttackOnlyEnnemy = true;
+    hits->BlueObject = blue;
+    hits->RedObject = !blue;
+    hits->AutreJoueur.Reset(OpponentBar(world, blue));
+    hits->CorpsDeAutreStick.Reset(OpponentTorso(world, blue));
+    hits->PlayerBout.Reset(steering);
+  }
+}
+
 void PrepareWeapons() {
   RegisterCombatTypes(rd::ComponentRegistry::Global());  // idempotent: a weapon prefab needs them
+  RegisterWeaponTypes(rd::ComponentRegistry::Global());
   static bool artLoaded = false;
   if (artLoaded) return;
   std::vector<std::string> errors;
@@ -90,22 +110,31 @@ void PrepareWeapons() {
       std::string(RAGDUEL_ASSETS_DIR) + "/prefabs/weapons/sprites/weapons.json", &errors);
 }
 
-rd::GameObject* AttachWeapon(rd::World& world, rd::GameObject* fighter, int weaponNumber) {
+HeldWeapon ArmFighter(rd::World& world, rd::GameObject* fighter, int weaponNumber) {
   const WeaponSlots* slots = FindWeaponSlots(weaponNumber);
-  if (!fighter || !slots || slots->prefab.empty()) return nullptr;
+  if (!fighter || !slots || slots->prefab.empty()) return {};
   Side side = FindSide(*fighter);
-  if (!side.hand) return nullptr;
+  if (!side.hand) return {};
   PrepareWeapons();
   auto prefab = rd::PrefabLibrary::Default().Load(std::string(slots->prefab));
-  if (!prefab) return nullptr;
-  rd::Vec2 grip = side.hand->transform.position();
-  rd::GameObject* weapon = rd::Instantiate(world, *prefab, grip, 0, fighter);
-  weapon->name = std::string(side.blue ? slots->blueFirst : slots->redFirst);
-  weapon->SetLayerRecursively(side.blue ? kBlueWeaponLayer : kRedWeaponLayer);
-  if (!side.blue) Mirror(*weapon);
-  AimAtOpponent(world, *weapon, side);
-  HoldInHand(*weapon, *side.hand);
-  return weapon;
+  if (!prefab) return {};
+  rd::GameObject* weapon = Build(world, *prefab, *fighter, side.blue ? slots->blueFirst : slots->redFirst, side);
+  const WeaponGrip* grip = weapon->GetComponent<WeaponGrip>();
+  if (!grip || !grip->onFeet) {
+    HoldOn(*weapon, *side.hand);
+    return {weapon, nullptr};
+  }
+  rd::GameObject* left = fighter->FindDeep("Pied G");
+  rd::GameObject* right = fighter->FindDeep("Pied D");
+  std::string_view second = side.blue ? slots->blueSecond : slots->redSecond;
+  if (!left || !right || second.empty()) {
+    world.Destroy(weapon);
+    return {};
+  }
+  rd::GameObject* other = Build(world, *prefab, *fighter, second, side);
+  HoldOn(*weapon, *left);
+  HoldOn(*other, *right);
+  return {weapon, other};
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // Builds a weapon from its prefab in a fighter's steering hand ("bout" of the blue fighter,
-// "bout2" of the red one): on its side's weapon layer, its hits aimed at the other fighter's bar,
-// held by a stiff hinge so the stick swings it.
+// "bout2" of the red one), or on both feet for a pair of boots: on its side's weapon layer, its
+// hits aimed at the other fighter's bar, held by a stiff hinge so the stick (or the stride)
+// swings it.
 namespace rd {
 class GameObject;
 class World;
@@ -12,9 +13,21 @@ namespace game {
 constexpr int kBlueWeaponLayer = 9;
 constexpr int kRedWeaponLayer = 12;
 
-// The weapon's root object (named after the side's first slot, "Sword1" or "Sword2"), or null
-// when the fighter has no hand, the number is outside 1..40 or that weapon has no prefab yet.
-rd::GameObject* AttachWeapon(rd::World& world, rd::GameObject* fighter, int weaponNumber);
+struct HeldWeapon {
+  rd::GameObject* first = nullptr;   // named after the side's first slot ("Sword1", "Boot2")
+  rd::GameObject* second = nullptr;  // the other foot's copy of a pair ("Boot11"), else null
+};
+
+// Nothing when the fighter has no hand (or feet), the number is outside 1..40 or that weapon
+// has no prefab yet.
+HeldWeapon ArmFighter(rd::World& world, rd::GameObject* fighter, int weaponNumber);
+inline rd::GameObject* AttachWeapon(rd::World& world, rd::GameObject* fighter, int weaponNumber) {
+  return ArmFighter(world, fighter, weaponNumber).first;
+}
+
+// Points every hit of an object (a weapon, a shot of a pool) at the other side: the team filter,
+// the other fighter's bar and torso, and the own steering point for the clash stun.
+void AimHitsAtOpponent(rd::World& world, rd::GameObject& o, bool blue);
 
 // Makes the weapon prefabs loadable: the damage types in the global registry and the weapons'
 // vector art in the global sprite atlas. AttachWeapon calls it; a scene that lays weapons out

@@ -8,6 +8,9 @@
 #include "game/duel/game_manager.h"
 #include "game/duel/player_direction.h"
 #include "game/weapons/attach_weapon.h"
+#include "game/weapons/effacable.h"
+#include "game/weapons/projectile_pool.h"
+#include "game/weapons/weapon_slots.h"
 
 namespace game {
 
@@ -30,11 +33,42 @@ void weaponChoose::Start() {
   Choose1 = picks.Choose1;
   Choose2 = picks.Choose2;
   indexWeaponEnemy = picks.indexWeaponEnemy;
-  weapon1.Reset(AttachWeapon(world(), world().Find("Perso", true), picks.blueWeapon));
-  weapon2.Reset(AttachWeapon(world(), world().Find("Perso 2", true), picks.redWeapon));
+  HeldWeapon blue = ArmFighter(world(), world().Find("Perso", true), picks.blueWeapon);
+  HeldWeapon red = ArmFighter(world(), world().Find("Perso 2", true), picks.redWeapon);
+  weapon1.Reset(blue.first);
+  weapon1Second.Reset(blue.second);
+  weapon2.Reset(red.first);
+  weapon2Second.Reset(red.second);
+  HandOverAttack();
+  RemoveUnused(picks.blueWeapon, picks.redWeapon);
+}
+
+void weaponChoose::HandOverAttack() {
   if (!playerControll)
     if (rd::GameObject* hand = world().Find("bout", true)) playerControll.Reset(hand->GetComponent<PlayerDirection>());
-  if (PlayerDirection* controller = playerControll.get()) controller->scriptWeapon.Reset(ActionOf(weapon1.get()));
+  PlayerDirection* controller = playerControll.get();
+  if (!controller) return;
+  controller->scriptWeapon.Reset(ActionOf(weapon1.get()));
+  controller->scriptWeapon2.Reset(ActionOf(weapon1Second.get()));
+}
+
+// Which objects go is decided by the weapon and side each belongs to, never by whether it
+// happens to be shown. Each side keeps only its own pool, even when both hold the same weapon;
+// a kept pool's shots hit the other side.
+void weaponChoose::RemoveUnused(int blueWeapon, int redWeapon) {
+  for (Effacable* marker : world().FindObjectsOfType<Effacable>(true))
+    if (!marker->NeededBy(blueWeapon, redWeapon)) world().Destroy(&marker->gameObject());
+  for (bool blue : {true, false}) {
+    int held = blue ? blueWeapon : redWeapon;
+    for (const WeaponSlots& row : WeaponSlotTable()) {
+      rd::GameObject* pool = FindPool(world(), row.number, blue);
+      if (pool && row.number != held) world().Destroy(pool);
+    }
+    if (rd::GameObject* pool = FindPool(world(), held, blue)) {
+      pool->SetLayerRecursively(blue ? kBlueWeaponLayer : kRedWeaponLayer);
+      AimHitsAtOpponent(world(), *pool, blue);
+    }
+  }
 }
 
 }  // namespace game

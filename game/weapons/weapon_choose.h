@@ -1,7 +1,8 @@
 #pragma once
 // The fight scene's weapon hand-out: at start it picks each side's weapon, builds it in the
-// fighter's hand ("Perso" blue, "Perso 2" red) and hands the blue weapon's special move to the
-// blue fighter's attack button.
+// fighter's hand or on its feet ("Perso" blue, "Perso 2" red), hands the blue weapon's special
+// moves to the blue fighter's attack button, and removes the scene's weapon objects (pools,
+// effects) that neither side's weapon uses, each side keeping only its own.
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 #include "game/weapons/weapon_selection.h"
@@ -16,8 +17,13 @@ class weaponChoose final : public rd::Behaviour {
   int Choose1 = WeaponPicks::kNoPick, Choose2 = WeaponPicks::kNoPick;
   int indexWeaponEnemy = -1;
   rd::Handle<rd::GameObject> weapon1, weapon2;  // what was built, null for bare hands
+  rd::Handle<rd::GameObject> weapon1Second, weapon2Second;  // the other boot of a pair
 
   void Start() override;
+
+ private:
+  void HandOverAttack();
+  void RemoveUnused(int blueWeapon, int redWeapon);
 };
 
 }  // namespace game

@@ -1,0 +1,42 @@
+#include "game/duel/shield_bubble.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+
+namespace game {
+
+void BouclierAbility::Start() {
+  baseSize = transform().localScale().x;
+  baseKnown_ = true;
+  OnEnable();
+}
+
+void BouclierAbility::OnEnable() {
+  // The first showing comes before Start has read the designed size; Start runs it then.
+  if (!baseKnown_) return;
+  size = baseSize;
+  attackedShield = reachMaxSize = false;
+  Resize();
+}
+
+void BouclierAbility::FixedUpdate() {
+  if (size < sizeMax && !attackedShield) {
+    size += growFactor;
+    Resize();
+  }
+  if (size > sizeMax / 1.2f) reachMaxSize = true;
+}
+
+void BouclierAbility::Struck(const std::string& tag) {
+  if (tag != "arme" || !reachMaxSize) return;
+  attackedShield = true;
+  if (size > 0) {
+    size = std::max(size - 1, 0.f);  // never below nothing: a negative size would mirror it
+    Resize();
+  }
+}
+
+void BouclierAbility::Resize() { transform().SetLocalScale({size, size}); }
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "game/duel/transision_scene.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/render/drawable.h"
+#include "engine/ui/graphic.h"
+
+namespace game {
+
+namespace {
+
+rd::Color Curtain(rd::Color own, float alpha, bool keepColour) {
+  rd::Color c = keepColour ? own : rd::Color{0, 0, 0, 1};
+  c.a = alpha;
+  return c;
+}
+
+}  // namespace
+
+void TransisionScene::FixedUpdate() {
+  BeforeStep();
+  Transparent = std::clamp(Transparent + (Transition ? SpeedTrans : -SpeedTrans), 0.f, 1.f);
+  Paint();
+}
+
+// A world sprite or an interface box: whichever the curtain object carries.
+void TransisionScene::Paint() {
+  for (rd::Drawable* d : gameObject().GetComponents<rd::Drawable>()) {
+    d->color = Curtain(d->color, 1, keepsColour());
+    d->alpha = Transparent;
+  }
+  for (rd::Graphic* g : gameObject().GetComponents<rd::Graphic>()) {
+    g->color = Curtain(g->color, Transparent, keepsColour());
+    // A clear curtain must not swallow the fingers meant for the sticks and buttons below.
+    g->raycastTarget = Transparent > 0;
+  }
+}
+
+void transitionInScene::BeforeStep() {
+  if (Transition && !OneTime && Transparent + SpeedTrans > 0.9f) Transition = false;
+}
+
+}  // namespace game

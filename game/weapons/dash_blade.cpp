@@ -1,0 +1,161 @@
+#include "game/weapons/dash_blade.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigid_body.h"
+#include "game/core/game_parameter.h"
+#include "game/duel/game_manager.h"
+#include "game/duel/jambe.h"
+#include "game/duel/joystick.h"
+#include "game/duel/player_direction.h"
+#include "game/weapons/dash_effects.h"
+
+namespace game {
+
+namespace {
+
+// The fighter holding the blade: the nearest ancestor with a steering point.
+PlayerDirection* HoldingFighter(rd::GameObject& blade) {
+  for (rd::GameObject* o = blade.parent(); o; o = o->parent())
+    for (const char* hand : {"bout", "bout2"})
+      if (rd::GameObject* found = o->FindDeep(hand))
+        if (auto* steering = found->GetComponent<PlayerDirection>()) return steering;
+  return nullptr;
+}
+
+}  // namespace
+
+void DashBlade::Start() {
+  if (!source)
+    if (rd::GameObject* sound = world().Find("SoundEffect")) source.Reset(sound->GetComponent<rd::AudioSource>());
+  if (!source) source.Reset(gameObject().GetComponent<rd::AudioSource>());
+  if (rd::GameObject* config = world().Find("GameManager")) SkinChoose.Reset(config->GetComponent<GameManager>());
+  if (!SkinChoose) SkinChoose = GameManager::instance;
+  if (!rbSword) rbSword.Reset(gameObject().GetComponent<rd::RigidBody>());
+  FindOwnParts();
+  InvokeRepeating(kRefillDelay, kRefillPeriod, [this] { recupstate(); });
+}
+
+void DashBlade::FindOwnParts() {
+  if (!DirPlayer) DirPlayer.Reset(HoldingFighter(gameObject()));
+  if (PlayerDirection* fighter = DirPlayer.get()) PlayerOneOrTwo = fighter->PlayerOneOrTwo;
+  rd::GameObject* fighterRoot = gameObject().parent();
+  if (!Jambe1 && !Jambe2 && fighterRoot) {
+    auto legs = fighterRoot->GetComponentsInChildren<Jambe>(true);
+    if (legs.size() > 0) Jambe1.Reset(&legs[0]->gameObject());
+    if (legs.size() > 1) Jambe2.Reset(&legs[1]->gameObject());
+  }
+  if (rd::GameObject* leg = Jambe1.get()) Jambecode1.Reset(leg->GetComponent<Jambe>());
+  if (rd::GameObject* leg = Jambe2.get()) Jambecode2.Reset(leg->GetComponent<Jambe>());
+}
+
+rd::RigidBody* DashBlade::body() const { return rbSword.get(); }
+
+void DashBlade::recupstate() {
+  Propulsion = Propulsion > kFullGauge ? Propulsion - kRefillStep : kFullGauge;
+  OnGauge(GaugeMoment::kRefill);
+}
+
+rd::Vec2 DashBlade::RawInput() {
+  PlayerDirection* fighter = DirPlayer.get();
+  if (fighter && fighter->AI) {
+    JoystickOnZero = false;
+    return fighter->direction * kComputerInputScale;
+  }
+  Joystick* stick = PlayerOneOrTwo ? rightJoystick.get() : nullptr;
+  if (!PlayerOneOrTwo) {
+    const GameManager* config = SkinChoose.get();
+    stick = config && config->OnePlayer && !config->LeftUser ? rightJoystick.get() : leftJoystick.get();
+  }
+  if (!stick && fighter) stick = fighter->steeringStick();
+  if (!stick) return {};
+  stick->Refresh();
+  JoystickOnZero = stick->IsTouching;
+  return stick->GetInputDirection();
+}
+
+void DashBlade::FixedUpdate() {
+  for (const auto* leg : {&Jambecode1, &Jambecode2})
+    if (Jambe* j = leg->get()) j->WeaponMoove = Powerhit;
+  const rd::Vec2 raw = RecupHit >= kSteerFreeBelow ? Powerhit / 2 : RawInput();
+  if (raw != rd::Vec2{}) Powerhit = raw * 2;
+  direction = raw.Normalized();
+  Gesture();
+  timeFirsAtt += 1;
+  RechargeLock();
+  if (!dashing()) HandlingForce();
+  if (dashing()) DashStep();
+  ServeGesture();
+}
+
+// Armed and fired whether or not the gauge is full: only the launch looks at the gauge.
+void DashBlade::Gesture() {
+  const float length = direction.Length();
+  if (length > kGestureArm && timeFirsAtt > kWarmUpSteps) PowerhitReady = true;
+  if (length == 0 && PowerhitReady && !JoystickOnZero) {
+    PowerhitReady = false;
+    directionChosen = true;
+  }
+}
+
+void DashBlade::RechargeLock() {
+  if (gaugeFull())
+    zeroAtteintGaz = false;
+  else if (Propulsion > -3.1f && zeroAtteintGaz)
+    Powerhit = {};
+}
+
+void DashBlade::DashStep() {
+  RecupHit -= 1;
+  if (Propulsion > 0) {
+    EndDash();
+    return;
+  }
+  Propulsion += kDashDrain;
+  DashMotion();
+  OnGauge(GaugeMoment::kDashStep);
+  // Out of steps before the gauge ran dry: the same ending, so no effect is left behind.
+  if (RecupHit == 0) EndDash();
+}
+
+void DashBlade::DashMotion() {
+  if (rd::RigidBody* b = body()) b->MovePosition(b->position() + Powerhit * (speed2 * world().time().fixedDeltaTime));
+}
+
+void DashBlade::ServeGesture() {
+  if (!directionChosen) return;
+  const PlayerDirection* fighter = DirPlayer.get();
+  const bool computer = fighter && fighter->AI;
+  if (GameParameter::controllVersion == ControllVersion::OneHand || computer) Launch();
+}
+
+void DashBlade::DoAttack() { Launch(); }
+
+void DashBlade::Launch() {
+  directionChosen = false;
+  if (gaugeFull() && timeFirsAtt > kWarmUpSteps) {
+    Play(PowerAbility);
+    RecupHit = kDashSteps;
+    ShowEffect(skillEffect, true);
+    OnLaunch();
+  }
+  OnGauge(GaugeMoment::kAttack);
+}
+
+void DashBlade::EndDash() {
+  RecupHit = 0;
+  Powerhit = {};
+  Propulsion = 0;
+  ShowEffect(skillEffect, false);
+  OnDashEnd();
+}
+
+void DashBlade::Play(const std::string& clip) {
+  rd::AudioSource* s = source.get();
+  if (!s || clip.empty()) return;
+  s->SetClip(clip);
+  s->Play();
+}
+
+}  // namespace game

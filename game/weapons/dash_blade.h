@@ -1,0 +1,98 @@
+#pragma once
+// A blade with a charged dash: a gauge fills by itself over about four seconds; once it is full
+// the release gesture (or the attack button) throws the blade along the last push, dragging the
+// fighter and pulling its legs the same way. The gauge is a negative number: 0 is empty, -3.4 or
+// below is full, and during a dash it climbs back toward 0, which ends the dash.
+//
+// This is the sword as it stands; the chainsaw, hammer and fire blade change it through the
+// hooks below.
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+#include "game/duel/action_weapon.h"
+
+namespace rd {
+class AudioSource;
+class RigidBody;
+}  // namespace rd
+
+namespace game {
+
+class GameManager;
+class Jambe;
+class Joystick;
+class PlayerDirection;
+
+class DashBlade : public rd::Behaviour, public IActionWeapon {
+ public:
+  static constexpr float kFullGauge = -3.4f;
+  static constexpr float kRefillStep = 0.35f;
+  static constexpr float kRefillDelay = 0.7f, kRefillPeriod = 0.4f;  // game seconds
+  static constexpr float kDashDrain = 0.07f;  // gauge rise per dash step
+  static constexpr int kDashSteps = 100;
+  // While the dash counter is at least this, the stick does not steer the blade.
+  static constexpr int kSteerFreeBelow = 30;
+  static constexpr int kWarmUpSteps = 100;
+  static constexpr float kGestureArm = 0.2f;
+  // A computer fighter's steering is four times a stick's full travel.
+  static constexpr float kComputerInputScale = 0.25f;
+
+  float Propulsion = 0;
+  int RecupHit = 0;
+  rd::Vec2 Powerhit;   // twice the last non-zero raw input: dash vector and the legs' push
+  rd::Vec2 direction;  // this step's normalised input
+  rd::Handle<rd::RigidBody> rbSword;
+  float speed2 = 10;
+  rd::Handle<rd::GameObject> skillEffect;
+  bool zeroAtteintGaz = false;
+  rd::Handle<rd::GameObject> Jambe1, Jambe2;  // the fighter's legs when unset
+  rd::Handle<Jambe> Jambecode1, Jambecode2;
+  int timeFirsAtt = 0;
+  bool PowerhitReady = false, directionChosen = false, JoystickOnZero = false;
+  bool PlayerOneOrTwo = false;  // taken from the fighter holding the blade
+  rd::Handle<Joystick> leftJoystick, rightJoystick;
+  rd::Handle<PlayerDirection> DirPlayer;
+  rd::Handle<GameManager> SkinChoose;
+  rd::Handle<rd::AudioSource> source;  // "SoundEffect"'s when unset
+  std::string PowerAbility = "swish";
+
+  bool dashing() const { return RecupHit > 0; }
+  bool gaugeFull() const { return Propulsion <= kFullGauge; }
+
+  // The refill, every 0.4 s of game time from 0.7 s after start (it keeps running during a dash).
+  void recupstate();
+  // The attack button: launches when the gauge is full and the warm-up is over.
+  void DoAttack() override;
+
+  void Start() override;
+  void FixedUpdate() override;
+
+ protected:
+  rd::RigidBody* body() const;
+  void Play(const std::string& clip);
+
+  // Each step after the gesture, before the dash motion. The sword only keeps its legs still
+  // until the gauge is first full when the scene starts it locked.
+  virtual void RechargeLock();
+  // Each step while not dashing.
+  virtual void HandlingForce() {}
+  // One dash step; the sword is carried along Powerhit.
+  virtual void DashMotion();
+  virtual void OnLaunch() {}
+  virtual void OnDashEnd() {}
+  // The gauge changed by a refill, a launch attempt or a dash step.
+  enum class GaugeMoment { kRefill, kAttack, kDashStep };
+  virtual void OnGauge(GaugeMoment) {}
+
+ private:
+  void FindOwnParts();
+  rd::Vec2 RawInput();
+  void Gesture();
+  void DashStep();
+  void ServeGesture();
+  void Launch();
+  void EndDash();
+};
+
+}  // namespace game

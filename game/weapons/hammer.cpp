@@ -1,0 +1,27 @@
+#include "game/weapons/hammer.h"
+
+#include "engine/render/line_renderer.h"
+#include "game/weapons/dash_effects.h"
+
+namespace game {
+
+void Hammer::Start() {
+  if (rd::LineRenderer* line = SwordCharge.get()) Base = line->startColor;
+  DashSpinBlade::Start();
+}
+
+void Hammer::OnLaunch() {
+  ShowEffect(Gaz, true);
+  if (rd::LineRenderer* line = SwordCharge.get()) line->startColor = {0, 0, 0, 1};
+}
+
+void Hammer::OnDashEnd() {
+  ShowEffect(Gaz, false);
+  DashSpinBlade::OnDashEnd();
+}
+
+void Hammer::OnRecharged() {
+  if (rd::LineRenderer* line = SwordCharge.get()) line->startColor = Base;
+}
+
+}  // namespace game

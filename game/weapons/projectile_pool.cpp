@@ -1,0 +1,37 @@
+#include "game/weapons/projectile_pool.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigid_body.h"
+#include "game/weapons/weapon_slots.h"
+
+namespace game {
+
+rd::GameObject* FindPool(rd::World& world, int weaponNumber, bool blue) {
+  const WeaponSlots* slots = FindWeaponSlots(weaponNumber);
+  std::string_view name = !slots ? "" : blue ? slots->bluePool : slots->redPool;
+  return name.empty() ? nullptr : world.Find(name, true);
+}
+
+rd::GameObject* TakeFreeShot(rd::GameObject& pool) {
+  for (rd::GameObject* shot : pool.children())
+    if (!shot->activeInHierarchy() && !shot->destroying()) return shot;
+  return nullptr;
+}
+
+rd::GameObject* FireFromPool(rd::GameObject& pool, rd::Vec2 position, float rotation, rd::Vec2 impulse) {
+  rd::GameObject* shot = TakeFreeShot(pool);
+  if (!shot) return nullptr;
+  shot->transform.SetPosition(position);
+  shot->transform.SetRotation(rotation);
+  shot->SetActive(true);
+  if (auto* body = shot->GetComponent<rd::RigidBody>()) {
+    body->SetVelocity({0, 0});
+    body->AddImpulse(impulse);
+  }
+  return shot;
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// How a weapon prefab is worn, when not simply held in the steering hand: a pair worn on both
+// feet (one copy on each, the second copy named after the side's second slot), drawn at its own
+// scale and allowed to turn only a little on the foot.
+#include "engine/core/component.h"
+
+namespace game {
+
+class WeaponGrip final : public rd::Component {
+ public:
+  bool onFeet = false;
+  float scale = 1;
+  float limit = 20;  // degrees the weapon may turn on its hand or foot
+};
+
+}  // namespace game

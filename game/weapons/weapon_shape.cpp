@@ -1,0 +1,95 @@
+#include "game/weapons/weapon_shape.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/game_parameter.h"
+#include "game/duel/game_manager.h"
+#include "game/duel/joystick.h"
+#include "game/duel/player_direction.h"
+
+namespace game {
+
+namespace {
+
+PlayerDirection* FighterController(rd::World& world, bool playerTwo) {
+  rd::GameObject* hand = world.Find(playerTwo ? "bout2" : "bout", true);
+  return hand ? hand->GetComponent<PlayerDirection>() : nullptr;
+}
+
+}  // namespace
+
+void WeaponBehaviour::Start() {
+  if (!gManag) gManag = GameManager::instance;
+  if (!DirPlayer) DirPlayer.Reset(FighterController(world(), PlayerOneOrTwo));
+  if (!rb) rb.Reset(gameObject().GetComponent<rd::RigidBody>());
+  if (!source)
+    if (rd::GameObject* effects = world().Find("SoundEffect", true)) source.Reset(effects->GetComponent<rd::AudioSource>());
+}
+
+void WeaponBehaviour::FixedUpdate() {
+  if (Cooldown > 0) --Cooldown;
+  ReadStick();
+  PushBody();
+  gesture.Step(direction, JoystickOnZero, MoveAvailable());
+  ServeGesture();
+  ColourIndicator();
+  WeaponStep();
+}
+
+// The weapon steers with its fighter's stick; a computer's weapon follows the fighter's own
+// steering, damped, so letting that steering fall to zero is the computer's release.
+void WeaponBehaviour::ReadStick() {
+  PlayerDirection* fighter = DirPlayer.get();
+  rd::Vec2 raw;
+  if (fighter && fighter->AI) {
+    raw = fighter->direction * 0.25f;
+  } else if (Joystick* stick = fighter ? fighter->steeringStick() : nullptr) {
+    raw = stick->GetInputDirection();
+    JoystickOnZero = stick->IsTouching;
+  }
+  direction = raw.Normalized();
+  if (direction.LengthSquared() > 0) Power = direction;
+}
+
+void WeaponBehaviour::PushBody() {
+  rd::RigidBody* body = rb.get();
+  if (body && maniment != 0) body->AddForce(direction * maniment * world().time().fixedDeltaTime);
+}
+
+void WeaponBehaviour::ServeGesture() {
+  if (!gesture.directionChosen) return;
+  PlayerDirection* fighter = DirPlayer.get();
+  if (!ServesGestureNow(GameParameter::controllVersion, fighter && fighter->AI)) return;
+  gesture.directionChosen = false;
+  SpecialMove();
+}
+
+void WeaponBehaviour::ColourIndicator() {
+  if (rd::SpriteRenderer* indicator = ImageIsReady.get()) indicator->color = !MoveAvailable() ? usedColour : isBlue ? readyBlue : readyRed;
+}
+
+void WeaponBehaviour::DoAttack() {
+  if (Power.LengthSquared() == 0) Power = DefaultAim();
+  gesture.directionChosen = false;
+  SpecialMove();
+}
+
+rd::Vec2 WeaponBehaviour::DefaultAim() const {
+  rd::GameObject* from = positionCenter.get();
+  rd::GameObject* to = positionDirection.get();
+  if (!from || !to) return {};
+  return (to->transform.position() - from->transform.position()).Normalized();
+}
+
+void WeaponBehaviour::PlayClip(const std::string& clip, float volume) {
+  rd::AudioSource* s = source.get();
+  if (!s || clip.empty()) return;
+  s->SetClip(clip);
+  s->SetVolume(volume);
+  s->Play();
+}
+
+}  // namespace game

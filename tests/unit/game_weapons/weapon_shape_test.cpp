@@ -1,0 +1,186 @@
+// The shape every weapon behaviour shares: the release gesture with its warm-up, serving it by
+// control scheme, the attack button's default aim, the stick a weapon reads and the indicator.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/game_parameter.h"
+#include "game/duel/game_manager.h"
+#include "game/duel/joystick.h"
+#include "game/duel/player_direction.h"
+#include "game/weapons/weapon_shape.h"
+
+namespace game {
+namespace {
+
+TEST(ReleaseGesture, NothingFiresDuringTheWarmUpWhateverTheStickDoes) {
+  ReleaseGesture g;
+  for (int step = 1; step <= ReleaseGesture::kWarmUpSteps; ++step) {
+    g.Step(step % 2 ? rd::Vec2{1, 0} : rd::Vec2{}, false, true);
+    ASSERT_FALSE(g.directionChosen) << step;
+    ASSERT_FALSE(g.PowerhitReady) << step;
+  }
+  g.Step({1, 0}, true, true);  // step 101 arms it
+  EXPECT_TRUE(g.PowerhitReady);
+  g.Step({}, false, true);
+  EXPECT_TRUE(g.directionChosen);
+  EXPECT_FALSE(g.PowerhitReady);
+}
+
+TEST(ReleaseGesture, FiresOnlyOnceTheStickIsAtRestWithNoFingerAndTheMoveIsAvailable) {
+  struct Row {
+    const char* name;
+    rd::Vec2 release;
+    bool finger, available, fires;
+  };
+  for (Row row : {Row{"let go", {}, false, true, true},
+                  Row{"finger still on the centre", {}, true, true, false},
+                  Row{"a small push is not a release", {0.1f, 0}, false, true, false},
+                  Row{"cooling down", {}, false, false, false}}) {
+    ReleaseGesture g;
+    g.timeFirsAtt = ReleaseGesture::kWarmUpSteps;
+    g.Step({0.5f, 0.5f}, true, true);
+    g.Step(row.release, row.finger, row.available);
+    EXPECT_EQ(g.directionChosen, row.fires) << row.name;
+  }
+  ReleaseGesture weak;
+  weak.timeFirsAtt = ReleaseGesture::kWarmUpSteps;
+  weak.Step({0.15f, 0}, true, true);
+  weak.Step({}, false, true);
+  EXPECT_FALSE(weak.directionChosen) << "a push under a fifth of the travel never arms it";
+}
+
+TEST(ReleaseGesture, ServedAtOnceExceptForAHumanWithTwoHands) {
+  EXPECT_TRUE(ServesGestureNow(ControllVersion::OneHand, false));
+  EXPECT_TRUE(ServesGestureNow(ControllVersion::OneHand, true));
+  EXPECT_TRUE(ServesGestureNow(ControllVersion::TwoHand, true));
+  EXPECT_FALSE(ServesGestureNow(ControllVersion::TwoHand, false));
+}
+
+class CountingWeapon final : public WeaponBehaviour {
+ public:
+  int moves = 0;
+  rd::Vec2 aimAtMove;
+
+ protected:
+  void SpecialMove() override {
+    ++moves;
+    aimAtMove = Power;
+    Cooldown = 50;
+  }
+};
+
+class WeaponShape : public ::testing::Test {
+ protected:
+  WeaponShape() {
+    config = world.CreateObject("GameManager")->AddComponent<GameManager>();
+    GameManager::instance.Reset(config);
+    rd::GameObject* sticks = world.CreateObject("Sticks");
+    left = sticks->AddComponent<LeftJoystick>();
+    right = sticks->AddComponent<RightJoystick>();
+    rd::GameObject* hand = world.CreateObject("bout");
+    fighter = hand->AddComponent<PlayerDirection>();
+    fighter->leftJoystick.Reset(left);
+    fighter->rightJoystick.Reset(right);
+    fighter->SkinChoose.Reset(config);
+    rd::GameObject* o = world.CreateObject("Shoot1");
+    weapon = o->AddComponent<CountingWeapon>();
+    rd::GameObject* center = world.CreateObject("Centre", o);
+    rd::GameObject* tip = world.CreateObject("Tip", o);
+    tip->transform.SetLocalPosition({0, 2});
+    weapon->positionCenter.Reset(center);
+    weapon->positionDirection.Reset(tip);
+    indicator = world.CreateObject("Ready", o)->AddComponent<rd::SpriteRenderer>();
+    weapon->ImageIsReady.Reset(indicator);
+    saved = GameParameter::controllVersion;
+  }
+  ~WeaponShape() override {
+    GameParameter::controllVersion = saved;
+    GameManager::instance.Reset();
+  }
+  // The weapon's own step with the stick held at `input` (the fighter's controller is not run).
+  void Step(rd::Vec2 input, bool touching) {
+    Joystick* stick = fighter->steeringStick();
+    stick->SetDeviceInput(input);
+    stick->IsTouching = touching;
+    weapon->FixedUpdate();
+  }
+  void PushAndRelease() {
+    Step({1, 0}, true);
+    Step({}, false);
+  }
+
+  rd::World world;
+  GameManager* config = nullptr;
+  Joystick *left = nullptr, *right = nullptr;
+  PlayerDirection* fighter = nullptr;
+  CountingWeapon* weapon = nullptr;
+  rd::SpriteRenderer* indicator = nullptr;
+  ControllVersion saved{};
+};
+
+TEST_F(WeaponShape, TheGestureIsServedByScheme) {
+  world.Frame(0);
+  weapon->gesture.timeFirsAtt = ReleaseGesture::kWarmUpSteps;
+  GameParameter::controllVersion = ControllVersion::TwoHand;
+  PushAndRelease();
+  EXPECT_EQ(weapon->moves, 0) << "a two-hand human waits for the attack button";
+  EXPECT_TRUE(weapon->gesture.directionChosen);
+  weapon->DoAttack();
+  EXPECT_EQ(weapon->moves, 1);
+  EXPECT_FALSE(weapon->gesture.directionChosen);
+
+  weapon->Cooldown = 0;
+  GameParameter::controllVersion = ControllVersion::OneHand;
+  PushAndRelease();
+  EXPECT_EQ(weapon->moves, 2);
+  EXPECT_EQ(weapon->aimAtMove, (rd::Vec2{1, 0})) << "aimed where the stick last pointed";
+}
+
+TEST_F(WeaponShape, TheAttackButtonAimsAlongTheWeaponWhenNeverAimed) {
+  world.Frame(0);
+  weapon->DoAttack();
+  EXPECT_EQ(weapon->aimAtMove, (rd::Vec2{0, 1}));
+}
+
+TEST_F(WeaponShape, TheIndicatorShowsTheSideColourWhileReadyAndWhiteAfterUse) {
+  world.Frame(0);
+  weapon->FixedUpdate();
+  EXPECT_EQ(indicator->color, kReadyBlue);
+  weapon->DoAttack();
+  weapon->FixedUpdate();
+  EXPECT_EQ(indicator->color, kUsedWhite);
+  weapon->isBlue = false;
+  weapon->Cooldown = 0;
+  weapon->FixedUpdate();
+  EXPECT_EQ(indicator->color, kReadyRed);
+}
+
+TEST_F(WeaponShape, ReadsTheFightersOwnStickAndAComputersDampedSteering) {
+  world.Frame(0);
+  config->OnePlayer = true;
+  config->LeftUser = true;
+  left->SetDeviceInput({0, -0.25f});
+  weapon->FixedUpdate();
+  EXPECT_EQ(weapon->direction, (rd::Vec2{0, -1})) << "normalised";
+  right->SetDeviceInput({0.25f, 0});
+  left->SetDeviceInput({});
+  weapon->FixedUpdate();
+  EXPECT_EQ(weapon->direction, (rd::Vec2{})) << "a left-handed player steers with the left stick only";
+  EXPECT_EQ(weapon->Power, (rd::Vec2{0, -1})) << "aim memory keeps the last direction";
+
+  fighter->AI = true;
+  fighter->direction = {0.6f, 0.8f};
+  weapon->FixedUpdate();
+  EXPECT_NEAR(weapon->direction.x, 0.6f, 1e-5f);
+  weapon->gesture.timeFirsAtt = ReleaseGesture::kWarmUpSteps;
+  fighter->direction = {1, 0};
+  weapon->FixedUpdate();
+  fighter->direction = {};
+  weapon->FixedUpdate();
+  EXPECT_EQ(weapon->moves, 1) << "the computer fires by letting its steering fall to zero";
+}
+
+}  // namespace
+}  // namespace game
