@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/install.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_library.h"
@@ -101,7 +102,9 @@ void AimHitsAtOpponent(rd::World& world, rd::GameObject& o, bool blue) {
 }
 
 void PrepareWeapons() {
-  RegisterCombatTypes(rd::ComponentRegistry::Global());  // idempotent: a weapon prefab needs them
+  // Idempotent: a weapon prefab is made of these.
+  rd::RegisterAudioTypes();
+  RegisterCombatTypes(rd::ComponentRegistry::Global());
   RegisterWeaponTypes(rd::ComponentRegistry::Global());
   static bool artLoaded = false;
   if (artLoaded) return;

@@ -108,6 +108,7 @@ void RegisterWeaponGallery() {
     DrawCatalogue(gallery);
     DrawDuel(gallery, 1, 19, "weapons_sword_axe", false);
     DrawDuel(gallery, 22, 37, "weapons_shield_buster_sword", false);
+    DrawDuel(gallery, 8, 8, "weapons_boots", false);
     DrawDuel(gallery, 14, 2, "weapons_katana_hit", true);
   });
 }

@@ -39,7 +39,8 @@ TEST_F(TwoFighters, EachSidesWeaponIsHeldOnItsLayerAndHitsTheOtherBar) {
   for (const WeaponSlots& row : WeaponSlotTable()) {
     if (row.prefab.empty()) continue;
     for (const Side& s : sides) {
-      rd::GameObject* weapon = AttachWeapon(world, s.fighter, row.number);
+      HeldWeapon held = ArmFighter(world, s.fighter, row.number);
+      rd::GameObject* weapon = held.first;
       ASSERT_NE(weapon, nullptr) << row.stem;
       EXPECT_EQ(weapon->name, s.blue ? row.blueFirst : row.redFirst);
       EXPECT_EQ(weapon->parent(), s.fighter);
@@ -53,8 +54,10 @@ TEST_F(TwoFighters, EachSidesWeaponIsHeldOnItsLayerAndHitsTheOtherBar) {
       EXPECT_NE(hits->PlayerBout.get(), nullptr);
       auto* grip = weapon->GetComponent<rd::HingeJoint>();
       ASSERT_NE(grip, nullptr);
-      EXPECT_EQ(grip->connectedBody(), s.fighter->FindDeep(s.hand)->GetComponent<rd::RigidBody>());
+      const char* holder = held.second ? "Pied G" : s.hand;  // a pair is worn on the feet
+      EXPECT_EQ(grip->connectedBody(), s.fighter->FindDeep(holder)->GetComponent<rd::RigidBody>()) << row.stem;
       world.Destroy(weapon);
+      if (held.second) world.Destroy(held.second);
     }
   }
 }

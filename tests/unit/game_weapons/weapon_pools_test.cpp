@@ -1,0 +1,132 @@
+// The hand-out's clean-up of the fight scene: each side keeps only its own weapon's pool, marked
+// scene objects go by their weapon and side, and a pool fires its first hidden shot.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigid_body.h"
+#include "game/duel/collision_weapon.h"
+#include "game/duel/game_manager.h"
+#include "game/weapons/effacable.h"
+#include "game/weapons/projectile_pool.h"
+#include "game/weapons/weapon_choose.h"
+#include "weapon_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::TwoFighters;
+
+class HandOut : public TwoFighters {
+ protected:
+  HandOut() {
+    Spawn("fighter_blue.json", {-2, 0});
+    Spawn("fighter_red.json", {2, 0});
+    config = world.CreateObject("GameManager")->AddComponent<GameManager>();
+    GameManager::instance.Reset(config);
+    for (const char* name : {"FlecheBLeu", "FlecheRouge", "BombBleu", "BombRouge"}) {
+      rd::GameObject* pool = world.CreateObject(name);
+      for (int i = 0; i < 2; ++i) {
+        rd::GameObject* shot = world.CreateObject(std::string(name) + " shot", pool);
+        shot->tag = "arme";
+        shot->AddComponent<rd::RigidBody>()->SetGravityScale(0);
+        shot->AddComponent<CollisionWeapon>();
+        shot->SetActive(false);
+      }
+    }
+  }
+  ~HandOut() override { GameManager::instance.Reset(); }
+
+  void Start(int blue, int red) {
+    config->weaponB = blue;
+    config->weaponR = red;
+    world.CreateObject("weaponChoose")->AddComponent<weaponChoose>();
+    world.Frame(0);
+  }
+  bool Exists(const char* name) { return world.Find(name, true) != nullptr; }
+
+  GameManager* config = nullptr;
+};
+
+struct PoolRow {
+  int blue, red;
+  bool blueArrows, redArrows, blueBombs, redBombs;
+};
+
+class PoolsBySide : public HandOut, public ::testing::WithParamInterface<PoolRow> {};
+
+TEST_P(PoolsBySide, EachSideKeepsOnlyItsOwnPool) {
+  const PoolRow& row = GetParam();
+  Start(row.blue, row.red);
+  EXPECT_EQ(Exists("FlecheBLeu"), row.blueArrows);
+  EXPECT_EQ(Exists("FlecheRouge"), row.redArrows);
+  EXPECT_EQ(Exists("BombBleu"), row.blueBombs);
+  EXPECT_EQ(Exists("BombRouge"), row.redBombs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, PoolsBySide,
+                         ::testing::Values(PoolRow{7, 7, true, true, false, false},  // both bows: both pools
+                                           PoolRow{7, 1, true, false, false, false},  // red has no bow
+                                           PoolRow{15, 7, false, true, true, false},
+                                           PoolRow{1, 15, false, false, false, true},
+                                           PoolRow{1, 1, false, false, false, false}));
+
+TEST_F(HandOut, AKeptPoolsShotsHitTheOtherSide) {
+  Start(7, 7);
+  rd::GameObject* red = FindPool(world, 7, false);
+  ASSERT_TRUE(red);
+  CollisionWeapon* hits = red->children().front()->GetComponent<CollisionWeapon>();
+  EXPECT_EQ(red->children().front()->layer(), 12);
+  EXPECT_TRUE(hits->RedObject && !hits->BlueObject && hits->AttackOnlyEnnemy);
+  EXPECT_EQ(hits->AutreJoueur.get(), blueBar);
+}
+
+TEST_F(HandOut, MarkedObjectsGoByTheirWeaponAndSideNotByBeingHidden) {
+  struct Mark { const char* name; int weapon; const char* side; bool active; bool kept; };
+  Mark marks[] = {{"Trail blue", 22, "blue", false, true},   // hidden but the blue side holds it
+                  {"Trail red", 22, "red", true, false},     // shown, but red holds another weapon
+                  {"Sparks", 19, "", false, true},           // either side: red holds it
+                  {"Loose", 0, "", true, false}};
+  for (const Mark& m : marks) {
+    rd::GameObject* o = world.CreateObject(m.name);
+    auto* marker = o->AddComponent<Effacable>();
+    marker->weapon = m.weapon;
+    marker->side = m.side;
+    o->SetActive(m.active);
+  }
+  Start(22, 19);
+  for (const Mark& m : marks) EXPECT_EQ(Exists(m.name), m.kept) << m.name;
+}
+
+TEST_F(HandOut, APoolFiresItsFirstHiddenShotUntilNoneIsLeft) {
+  Start(7, 1);
+  rd::GameObject* pool = FindPool(world, 7, true);
+  ASSERT_TRUE(pool);
+  rd::GameObject* first = FireFromPool(*pool, {1, 2}, 30, {5, 0});
+  ASSERT_EQ(first, pool->children()[0]);
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_EQ(first->transform.position(), (rd::Vec2{1, 2}));
+  EXPECT_EQ(FireFromPool(*pool, {}, 0, {}), pool->children()[1]);
+  EXPECT_EQ(FireFromPool(*pool, {}, 0, {}), nullptr) << "every shot is out: nothing is fired";
+  first->SetActive(false);
+  EXPECT_EQ(TakeFreeShot(*pool), first) << "a shot that hid itself is ready again";
+}
+
+TEST_F(HandOut, BootsAreWornOnBothFeet) {
+  Start(8, 8);
+  struct Row { const char* boot; const char* foot; int layer; };
+  for (Row row : {Row{"Boot1", "Pied G", 9}, Row{"Boot11", "Pied D", 9}, Row{"Boot2", "Pied G", 12},
+                  Row{"Boot22", "Pied D", 12}}) {
+    rd::GameObject* boot = world.Find(row.boot, true);
+    ASSERT_TRUE(boot) << row.boot;
+    rd::GameObject* foot = boot->parent()->FindDeep(row.foot);
+    ASSERT_TRUE(foot);
+    EXPECT_LT(rd::Distance(boot->transform.position(), foot->transform.position()), 0.05f) << row.boot;
+    EXPECT_EQ(boot->layer(), row.layer) << row.boot;
+  }
+}
+
+}  // namespace
+}  // namespace game
