@@ -22,7 +22,7 @@ void BouclierAbility::OnEnable() {
 
 void BouclierAbility::FixedUpdate() {
   if (size < sizeMax && !attackedShield) {
-    size += growFactor;
+    size = std::min(size + growFactor, sizeMax);  // a last step never swells past the maximum
     Resize();
   }
   if (size > sizeMax / 1.2f) reachMaxSize = true;
