@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/render/color_groups.h"
 #include "engine/render/shape_paths.h"
 #include "engine/render/text_engine.h"
 #include "engine/render/triangulate.h"
@@ -18,14 +17,13 @@ constexpr float kEdgeFringe = 1.f;
 
 Uint8 ToByte(float v) { return Uint8(Clamp01(v) * 255.f + 0.5f); }
 
-// Gradient pieces by colour; kept between fills so that a frame allocates nothing here.
-thread_local ColorGroups colorGroups;
 // The pixels an outlined shape's fill is about to cover.
 thread_local std::vector<Span> paintedOver;
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, TextEngine* text) : renderer_(renderer), text_(text) {}
+Painter::Painter(SDL_Renderer* renderer, TextEngine* text)
+    : renderer_(renderer), text_(text), writer_(renderer) {}
 
 Vec2 Painter::outputSize() const {
   int w = 0, h = 0;
@@ -65,7 +63,6 @@ void Painter::PopClip() {
 
 void Painter::Clear(Color color) {
   Flush();
-  SetBlend(true);
   SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
   SDL_RenderClear(renderer_);
 }
@@ -84,6 +81,10 @@ int Painter::CurveSegments(float screenRadius) const {
 
 void Painter::AddTriangles(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
                            SDL_Texture* texture) {
+  if (RunRecording* r = writer_.recording()) {
+    r->complete = false;
+    return;
+  }
   if (texture != batchTexture_) {
     Flush();
     batchTexture_ = texture;
@@ -93,15 +94,8 @@ void Painter::AddTriangles(std::span<const SDL_Vertex> vertices, std::span<const
   for (int i : indices) batch_.indices.push_back(base + i);
 }
 
-void Painter::SetBlend(bool blend) {
-  if (blend == blending_) return;
-  blending_ = blend;
-  SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-}
-
 void Painter::Flush() {
   if (!batch_.empty()) {
-    SetBlend(true);
     SDL_RenderGeometry(renderer_, batchTexture_, batch_.vertices.data(), int(batch_.vertices.size()),
                        batch_.indices.data(), int(batch_.indices.size()));
     ++drawCalls_;
@@ -114,6 +108,20 @@ void Painter::UseUntextured() {
     Flush();
     batchTexture_ = nullptr;
   }
+}
+
+void Painter::BeginRecording(RunRecording* into, SDL_Rect bounds) {
+  Flush();
+  into->Clear();
+  into->bounds = bounds;
+  writer_.StartRecording(into);
+}
+
+void Painter::EndRecording() { writer_.StopRecording(); }
+
+void Painter::Replay(const RunRecording& recording, int dx, int dy) {
+  Flush();
+  writer_.Replay(recording, dx, dy, ClipBounds());
 }
 
 // --- filled shapes
@@ -186,6 +194,7 @@ void Painter::FillLayered(const std::function<std::vector<Vec2>(float grow)>& pa
 }
 
 SDL_Rect Painter::ClipBounds() const {
+  if (RunRecording* r = writer_.recording()) return r->bounds;
   Vec2 out = outputSize();
   SDL_Rect all{0, 0, int(out.x), int(out.y)};
   if (clips_.empty()) return all;
@@ -193,13 +202,6 @@ SDL_Rect Painter::ClipBounds() const {
   SDL_Rect r{int(std::floor(c.x)), int(std::floor(c.y)), int(std::ceil(c.w)), int(std::ceil(c.h))};
   SDL_Rect both;
   return SDL_IntersectRect(&all, &r, &both) ? both : SDL_Rect{0, 0, 0, 0};
-}
-
-void Painter::FlushRects(SDL_Color c) {
-  if (rects_.empty()) return;
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRects(renderer_, rects_.data(), int(rects_.size()));
-  rects_.clear();
 }
 
 void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill, std::span<const Span> skip) {
@@ -215,34 +217,28 @@ void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill, std::spa
   if (!skip.empty()) CutOut(&runs, skip);
   if (runs.empty()) return;
   bool seeThrough = tint().a < 1 || fill.color.a < 1 || (fill.gradient && fill.toColor.a < 1);
-  // Edge pixels are grouped by how much of them is covered, so that each group is one call.
+  // Edge pixels take one of a few coverage levels, so that SDL gets one call per level.
   constexpr int kLevels = 8;
   auto level = [](float coverage) { return Clamp(int(coverage * kLevels), 1, kLevels - 1); };
-  auto withCover = [](SDL_Color c, float k) { return SDL_Color{c.r, c.g, c.b, Uint8(float(c.a) * k)}; };
+  auto withCover = [&](SDL_Color c, float coverage) {
+    return SDL_Color{c.r, c.g, c.b, Uint8(float(c.a) * ((float(level(coverage)) + 0.5f) / kLevels))};
+  };
+  writer_.BeginFill();
   if (!fill.gradient) {
     SDL_Color c = ToSdl(fill.color);
-    SetBlend(seeThrough);
-    for (const CoverageRun& r : runs)
-      if (r.coverage >= 1) AddJoined(rects_, {r.x0, r.y, r.x1 - r.x0, 1});
-    FlushRects(c);
-    SetBlend(true);
-    for (auto& b : edgeBuckets_) b.clear();
-    for (const CoverageRun& r : runs)
-      if (r.coverage < 1) AddJoined(edgeBuckets_[size_t(level(r.coverage))], {r.x0, r.y, r.x1 - r.x0, 1});
-    for (int l = 1; l < kLevels; ++l) {
-      rects_.swap(edgeBuckets_[size_t(l)]);
-      FlushRects(withCover(c, (float(l) + 0.5f) / kLevels));
+    for (const CoverageRun& r : runs) {
+      bool full = r.coverage >= 1;
+      writer_.Put({r.y, r.x0, r.x1, full ? c : withCover(c, r.coverage), seeThrough || !full});
     }
+    writer_.EndFill();
     return;
   }
   // Gradients: one colour per run when the colour does not change along a row, else short
-  // pieces of a few pixels each. No two runs share a pixel, so the pieces are grouped by colour
-  // whatever their order and each group goes out in one call.
+  // pieces of a few pixels each.
   Affine toLocal = transform().Inverse();
   Vec2 axis = transform().ApplyVector(fill.to - fill.from);
   bool rowsFlat = std::fabs(axis.x) < 1e-3f * std::fabs(axis.y);
   int piece = rowsFlat ? 1 << 30 : 8;
-  colorGroups.Begin();
   int rowOfColor = INT32_MIN;
   SDL_Color rowColor{};
   for (const CoverageRun& r : runs) {
@@ -254,15 +250,10 @@ void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill, std::spa
         rowColor = ToSdl(fill.At(toLocal.Apply(centre)));
         rowOfColor = r.y;
       }
-      SDL_Color c = full ? rowColor : withCover(rowColor, (float(level(r.coverage)) + 0.5f) / kLevels);
-      colorGroups.Add(c, seeThrough || !full, {x, r.y, end - x, 1});
+      writer_.Put({r.y, x, end, full ? rowColor : withCover(rowColor, r.coverage), seeThrough || !full});
     }
   }
-  for (ColorGroup& g : colorGroups.groups()) {
-    SetBlend(g.blend);
-    rects_.swap(g.rects);
-    FlushRects(g.color);
-  }
+  writer_.EndFill();
 }
 
 void Painter::FillPolygon(std::span<const Vec2> points, const Fill& fill, const Outline& outline) {
@@ -408,6 +399,10 @@ void Painter::DrawTexture(SDL_Texture* texture, Rect dst, Color tint, const SDL_
   if (t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0) {
     // Upright and unmirrored: a plain copy, which SDL's software renderer blits far faster
     // than it maps a textured triangle.
+    if (RunRecording* r = writer_.recording()) {
+      r->complete = false;
+      return;
+    }
     Flush();
     Vec2 p = t.Apply({dst.x, dst.y});
     SDL_FRect to{p.x, p.y, dst.w * t.a, dst.h * t.d};

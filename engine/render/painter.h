@@ -10,7 +10,6 @@
 //   painter.DrawText("Fight!", {0, 40, 200, 60}, TextStyle{.size = 48});
 //   painter.PopTransform();
 //   painter.Flush();  // before reading pixels or presenting
-#include <array>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -23,6 +22,7 @@
 #include "engine/render/fill.h"
 #include "engine/render/mesh.h"
 #include "engine/render/rect.h"
+#include "engine/render/run_writer.h"
 #include "engine/render/span_fill.h"
 #include "engine/render/text_style.h"
 
@@ -80,6 +80,20 @@ class Painter {
   Vec2 MeasureText(std::string_view utf8, const TextStyle& style);
   void DrawText(std::string_view utf8, Rect box, const TextStyle& style);
 
+  // The surface the renderer draws into, when it draws into memory: fills then write their
+  // pixels into it directly, which is much faster than SDL's rectangle calls.
+  void SetTargetSurface(SDL_Surface* surface) { writer_.SetSurface(surface); }
+
+  // --- recording: until EndRecording, filled shapes are kept in `into` instead of drawn, in
+  // screen pixels and unclipped (within into->bounds); anything else drawn meanwhile is left out
+  // and marks the recording incomplete. Replay draws it moved by whole pixels, clipped as now.
+  void BeginRecording(RunRecording* into, SDL_Rect bounds);
+  void EndRecording();
+  bool recording() const { return writer_.recording() != nullptr; }
+  void Replay(const RunRecording& recording, int dx, int dy);
+  // The clip in whole pixels (the output when nothing is pushed).
+  SDL_Rect ClipBounds() const;
+
   // Sends the batched geometry to the renderer.
   void Flush();
   // Geometry calls sent since the last ResetStats (for benchmarks).
@@ -96,9 +110,6 @@ class Painter {
   bool CanLayerOutline(const Fill& fill, const Outline& outline) const;
   void FillLayered(const std::function<std::vector<Vec2>(float grow)>& path, const Fill& fill,
                    const Outline& outline);
-  void FlushRects(SDL_Color color);
-  void SetBlend(bool blend);
-  SDL_Rect ClipBounds() const;
   void StrokeScreen(std::span<const Vec2> screen, float width, std::span<const SDL_Color> colors,
                     bool closed);
   void UseUntextured();
@@ -116,9 +127,7 @@ class Painter {
   Mesh batch_;
   std::vector<Span> spans_;
   std::vector<CoverageRun> runs_;
-  std::vector<SDL_Rect> rects_;
-  std::array<std::vector<SDL_Rect>, 8> edgeBuckets_;  // edge pixels by coverage level
-  bool blending_ = true;
+  RunWriter writer_;
   SDL_Texture* batchTexture_ = nullptr;
   int drawCalls_ = 0;
 };

@@ -16,7 +16,9 @@ Renderer::Renderer(World& world, std::unique_ptr<Window> window, std::unique_ptr
       window_(std::move(window)),
       text_(std::move(text)),
       painter_(window_->renderer(), text_.get()),
-      screenshotDir_(std::move(screenshotDir)) {}
+      screenshotDir_(std::move(screenshotDir)) {
+  painter_.SetTargetSurface(window_->surface());
+}
 
 // The text cache holds textures of the window's renderer: it must go first.
 Renderer::~Renderer() { text_.reset(); }

@@ -27,6 +27,7 @@ class Window {
 
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* sdlWindow() const { return window_; }  // null when headless
+  SDL_Surface* surface() const { return target_; }   // the headless drawing surface, else null
   bool headless() const { return window_ == nullptr; }
   // The drawing size in pixels (may differ from the window size on high-density screens).
   Vec2 size() const;
