@@ -14,6 +14,8 @@
 #include "game/duel/joystick_look.h"
 #include "game/duel/joystick_touch_controller.h"
 #include "game/duel/pied.h"
+#include "game/duel/shield_types.h"
+#include "game/duel/slow_motion_types.h"
 #include "game/duel/player_direction.h"
 #include "game/duel/propulseur_position.h"
 #include "game/duel/skin_orientation.h"
@@ -124,6 +126,8 @@ void RegisterDuelTypes(rd::ComponentRegistry& types) {
     f.Ref("left", &l.left).Ref("right", &l.right);
   });
   types.Register<GameManager>("GameManager", ReadGameManager);
+  RegisterShieldTypes(types);
+  RegisterSlowMotionTypes(types);
 }
 
 void RegisterDuelTypes() { RegisterDuelTypes(rd::ComponentRegistry::Global()); }
