@@ -35,6 +35,24 @@ void DrawWing(Painter& painter, const RigFrames& frames, const RigDrawOptions& o
   painter.PopTransform();
 }
 
+// Under the front hand, so the fingers close over the grip.
+void DrawHeld(Painter& painter, const RigFrames& frames, const RigDrawOptions& o, const SpriteAtlas& atlas,
+              const std::string& skin) {
+  if (!o.held || o.held->sprite.empty()) return;
+  const RigHeldItem& held = *o.held;
+  Affine grip = frames[size_t(RigPart::kHandFront)] * Affine::Rotate(held.degrees * kPi / 180) * Affine::Translate(held.offset);
+  if (const Sprite* s = atlas.Find(held.sprite)) {
+    float k = held.length / std::max({s->size.x, s->size.y, 1e-6f});
+    painter.PushTransform(grip * Affine::Scale({k, k}));
+    DrawSprite(painter, *s, o.tint);
+  } else {
+    ReportMissing(held.sprite, skin);
+    painter.PushTransform(grip);
+    DrawMissingSprite(painter, 0.3f);
+  }
+  painter.PopTransform();
+}
+
 void DrawPart(Painter& painter, RigPart part, const Affine& frame, const RigSkin& skin, Color tint,
               const SpriteAtlas& atlas) {
   const RigBone& bone = BoneOf(part);
@@ -60,7 +78,10 @@ void DrawRig(Painter& painter, const RigSkin& skin, const RigPose& pose, const R
   const SpriteAtlas& atlas = o.atlas ? *o.atlas : SpriteAtlas::Global();
   RigFrames frames = SolvePose(pose);
   DrawWing(painter, frames, o, atlas, skin.name);
-  for (RigPart part : RigDrawOrder()) DrawPart(painter, part, frames[size_t(part)], skin, o.tint, atlas);
+  for (RigPart part : RigDrawOrder()) {
+    if (part == RigPart::kHandFront) DrawHeld(painter, frames, o, atlas, skin.name);
+    DrawPart(painter, part, frames[size_t(part)], skin, o.tint, atlas);
+  }
   if (o.markMissing) {
     painter.PushTransform(frames[size_t(RigPart::kHead)] * Affine::Translate(kMissingMark));
     DrawMissingSprite(painter, 0.35f);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/render/painter.h"
+#include "engine/render/rig_animation.h"
 #include "engine/render/rig_pose.h"
 #include "engine/render/rig_skin.h"
 
@@ -17,6 +18,7 @@ struct RigDrawOptions {
   Color tint = {};                // multiplies every part's colour
   bool markMissing = false;       // a magenta mark over the head (an unknown animation)
   const SpriteAtlas* atlas = nullptr;  // null: the global atlas
+  const RigHeldItem* held = nullptr;   // drawn under the front hand; null for none
 };
 
 void DrawRig(Painter& painter, const RigSkin& skin, const RigPose& pose, const RigDrawOptions& options = {});

@@ -14,12 +14,13 @@ namespace rd {
 
 namespace {
 
-// "skin", "animation" (with "loop"), "wing", "flipX", "speed", "color", "alpha", "orderInLayer".
+// "skin", "animation" (with "loop"), "wing", "flipX", "speed", "color", "alpha", "orderInLayer",
+// "drawInWorld".
 void ReadRigRenderer(RigRenderer& r, FieldReader& f) {
   std::string skin, animation;
   bool loop = true;
   f.String("skin", &skin).String("animation", &animation).Bool("loop", &loop).String("wing", &r.wing);
-  f.Bool("flipX", &r.flipX).Float("speed", &r.speed, 0, 100);
+  f.Bool("flipX", &r.flipX).Float("speed", &r.speed, 0, 100).Bool("drawInWorld", &r.drawInWorld);
   f.Color("color", &r.color).Float("alpha", &r.alpha, 0, 1).Int("orderInLayer", &r.orderInLayer);
   if (!skin.empty() && !r.SetSkin(skin)) f.Error("skin", r.error());
   if (!animation.empty() && !r.PlayAnimation(animation, loop)) f.Error("animation", r.error());

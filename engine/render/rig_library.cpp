@@ -73,6 +73,10 @@ RigAnimation ReadAnimation(const std::string& name, FieldReader& f) {
   f.Float("length", &anim.length, 0, 1e4f);
   if (f.Has("length") && anim.length < anim.duration()) f.Error("length", "shorter than the last key's time");
   f.Enum("end", &anim.end, {{"hold", RigEnd::kHold}, {"idle", RigEnd::kIdle}});
+  f.Object("held", [&](FieldReader& h) {
+    h.Require("sprite").String("sprite", &anim.held.sprite).Vec2("offset", &anim.held.offset);
+    h.Float("angle", &anim.held.degrees, -360, 360).Float("length", &anim.held.length, 0.01f, 100);
+  });
   return anim;
 }
 

@@ -10,7 +10,9 @@
 // A key's angles and offsets are turns and shifts from the rest pose; a part a key leaves out
 // keeps the value of the key before (or rest, on the first key). backColor (the far limbs)
 // defaults to a darker color. "end" is "hold" (keep the last pose) or "idle" (go back to the
-// "idle" animation) for animations played once. A file with any error adds nothing.
+// "idle" animation) for animations played once. An animation may hold a sprite in the front hand:
+// "held": {"sprite": "weapon_sword", "offset": [0, 0], "angle": 90, "length": 1.1} (see RigHeldItem).
+// A file with any error adds nothing.
 #include <map>
 #include <string>
 #include <string_view>

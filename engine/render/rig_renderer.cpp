@@ -95,10 +95,15 @@ void RigRenderer::Advance(float dt) {
 }
 
 void RigRenderer::Draw(Painter& painter, const DrawContext&) {
+  if (drawInWorld) DrawPlaced(painter, Placement());
+}
+
+void RigRenderer::DrawPlaced(Painter& painter, const Affine& placement) const {
   Color tint = DrawColor();
   if (tint.a <= 0) return;
-  painter.PushTransform(Placement() * Affine::Scale({flipX ? -1.f : 1.f, 1}));
-  DrawRig(painter, skin_, pose_, {wing, tint, missingAnimation_, atlas_});
+  painter.PushTransform(placement * Affine::Scale({flipX ? -1.f : 1.f, 1}));
+  const RigHeldItem* held = animation_ ? &animation_->held : nullptr;
+  DrawRig(painter, skin_, pose_, {wing, tint, missingAnimation_, atlas_, held});
   painter.PopTransform();
 }
 

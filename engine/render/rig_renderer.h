@@ -28,6 +28,9 @@ class RigRenderer : public Drawable {
   float speed = 1;
   float blendSeconds = 0.15f;  // how long a switch of animation takes to settle
   std::string wing;            // sprite drawn behind the torso; "" for none
+  // False: the world draw skips it and its owner draws it with DrawPlaced (a figure standing in
+  // an interface panel). It still animates either way.
+  bool drawInWorld = true;
   // An animation played once reached its end (named by the argument).
   std::function<void(const std::string&)> onFinished;
 
@@ -46,6 +49,8 @@ class RigRenderer : public Drawable {
 
   void Advance(float dt) override;
   void Draw(Painter& painter, const DrawContext& context) override;
+  // Draws the figure with its feet at the origin of `placement` (figure units, y up).
+  void DrawPlaced(Painter& painter, const Affine& placement) const;
 
   // Null: the global ones.
   void SetLibrary(const RigLibrary* library) { library_ = library; }

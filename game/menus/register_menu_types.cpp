@@ -2,8 +2,10 @@
 
 #include "game/menus/animation_popup.h"
 #include "game/menus/backkey_manager.h"
+#include "game/menus/collection_types.h"
 #include "game/menus/loading_anim.h"
 #include "game/menus/loading_anim_art.h"
+#include "game/menus/menu_types.h"
 #include "game/menus/text_loading.h"
 
 namespace game {
@@ -35,6 +37,7 @@ void RegisterMenuTypes(rd::ComponentRegistry& types) {
     f.Float("timeExtra", &a.timeExtra, 0, 10);
   });
   types.Register<BackkeyManager>("BackkeyManager");
+  RegisterCollectionTypes(types);
   types.Register<LoadingAnim>("LoadingAnim", [](LoadingAnim& l, rd::FieldReader& f) { f.Float("time", &l.time, 0, 60); });
   types.Register<TextLoading>("TextLoading", [](TextLoading& t, rd::FieldReader& f) { f.String("word", &t.word); });
   types.Register<LoadingFighter>("LoadingFighter", [](LoadingFighter& l, rd::FieldReader& f) {
@@ -46,6 +49,7 @@ void RegisterMenuTypes(rd::ComponentRegistry& types) {
     ReadGraphic(s, f);
     f.Int("dots", &s.dots, 1, 60).Float("turnsPerSecond", &s.turnsPerSecond, -10, 10);
   });
+  RegisterMainMenuTypes(types);
 }
 
 }  // namespace game

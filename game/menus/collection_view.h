@@ -1,0 +1,40 @@
+#pragma once
+// Small null-safe helpers the collection screen's pieces share: a missing scene object is skipped.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/core/character_db.h"
+#include "game/menus/collection_tile.h"
+
+namespace game {
+
+inline void ShowObject(const rd::Handle<rd::GameObject>& object, bool shown) {
+  if (rd::GameObject* o = object.live()) o->SetActive(shown);
+}
+
+inline void SetLabel(const rd::Handle<rd::Label>& label, const std::string& text) {
+  if (rd::Label* l = label.live()) l->text = text;
+}
+
+inline void SetSprite(const rd::Handle<rd::Image>& image, const std::string& sprite) {
+  if (rd::Image* i = image.live()) i->sprite = sprite;
+}
+
+// A tile's lock mark follows its record; a tile with no record shows no lock.
+inline void ShowLockFor(const rd::Handle<rd::GameObject>& uiLock, const CharacterDB* record) {
+  ShowObject(uiLock, record && !record->isUnlock);
+}
+
+// The unlock buttons and price labels of one tab; a tab without an offer leaves its handle empty.
+struct OfferButtons {
+  rd::Handle<rd::GameObject> tryVideo, coin, gem, video, shop;
+  rd::Handle<rd::Label> coinText, gemText, videoText;
+};
+
+void HideOffers(const OfferButtons& b);
+// Shows the buttons the tile offers, with its prices and the record's video count.
+void ShowOffers(const CollectionTile& tile, const CharacterDB& record, const OfferButtons& b);
+
+}  // namespace game

@@ -1,0 +1,163 @@
+#include "game/menus/ui_character_manager.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "engine/render/rig_library.h"
+#include "engine/ui/button.h"
+#include "game/core/manager.h"
+#include "game/duel/game_manager.h"
+#include "game/menus/backkey_manager.h"
+#include "game/menus/collection_records.h"
+#include "game/menus/collection_view.h"
+
+namespace game {
+
+namespace {
+
+void OnClick(rd::GameObject* object, rd::Object* owner, std::function<void()> fn) {
+  if (!object) return;
+  if (auto* button = object->GetComponent<rd::Button>()) button->onClick.AddListener(owner, std::move(fn));
+}
+
+template <class T>
+void OnClick(const rd::Handle<T>& target, rd::Object* owner, std::function<void()> fn) {
+  T* t = target.live();
+  if constexpr (std::is_same_v<T, rd::GameObject>) OnClick(t, owner, std::move(fn));
+  else if (t) OnClick(&t->gameObject(), owner, std::move(fn));
+}
+
+template <class T>
+T* TileAt(const std::vector<rd::Handle<T>>& tiles, int index) {
+  if (index < 0 || index >= static_cast<int>(tiles.size())) return nullptr;
+  return tiles[static_cast<size_t>(index)].live();
+}
+
+}  // namespace
+
+void UICharacterManager::Awake() {
+  if (!leftButtonMenu)
+    if (rd::GameObject* found = world().Find("leftButtonMenu")) leftButtonMenu.Reset(found);
+}
+
+void UICharacterManager::Start() {
+  WireButtons();
+  BackkeyManager* back = BackkeyManager::Instance();
+  back->SetBackAction(BackAction::CloseSurvivalMode, [this] { ButtonCloseSurvivalMode(); }, this);
+  back->SetBackAction(BackAction::Close2Player, [this] { ButtonClose2Player(); }, this);
+}
+
+void UICharacterManager::Update() {
+  if (!initialized_) Init();
+}
+
+void UICharacterManager::WireButtons() {
+  for (size_t i = 0; i < charactersData.size(); ++i)
+    OnClick(charactersData[i], this, [this, i] { ButtonSelectCharacter(static_cast<int>(i)); });
+  for (size_t i = 0; i < weaponsData.size(); ++i)
+    OnClick(weaponsData[i], this, [this, i] { ButtonSelectWeapon(static_cast<int>(i)); });
+  for (size_t i = 0; i < wingData.size(); ++i) {
+    UIWingElement* tile = wingData[i].live();
+    if (tile && tile->wing0) OnClick(wingData[i], this, [this] { ButtonSelectWingDefault(); });
+    else OnClick(wingData[i], this, [this, i] { ButtonSelectWing(static_cast<int>(i)); });
+  }
+  OnClick(buttonRandomWeapon, this, [this] { ButtonSelectRandomWeapon(); });
+  OnClick(buttonUnlockCoin, this, [this] { ButtonUnlockCharacterByCoin(); });
+  OnClick(buttonUnlockGem, this, [this] { ButtonUnlockCharacterByGem(); });
+  OnClick(buttonUnlockVideo, this, [this] { ButtonUnlockCharacterByVideo(); });
+  OnClick(buttonTryVideo, this, [this] { ButtonTryCharacter(); });
+  OnClick(buttonUnlockCoinWeapon, this, [this] { ButtonUnlockWeaponByCoin(); });
+  OnClick(buttonUnlockGemWeapon, this, [this] { ButtonUnlockWeaponByGem(); });
+  OnClick(buttonUnlockVideoWeapon, this, [this] { ButtonUnlockWeaponByVideo(); });
+  OnClick(buttonTryVideoWeapon, this, [this] { ButtonTryWeapon(); });
+  OnClick(buttonUnlockGemWing, this, [this] { ButtonUnlockWingByGem(); });
+  OnClick(buttonUnlockVideoWing, this, [this] { ButtonUnlockWingByVideo(); });
+  OnClick(buttonSelectCharacter, this, [this] { ButtonOpenCharacter(); });
+  OnClick(buttonSelectWeapon, this, [this] { ButtonOpenWeapon(); });
+  OnClick(buttonSelectWing, this, [this] { ButtonOpenWing(); });
+  OnClick(buttonInfo, this, [this] { OpenPopupInfo(); });
+  OnClick(buttonCloseInfo, this, [this] { ClosePopupInfo(); });
+  OnClick(buttonSelectPlayer1, this, [this] { SelectPlayer(true); });
+  OnClick(buttonSelectPlayer2, this, [this] { SelectPlayer(false); });
+  OnClick(buttonClose2Player, this, [this] { ButtonClose2Player(); });
+}
+
+void UICharacterManager::Init() {
+  initialized_ = true;
+  Database* db = Manager::database.get();
+  if (!db) return;
+  int first = -1, second = -1;
+  for (size_t i = 0; i < charactersData.size(); ++i) {
+    const UICharacterElement* tile = charactersData[i].live();
+    if (!tile) continue;
+    if (first < 0 && tile->id == db->idCharacter) first = static_cast<int>(i);
+    if (second < 0 && tile->id == db->idCharacter2) second = static_cast<int>(i);
+  }
+  // A stored id no tile shows (an older roster) falls back to the first tile.
+  cacheIndexLastSelectCharacter = std::max(first, 0);
+  cacheIndexLastSelectCharacter2 = std::max(second, 0);
+  SetCharacterSelected2(cacheIndexLastSelectCharacter2);
+  SetCharacterSelected(cacheIndexLastSelectCharacter);
+
+  cacheIndexLastSelectWeapon = indexWeapon = db->idWeapon;
+  cacheIndexLastSelectWeapon2 = indexWeapon2 = db->idWeapon2;
+  if (GameManager* gm = GameManager::instance.live()) {
+    gm->weaponB = db->idWeaponGameplay;
+    gm->weaponR = db->idWeaponGameplay2;
+  }
+  if (Manager* m = Manager::Existing()) m->isTryWeapon = false;
+  if (db->idWeaponGameplay != 0) SetWeaponSelected(db->idWeapon);
+  else SetRandomWeaponLook();
+  if (rd::RigRenderer* rig = Animator(true)) {
+    const UIWeaponElement* tile = WeaponTile(db->idWeapon2);
+    rig->PlayAnimation(db->idWeaponGameplay2 != 0 && tile ? tile->idAnimation : "Idle/Idle", true);
+  }
+
+  ShowWingOnPreview(false, db->idWing1);
+  ShowWingOnPreview(true, db->idWing2);
+  indexWing2 = cacheIndexLastSelectWing2 = db->idWing2;
+  if (db->idWing1 != 0) SelectWing(db->idWing1);
+  else SelectNoWing();
+  HideAllUnlockButtons();
+}
+
+rd::RigRenderer* UICharacterManager::Skin(bool player2) const { return (player2 ? playerSkin2 : playerSkin).live(); }
+
+rd::RigRenderer* UICharacterManager::Animator(bool player2) const {
+  return (player2 ? animatorCharacter2 : animatorCharacter).live();
+}
+
+UICharacterElement* UICharacterManager::CharacterTile(int index) const { return TileAt(charactersData, index); }
+UIWeaponElement* UICharacterManager::WeaponTile(int index) const { return TileAt(weaponsData, index); }
+UIWingElement* UICharacterManager::WingTile(int index) const { return TileAt(wingData, index); }
+
+void UICharacterManager::HideAllUnlockButtons() {
+  for (CollectionKind kind : {CollectionKind::Character, CollectionKind::Weapon, CollectionKind::Wing}) HideButtons(kind);
+}
+
+OfferButtons UICharacterManager::Offers(CollectionKind kind) const {
+  switch (kind) {
+    case CollectionKind::Character:
+      return {buttonTryVideo, buttonUnlockCoin, buttonUnlockGem, buttonUnlockVideo, buttonCharShowShop,
+              textUnlockCoin, textUnlockGem, textUnlockVideo};
+    case CollectionKind::Weapon:
+      return {buttonTryVideoWeapon, buttonUnlockCoinWeapon, buttonUnlockGemWeapon, buttonUnlockVideoWeapon,
+              buttonCharShowShopWeapon, textUnlockCoinWeapon, textUnlockGemWeapon, textUnlockVideoWeapon};
+    case CollectionKind::Wing:
+      return {{}, {}, buttonUnlockGemWing, buttonUnlockVideoWing, {}, {}, textUnlockGemWing, textUnlockVideoWing};
+    case CollectionKind::None: break;
+  }
+  return {};
+}
+
+const CollectionTile* UICharacterManager::EditedTile(CollectionKind kind) {
+  switch (kind) {
+    case CollectionKind::Character: return CharacterTile(EditedCharacter());
+    case CollectionKind::Weapon: return WeaponTile(EditedWeapon());
+    case CollectionKind::Wing: return WingTile(EditedWing());
+    case CollectionKind::None: break;
+  }
+  return nullptr;
+}
+
+}  // namespace game

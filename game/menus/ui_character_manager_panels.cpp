@@ -1,0 +1,233 @@
+// Tabs, the information popup, and the survival and two-player selection panels.
+#include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ads/orvane_constant.h"
+#include "game/core/manager.h"
+#include "game/menus/animation_popup.h"
+#include "game/menus/backkey_manager.h"
+#include "game/menus/collection_records.h"
+#include "game/menus/collection_view.h"
+#include "game/menus/ui_character_manager.h"
+#include "game/menus/ui_menu_manager.h"
+#include "game/strings_sound/sound_manager.h"
+
+namespace game {
+
+namespace {
+
+void Log(const char* value) { Orvane::Constant::LogUIInteraction("menu", "click", value); }
+
+void Click(TypeSoundClick type) {
+  if (SoundManager* s = SoundManager::Existing()) s->PlaySoundClickButton(type);
+}
+
+void SetState(CurrentPopup state) { BackkeyManager::Instance()->ChangeCurrentPopup(state); }
+
+void Tween(rd::GameObject* object, float scale, std::optional<rd::Vec2> position, float time,
+           std::function<void()> done = {}) {
+  if (!object) return;
+  auto* rect = object->GetComponent<rd::RectTransform>();
+  rd::Vec2 fromPosition = rect ? rect->anchoredPosition : rd::Vec2{};
+  float fromScale = object->transform.localScale().x;
+  rd::Handle<rd::GameObject> handle(object);
+  auto apply = [handle, scale, position, fromPosition, fromScale](float t) {
+    rd::GameObject* o = handle.live();
+    if (!o) return;
+    float k = fromScale + (scale - fromScale) * t;
+    o->transform.SetLocalScale({k, k});
+    if (position)
+      if (auto* r = o->GetComponent<rd::RectTransform>()) r->anchoredPosition = rd::Lerp(fromPosition, *position, t);
+  };
+  rd::Tweens& tweens = object->world().tweens();
+  tweens.KillAll(object);
+  tweens.Progress(object, time, nullptr, apply, {.onComplete = std::move(done)});
+}
+
+float ScaleOf(const rd::Handle<rd::GameObject>& object) {
+  rd::GameObject* o = object.live();
+  return o ? o->transform.localScale().x : 1.f;
+}
+
+rd::Vec2 PositionOf(const rd::Handle<rd::GameObject>& object) {
+  rd::GameObject* o = object.live();
+  auto* rect = o ? o->GetComponent<rd::RectTransform>() : nullptr;
+  return rect ? rect->anchoredPosition : rd::Vec2{};
+}
+
+}  // namespace
+
+void UICharacterManager::MarkTab(const rd::Handle<rd::Image>& on) {
+  for (auto* tab : {&buttonSelectCharacter, &buttonSelectWeapon, &buttonSelectWing})
+    SetSprite(*tab, *tab == on ? spriteButtonInfoOn : spriteButtonInfoOff);
+}
+
+void UICharacterManager::ShowTab(const rd::Handle<rd::GameObject>& tab, bool animated) {
+  for (auto* panel : {&uiSelectCharacter, &uiSelectWeapon, &uiSelectWing})
+    if (*panel != tab) ShowObject(*panel, false);
+  rd::GameObject* panel = tab.live();
+  if (!panel) return;
+  if (animated) {
+    AnimationPopup::Instance()->ShowPopup(panel, TypePopup::Scale, AnimationPopup::kTime);
+  } else {
+    panel->SetActive(true);
+    panel->transform.SetLocalScale({1, 1});
+  }
+}
+
+void UICharacterManager::ButtonOpenCharacter() {
+  Click(TypeSoundClick::ButtonCharacter);
+  Log("show_character)");
+  ShowTab(uiSelectCharacter, true);
+  HideAllUnlockButtons();
+  ResetWeapon();
+  ResetWing();
+  MarkTab(buttonSelectCharacter);
+  // Player 2 starts from the first character only while no unlocked one of theirs is stored.
+  Database* db = Manager::database.get();
+  Manager* m = Manager::Existing();
+  if (db && m && !m->setting.listIdCharacter.empty()) {
+    const CharacterDB* second = CharacterRecord(db->idCharacter2);
+    if (!second || !second->isUnlock) db->idCharacter2 = m->setting.listIdCharacter.front();
+  }
+}
+
+void UICharacterManager::ButtonOpenWeapon() {
+  Click(TypeSoundClick::ButtonWeapon);
+  Log("show_weapon)");
+  ShowTab(uiSelectWeapon, true);
+  HideAllUnlockButtons();
+  ResetCharacter();
+  ResetWing();
+  MarkTab(buttonSelectWeapon);
+}
+
+void UICharacterManager::ButtonOpenWing() {
+  Click(TypeSoundClick::Button);
+  ShowTab(uiSelectWing, true);
+  HideAllUnlockButtons();
+  ResetCharacter();
+  ResetWeapon();
+  MarkTab(buttonSelectWing);
+}
+
+void UICharacterManager::OpenPopupInfo() {
+  Click(TypeSoundClick::ButtonCharacter);
+  Log("show_info");
+  SetState(CurrentPopup::MenuInfo);
+  if (CollectionPanelAnimation* anim = animUICharacter.live()) anim->Play(ANIM_OPEN_INFO);
+  HideAllUnlockButtons();
+  ShowTab(uiSelectCharacter, false);
+  MarkTab(buttonSelectCharacter);
+}
+
+void UICharacterManager::ClosePopupInfo() {
+  Click(TypeSoundClick::Back);
+  Log("close_info");
+  SetState(CurrentPopup::Menu);
+  if (CollectionPanelAnimation* anim = animUICharacter.live()) anim->Play(ANIM_CLOSE_INFO);
+  HideAllUnlockButtons();
+  ResetCharacter();
+  ResetWeapon();
+  ResetWing();
+  HideAllUnlockButtons();
+}
+
+void UICharacterManager::SurvivalPanel(bool open) {
+  ShowObject(buttonInfo, !open);
+  if (CollectionPanelAnimation* anim = animUICharacter.live()) anim->Play(open ? ANIM_OPEN_SURVIVAL_MODE : ANIM_CLOSE_SURVIVAL_MODE);
+  UIMenuManager* menu = UIMenuManager::Instance();
+  if (open) menu->ButtonShowSurvivalMode();
+  else menu->ButtonCloseSurvivalMode();
+  SetState(open ? CurrentPopup::MenuSurvivalMode : CurrentPopup::Menu);
+}
+
+void UICharacterManager::ButtonOpenSurvivalMode() { SurvivalPanel(true); }
+
+void UICharacterManager::ButtonCloseSurvivalMode() { SurvivalPanel(false); }
+
+void UICharacterManager::ScaleParents(float player1, float player2, float time) {
+  Tween(parentPlayer1.live(), player1, std::nullopt, time);
+  Tween(parentPlayer2.live(), player2, std::nullopt, time);
+}
+
+void UICharacterManager::ButtonOpen2Player() {
+  if (Manager* m = Manager::Existing()) m->gameMode = GameMode::TwoPlayer;
+  twoPlayerPanel_ = true;
+  ShowObject(buttonInfo, false);
+  ShowObject(leftButtonMenu, false);
+  if (CollectionPanelAnimation* anim = animUICharacter.live()) anim->Play(ANIM_OPEN_2PLAYER_MODE);
+  UIMenuManager::Instance()->ButtonShow2PlayerMode();
+  SetState(CurrentPopup::Menu2PlayerMode);
+  ShowTab(uiSelectCharacter, false);
+  MarkTab(buttonSelectCharacter);
+  rd::Handle<rd::GameObject> switcher = buttonSelectPlayer;
+  Tween(parentPlayer1.live(), scaleParentCharacterSelected, positionParentPlayer1TwoPlayer, 1.f, [switcher] {
+    if (BackkeyManager::Instance()->currentPopup() == CurrentPopup::Menu2PlayerMode) ShowObject(switcher, true);
+  });
+  if (rd::GameObject* second = parentPlayer2.live()) {
+    second->SetActive(true);
+    rd::Vec2 at = PositionOf(parentPlayer2);
+    Tween(second, ScaleOf(parentPlayer2), rd::Vec2{at.x, yParentPlayer2Shown}, 1.f);
+  }
+  SelectPlayer(true);
+}
+
+void UICharacterManager::SelectPlayer(bool player1) {
+  HideAllUnlockButtons();
+  ResetWeapon();
+  ResetWing();
+  if (!selectedPlayer2 && !player1) ChooseCharacter(cacheIndexLastSelectCharacter);
+  if (selectedPlayer2 && player1) ChooseCharacter(cacheIndexLastSelectCharacter2);
+  // The other player's marks leave the tiles before this player's go on.
+  auto deselectWeapons = [this](int cached, int current) {
+    if (UIWeaponElement* t = WeaponTile(cached)) t->Selected(false);
+    if (UIWeaponElement* t = WeaponTile(current)) t->Selected(false);
+  };
+  if (player1) {
+    deselectWeapons(cacheIndexLastSelectWeapon2, indexWeapon2);
+    selectedPlayer2 = false;
+    ScaleParents(scaleParentCharacterSelected, scaleParentCharacter, 0.1f);
+    SetSprite(buttonSelectPlayer1, selectedPlayer);
+    SetSprite(buttonSelectPlayer2, nonSelectedPlayer);
+    if (UIWingElement* t = WingTile(indexWing2)) t->Selected(false);
+    if (UIWingElement* t = WingTile(cacheIndexLastSelectWing)) t->Selected(true);
+    if (UICharacterElement* t = CharacterTile(indexCharacter2)) t->Selected(false);
+    ButtonSelectCharacter(cacheIndexLastSelectCharacter);
+  } else {
+    deselectWeapons(cacheIndexLastSelectWeapon, indexWeapon);
+    selectedPlayer2 = true;
+    ScaleParents(scaleParentCharacter, scaleParentCharacterSelected, 0.1f);
+    SetSprite(buttonSelectPlayer1, nonSelectedPlayer);
+    SetSprite(buttonSelectPlayer2, selectedPlayer);
+    if (UIWingElement* t = WingTile(indexWing)) t->Selected(false);
+    if (UIWingElement* t = WingTile(cacheIndexLastSelectWing2)) t->Selected(true);
+    if (UICharacterElement* t = CharacterTile(indexCharacter)) t->Selected(false);
+    ButtonSelectCharacter(cacheIndexLastSelectCharacter2);
+  }
+  ResetWeapon();
+  ShowCachedWing();
+}
+
+void UICharacterManager::ButtonClose2Player() {
+  if (UIWeaponElement* t = WeaponTile(indexWeapon2)) t->Selected(false);
+  selectedPlayer2 = false;
+  twoPlayerPanel_ = false;
+  ShowObject(leftButtonMenu, true);
+  ShowObject(buttonInfo, true);
+  ShowObject(buttonSelectPlayer, false);
+  if (CollectionPanelAnimation* anim = animUICharacter.live()) anim->Play(ANIM_CLOSE_2PLAYER_MODE);
+  UIMenuManager::Instance()->ButtonClose2PlayerMode();
+  SetState(CurrentPopup::Menu);
+  ResetWeapon();
+  ShowCachedWing();
+  SetCharacterSelected2(cacheIndexLastSelectCharacter2);
+  SetCharacterSelected(cacheIndexLastSelectCharacter);
+  HideAllUnlockButtons();
+  Tween(parentPlayer1.live(), scaleParentCharacterDefault, positionParentPlayer1Default, 0.5f);
+  rd::Handle<rd::GameObject> second = parentPlayer2;
+  rd::Vec2 at = PositionOf(parentPlayer2);
+  Tween(parentPlayer2.live(), ScaleOf(parentPlayer2), rd::Vec2{at.x, yParentPlayer2Hidden}, 0.5f,
+        [second] { ShowObject(second, false); });
+}
+
+}  // namespace game
