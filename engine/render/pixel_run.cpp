@@ -1,7 +1,7 @@
 #include "engine/render/pixel_run.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace rd {
 
@@ -9,6 +9,14 @@ namespace {
 
 // SDL's blend arithmetic: products divided by 255, rounded down.
 inline uint32_t Mul(uint32_t a, uint32_t b) { return a * b / 255; }
+
+// Four pixels a store: rows of a large fill are most of what a frame writes.
+void FillPixels(uint32_t* p, uint32_t* end, uint32_t value) {
+  typedef uint32_t Quad __attribute__((vector_size(16)));
+  const Quad quad = {value, value, value, value};
+  for (; end - p >= 4; p += 4) std::memcpy(p, &quad, sizeof quad);
+  for (; p < end; ++p) *p = value;
+}
 
 }  // namespace
 
@@ -22,7 +30,7 @@ void WriteRun(SDL_Surface* surface, const PixelRun& run) {
   uint32_t* end = row + run.x1;
   const SDL_Color c = run.color;
   if (!run.blend || c.a == 255) {
-    std::fill(p, end, uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+    FillPixels(p, end, uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
     return;
   }
   if (c.a == 0) return;
