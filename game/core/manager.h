@@ -83,6 +83,11 @@ class Manager final : public rd::Singleton<Manager> {
   void ActionWhenEndRound(bool isPlayerWin);
   // Ends every try-once pick of both players and gives them back their own weapons.
   void ClearTryOnce();
+  // A fresh best-of-three: no rounds, no coins, the story revival available again.
+  void ResetStory();
+  // Any catalogue character (the player's own included) becomes the next opponent.
+  void RandomIdEnemy();
+  int GetScoreStory() const { return playerBo - enemyBo; }
   // The character each fighter shows in the coming match.
   std::string CharacterOfPlayer1() const;
   std::string CharacterOfPlayer2() const;

@@ -1,5 +1,6 @@
 // The manager's part in the flow of a match: round ends, the next round, leaving a match.
 #include "engine/core/world.h"
+#include "engine/services/services.h"
 #include "game/core/constant.h"
 #include "game/core/manager.h"
 
@@ -65,6 +66,18 @@ void Manager::ActionWhenEndRound(bool isPlayerWin) {
   }
   if (hooks.caculateTotalCoinReward) hooks.caculateTotalCoinReward(isPlayerWin);
   if (hooks.showTextWinLose) hooks.showTextWinLose(isPlayerWin);
+}
+
+void Manager::ResetStory() {
+  curBo = playerBo = enemyBo = 0;
+  totalCurCoinReward = 0;
+  isRevivalStoryOnce = false;
+}
+
+void Manager::RandomIdEnemy() {
+  const auto& ids = setting.listIdCharacter;
+  if (!ids.empty()) idCurEnemyStory = ids[rd::Services::Of(world()).random().Range(0, static_cast<int>(ids.size()))];
+  if (hooks.refreshLoadingSkins) hooks.refreshLoadingSkins();
 }
 
 std::string Manager::CharacterOfPlayer1() const {

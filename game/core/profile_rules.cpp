@@ -58,7 +58,10 @@ void ClampSelections(Database& db, const Setting& setting) {
 }
 
 std::string PrepareForSave(Database& db) {
-  db.control = static_cast<int>(GameParameter::controllVersion);
+  // A two-player match plays one-handed for its duration only; the player's own choice is kept,
+  // so a crash mid-match never leaves the override as the stored setting.
+  ControllVersion own = GameParameter::epControll2Player ? ControllVersion::TwoHand : GameParameter::controllVersion;
+  db.control = static_cast<int>(own);
   db.RebuildPairsFromCharacters();
   return DatabaseToJson(db);
 }

@@ -22,7 +22,7 @@ void GrowProfile(Database& db, const Setting& setting);
 // and wing numbers; an unknown player-1 character falls back to the default one.
 void ClampSelections(Database& db, const Setting& setting);
 
-// Copies the control scheme in force into the profile, refreshes the stored pairs from the map,
+// Copies the player's control scheme (not a two-player match's override) into the profile, refreshes the stored pairs from the map,
 // and returns the stored text.
 std::string PrepareForSave(Database& db);
 

@@ -6,6 +6,51 @@
 
 namespace game {
 
+namespace {
+
+void ReadEndFields(UIGamePlayManager& u, rd::FieldReader& f) {
+  f.Ref("uiEndGame", &u.uiEndGame)
+      .Ref("imgBGWin", &u.imgBGWin)
+      .Ref("imgBGLose", &u.imgBGLose)
+      .Ref("imgBoPlayer2", &u.imgBoPlayer2)
+      .Ref("imgBoEnemy2", &u.imgBoEnemy2)
+      .Ref("textWinEndGame", &u.textWinEndGame)
+      .Ref("textLoseEndGame", &u.textLoseEndGame)
+      .Ref("textScore", &u.textScore)
+      .Ref("textX2CoinInButton", &u.textX2CoinInButton)
+      .Ref("buttonX2Coin", &u.buttonX2Coin)
+      .Ref("buttonReplayStoryQuickplaywinSurvival", &u.buttonReplayStoryQuickplaywinSurvival)
+      .Ref("buttonContinueStory", &u.buttonContinueStory)
+      .Ref("buttonReplayQuickplayLose", &u.buttonReplayQuickplayLose)
+      .Ref("buttonReplayQuickplayLose2", &u.buttonReplayQuickplayLose2)
+      .Ref("buttonHomeEndGame", &u.buttonHomeEndGame)
+      .Ref("buttonTryCharacter", &u.buttonTryCharacter)
+      .RefList("listUIDisableEndGameStory", &u.listUIDisableEndGameStory)
+      .Ref("hpPlayer", &u.hpPlayer)
+      .Ref("hpEnemy", &u.hpEnemy)
+      .Ref("mainCam", &u.mainCam)
+      .Float("coinFactorSurvivalWin", &u.coinFactorSurvivalWin, 0, 100000)
+      .Ref("popupRevival", &u.popupRevival)
+      .Ref("textNoThankRevival", &u.textNoThankRevival)
+      .Ref("textNoticeRevivalSurvival", &u.textNoticeRevivalSurvival)
+      .Ref("textNoticeRevivalStory", &u.textNoticeRevivalStory)
+      .Ref("buttonWatchAdsSurvival", &u.buttonWatchAdsSurvival)
+      .Ref("imgBGRevival", &u.imgBGRevival)
+      .Ref("textCountDownRevival", &u.textCountDownRevival)
+      .Float("timeCountDownRevival", &u.timeCountDownRevival, 0, 600)
+      .Ref("popRate", &u.popRate)
+      .Ref("Rate", &u.Rate)
+      .Ref("Rate_success", &u.Rate_success)
+      .Ref("popRateGift", &u.popRateGift)
+      .RefList("_Star", &u._Star)
+      .String("starOn", &u.starOn)
+      .String("starOff", &u.starOff)
+      .Ref("buttonCloseRate", &u.buttonCloseRate)
+      .Ref("buttonCloseRateGift", &u.buttonCloseRateGift);
+}
+
+}  // namespace
+
 void RegisterInGameUiTypes(rd::ComponentRegistry& types) {
   types.Register<UIGamePlayManager>("UIGamePlayManager", [](UIGamePlayManager& u, rd::FieldReader& f) {
     f.Ref("uiTopStoryMode", &u.uiTopStoryMode)
@@ -33,7 +78,11 @@ void RegisterInGameUiTypes(rd::ComponentRegistry& types) {
         .Ref("textCoinReward", &u.textCoinReward)
         .Ref("textGem", &u.textGem)
         .Ref("posEndCoin", &u.posEndCoin)
-        .Ref("posEndGem", &u.posEndGem);
+        .Ref("posEndGem", &u.posEndGem)
+        .Ref("posStartEffectCoin", &u.posStartEffectCoin)
+        .RefList("listEffectCoin", &u.listEffectCoin)
+        .RefList("listEffectGem", &u.listEffectGem);
+    ReadEndFields(u, f);
   });
   types.Register<EffectUpScore>("EffectUpScore", [](EffectUpScore& e, rd::FieldReader& f) {
     f.Int("timeEffect", &e.timeEffect, EffectUpScore::kMinTimeEffect, 100000)

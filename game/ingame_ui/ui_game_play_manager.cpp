@@ -4,7 +4,7 @@
 #include "engine/services/services.h"
 #include "game/core/game_parameter.h"
 #include "game/core/manager.h"
-#include "game/ingame_ui/profile_save.h"
+#include "game/ingame_ui/hud_helpers.h"
 #include "game/menus/backkey_manager.h"
 #include "game/menus/loading_anim.h"
 #include "game/strings_sound/sound_manager.h"
@@ -13,24 +13,15 @@ namespace game {
 
 namespace {
 
-void SetShown(const rd::Handle<rd::GameObject>& o, bool shown) {
-  if (rd::GameObject* g = o.live()) g->SetActive(shown);
-}
-
-void SetText(const rd::Handle<rd::Label>& label, const std::string& text) {
-  if (rd::Label* l = label.live()) l->text = text;
-}
+using hud::Mode;
+using hud::SetShown;
+using hud::SetText;
 
 void ShowCharacter(const rd::Handle<rd::Image>& image, const std::string& id) {
   rd::Image* i = image.live();
   Manager* m = Manager::Existing();
   if (!i || !m) return;
   if (std::optional<std::string> sprite = m->GetAvatarSprite(id)) i->sprite = *sprite;
-}
-
-GameMode Mode() {
-  Manager* m = Manager::Existing();
-  return m ? m->gameMode : GameMode::QuickPlay;
 }
 
 }  // namespace
@@ -113,7 +104,7 @@ void UIGamePlayManager::CountMatch() {
   if (m->playerBo == 0) m->lastTimePlayBo3 = static_cast<float>(now);
   if (Manager::database) {
     Manager::database->countPlayNoAds += 1;
-    SaveProfileKeepingScheme(*m);
+    m->SaveData();
   }
   if (Manager::hooks.loadFullAds) {
     Manager::hooks.loadFullAds("middle_round");

@@ -1,16 +1,30 @@
 #pragma once
 // The fight scene's interface controller, one for every mode: the top bar (portraits, names and
 // won-round markers), the second player's stick, the first-run choice of control scheme, the
-// pause popup with its music switch, and the end of the loading overlay. Pausing stops only the
-// game clock (the world's time scale); the match state in Manager is left alone.
+// pause popup with its music switch, the end of the loading overlay, and the end of a round and
+// of a match: the round's coins and big result text, the end camera, the end popups with their
+// doubling video, replay, continue, home and try buttons, the revival offer and the rating
+// prompts. Pausing stops only the game clock (the world's time scale); the match state in
+// Manager is left alone. Every timed step of the end flow belongs to this controller, so it ends
+// with the fight scene.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/sequence.h"
 #include "engine/core/singleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/ingame_ui/effect_up_score.h"
+#include "game/ingame_ui/rate_schedule.h"
+#include "game/duel/barre.h"
+#include "game/duel/camera_dual_joystick.h"
 #include "game/duel/player_direction.h"
 
 namespace game {
+
+class Manager;
 
 class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
  public:
@@ -37,11 +51,44 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   rd::Handle<rd::Button> buttonPause, buttonResume, buttonHome;
   rd::Handle<rd::Button> buttonOneHand, buttonTwoHand;
 
-  // --- the reward counters of the end popups
+  // --- the reward counters of the end popups and their fly-in icons
   rd::Handle<EffectUpScore> textCoinReward, textGem;
   rd::Handle<rd::GameObject> posEndCoin, posEndGem;  // the counters' icons, pulsed on arrival
+  rd::Handle<rd::GameObject> posStartEffectCoin;     // where the doubled coins fly from
+  std::vector<rd::Handle<rd::GameObject>> listEffectCoin, listEffectGem;
 
   bool checkAnimLoading = false;
+
+  // --- the end of a round and of a match
+  rd::Handle<rd::GameObject> uiEndGame, imgBGWin, imgBGLose, imgBoPlayer2, imgBoEnemy2;
+  rd::Handle<rd::GameObject> textWinEndGame, textLoseEndGame;
+  rd::Handle<rd::Label> textScore, textX2CoinInButton;
+  rd::Handle<rd::GameObject> buttonX2Coin, buttonReplayStoryQuickplaywinSurvival, buttonContinueStory,
+      buttonReplayQuickplayLose, buttonReplayQuickplayLose2, buttonHomeEndGame, buttonTryCharacter;
+  std::vector<rd::Handle<rd::GameObject>> listUIDisableEndGameStory;
+  rd::Handle<barre> hpPlayer, hpEnemy;
+  rd::Handle<cameraDualJoystick> mainCam;
+  int coinRewardStory = 0;
+  int coinRewardSurvival = 0;
+  float coinFactorSurvivalWin = 1;
+  bool isPlayerWin = false;
+  bool isWatchedX2Coin = false;
+  bool oneClickButtonOnlineMode = false;
+  int indexWeaponEnemy = -1;  // the weapon chooser's pick for the opponent, read at start
+
+  // --- the revival offer
+  rd::Handle<rd::GameObject> popupRevival, textNoThankRevival, textNoticeRevivalSurvival,
+      textNoticeRevivalStory, buttonWatchAdsSurvival;
+  rd::Handle<rd::Image> imgBGRevival;
+  rd::Handle<rd::Label> textCountDownRevival;
+  float timeCountDownRevival = 5;
+
+  // --- the rating prompts
+  rd::Handle<rd::GameObject> popRate, Rate, Rate_success, popRateGift;
+  std::vector<rd::Handle<rd::Image>> _Star;
+  std::string starOn = "star_on", starOff = "star_off";
+  rd::Handle<rd::Button> buttonCloseRate, buttonCloseRateGift;
+  bool closeRate = false;
 
   void OnEnable() override;
   void Start() override;
@@ -64,6 +111,39 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   void GetGemWatchAdsInter();
   void GetGemWatchAdsRewarded();
 
+  // --- end of a round and of a match
+  void CaculateTotalCoinReward(bool isPlayerWin);
+  void ShowTextWinLose(bool isWin);
+  // The end-of-match sequence: camera zoom after 2 s, the end popup 1.5 s later.
+  void ShowPopUpWinAfter();
+  void ProcessCameraEndGame(bool isPlayerWin);
+  void ShowEndGameStoryMode(bool isWin);
+  void ShowEndGameMultiplayerMode(bool isWin);
+  void ShowEndGameSurvivalMode();
+  void ShowButtonReplay();
+  void ShowButtonContinue();
+  void ShowButtonReplayQuickplayLose();
+  void ButtonX2Coin();
+  void ButtonReplay();
+  void ButtonContinueStory();
+  void ButtonTryCharacterAndWeapon();
+  void ActionShowAds();
+  // Set by the first end button that leaves the screen; every end button is refused after it.
+  bool endScreenLocked() const { return endLocked_; }
+
+  // --- the revival offer
+  // score -1: a story match (the survival score is left alone).
+  void ShowCountDownSurvival(int score);
+  void ButtonWatchAdsSurvival();
+  void ButtonNoThank();
+
+  // --- the rating prompts
+  void ShowPopupRateGift();
+  void ShowPopupRate();
+  void Rate_Star(int index);
+  void ClosePopRate();
+  void ClosePopupRateGift();
+
  private:
   void SetupTopBar();
   void SetupQuickPlayPortraits();
@@ -78,6 +158,31 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   bool CanPause() const;
   void PulseIcon(const rd::Handle<rd::GameObject>& icon);
   void AddGems(int gem);
+  void FlyIcons(const std::vector<rd::Handle<rd::GameObject>>& icons, const std::function<rd::Vec2()>& start,
+                float spread, const rd::Handle<rd::GameObject>& end, bool pulseOnArrival);
+  void WireEndButtons();
+  void ReadWeaponChooser();
+  void ShowEndPopup();
+  Manager* OpenMatchEnd(bool isWin);
+  void ResetEndButtons();
+  void ShowResult(bool winLook, bool playerMark);
+  void PayEndScreen(int coins, int shownScore, int shownEnemy);
+  void FinishEndScreen(bool isWin, int reportedValue);
+  void ScheduleRating(bool isWin);
+  void OpenScheduledRating();
+  void SetEndButtonsInteractable(bool interactable);
+  bool LockEndScreen();
+  void UnlockEndScreen();
+  void LoadFightAfter(float seconds);
+  void StartMatchmaking();
+  void EndRevival();
+  rd::Sequence PopUpWinAfter();
+  rd::Sequence RevivalCountDown(int score);
+
+  bool endLocked_ = false;
+  RatePrompt scheduledRating_ = RatePrompt::None;
+  bool revivalOpen_ = false;
+  rd::TaskId rateSuccess_ = 0, rateClose_ = 0;
 
   rd::TaskId pendingHide_ = 0;
   bool paused_ = false;

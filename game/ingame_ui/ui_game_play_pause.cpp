@@ -4,6 +4,7 @@
 #include "engine/services/services.h"
 #include "game/core/game_parameter.h"
 #include "game/core/manager.h"
+#include "game/ingame_ui/hud_helpers.h"
 #include "game/ingame_ui/ui_game_play_manager.h"
 #include "game/menus/animation_popup.h"
 #include "game/menus/backkey_manager.h"
@@ -13,15 +14,10 @@ namespace game {
 
 namespace {
 
-void Click() {
-  if (SoundManager* s = SoundManager::Existing()) s->PlaySoundClickButton(TypeSoundClick::Button);
-}
+using hud::Click;
 
 void OnClick(const rd::Handle<rd::Button>& button, UIGamePlayManager* owner, std::function<void()> fn) {
-  rd::Button* b = button.live();
-  if (!b) return;
-  b->clickSound.clear();  // every operation plays its own click
-  b->onClick.AddListener(owner, std::move(fn));
+  hud::OnClick(button.live(), owner, std::move(fn));
 }
 
 void SetAlpha(const rd::Handle<rd::Image>& image, float alpha) {
@@ -36,10 +32,9 @@ void UIGamePlayManager::WireButtons() {
   OnClick(buttonHome, this, [this] { ButtonHome(); });
   OnClick(buttonOneHand, this, [this] { ButtonSelectControl(true); });
   OnClick(buttonTwoHand, this, [this] { ButtonSelectControl(false); });
-  if (rd::Image* on = buttonMusicOn.live())
-    if (auto* b = on->gameObject().GetComponent<rd::Button>()) OnClick(rd::Handle<rd::Button>(b), this, [this] { ButtonMusicOn(); });
-  if (rd::Image* off = buttonMusicOff.live())
-    if (auto* b = off->gameObject().GetComponent<rd::Button>()) OnClick(rd::Handle<rd::Button>(b), this, [this] { ButtonMusicOff(); });
+  if (rd::Image* on = buttonMusicOn.live()) hud::OnClick(on->gameObject().GetComponent<rd::Button>(), this, [this] { ButtonMusicOn(); });
+  if (rd::Image* off = buttonMusicOff.live()) hud::OnClick(off->gameObject().GetComponent<rd::Button>(), this, [this] { ButtonMusicOff(); });
+  WireEndButtons();
 }
 
 // Owned by this controller, so the back key drops them with the scene; the next round's HUD
@@ -49,6 +44,7 @@ void UIGamePlayManager::RegisterBackActions() {
   keys->SetBackAction(BackAction::Pause, [this] { ButtonPause(); }, this);
   keys->SetBackAction(BackAction::Resume, [this] { ButtonResum(); }, this);
   keys->SetBackAction(BackAction::Home, [this] { ButtonHome(); }, this);
+  keys->SetBackAction(BackAction::NoThank, [this] { ButtonNoThank(); }, this);
 }
 
 void UIGamePlayManager::ButtonSelectControl(bool isOneHand) {
@@ -101,7 +97,9 @@ void UIGamePlayManager::HidePopupPause() {
   if (rd::GameObject* root = poupPause.live()) root->SetActive(false);
 }
 
+// From the pause popup, or as one of the end popup's buttons under its lock.
 void UIGamePlayManager::ButtonHome() {
+  if (hud::Shown(uiEndGame) && !LockEndScreen()) return;
   StopAllSequences();
   BackkeyManager* keys = BackkeyManager::Instance();
   keys->isClickButtonEndGame = true;

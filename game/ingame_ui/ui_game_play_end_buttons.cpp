@@ -1,0 +1,204 @@
+// The end popup's buttons: doubling the coins by a video, replay, continue, home and the try
+// offer. One lock covers them all: the first button that leaves the screen refuses every other,
+// so a double tap or a second finger never starts two matches or pays twice.
+#include "engine/core/world.h"
+#include "engine/services/services.h"
+#include "game/ads/orvane_constant.h"
+#include "game/core/manager.h"
+#include "game/ingame_ui/hud_helpers.h"
+#include "game/ingame_ui/ui_game_play_manager.h"
+#include "game/menus/backkey_manager.h"
+#include "game/menus/loading_anim.h"
+
+namespace game {
+
+namespace {
+
+using hud::Click;
+using hud::SetShown;
+using hud::ShowRewarded;
+
+constexpr const char* kGamePlayScene = "GamePlay";
+constexpr const char* kStoryScene = "StoryMode";
+constexpr float kLoadDelay = 1;
+constexpr int kTryAiMin = 5, kTryAiMax = 9;
+
+struct DoublingOffer {
+  int reward;
+  const char* flow;
+  const char* placement;
+};
+
+void LogClick(const std::string& what) { Orvane::Constant::LogUIInteraction("game_play", "click", what); }
+
+}  // namespace
+
+void UIGamePlayManager::WireEndButtons() {
+  hud::OnClick(buttonX2Coin, this, [this] { ButtonX2Coin(); });
+  for (auto* b : {&buttonReplayStoryQuickplaywinSurvival, &buttonReplayQuickplayLose, &buttonReplayQuickplayLose2})
+    hud::OnClick(*b, this, [this] { ButtonReplay(); });
+  hud::OnClick(buttonContinueStory, this, [this] { ButtonContinueStory(); });
+  hud::OnClick(buttonHomeEndGame, this, [this] { ButtonHome(); });
+  hud::OnClick(buttonTryCharacter, this, [this] { ButtonTryCharacterAndWeapon(); });
+  hud::OnClick(buttonWatchAdsSurvival, this, [this] { ButtonWatchAdsSurvival(); });
+  hud::OnClick(textNoThankRevival, this, [this] { ButtonNoThank(); });
+  hud::OnClick(buttonCloseRate.live(), this, [this] {
+    Click();
+    ClosePopRate();
+  });
+  hud::OnClick(buttonCloseRateGift.live(), this, [this] { ClosePopupRateGift(); });
+  for (size_t i = 0; i < _Star.size(); ++i)
+    if (rd::Image* star = _Star[i].live())
+      hud::OnClick(star->gameObject().GetComponent<rd::Button>(), this, [this, i] { Rate_Star(static_cast<int>(i) + 1); });
+}
+
+bool UIGamePlayManager::LockEndScreen() {
+  if (endLocked_) return false;
+  endLocked_ = true;
+  SetEndButtonsInteractable(false);
+  return true;
+}
+
+void UIGamePlayManager::UnlockEndScreen() {
+  endLocked_ = false;
+  SetEndButtonsInteractable(true);
+}
+
+void UIGamePlayManager::SetEndButtonsInteractable(bool interactable) {
+  for (auto* o : {&buttonX2Coin, &buttonReplayStoryQuickplaywinSurvival, &buttonContinueStory, &buttonReplayQuickplayLose,
+                  &buttonReplayQuickplayLose2, &buttonHomeEndGame, &buttonTryCharacter})
+    if (rd::GameObject* g = o->live())
+      if (rd::Button* b = g->GetComponent<rd::Button>()) b->interactable = interactable;
+}
+
+void UIGamePlayManager::ButtonX2Coin() {
+  Manager* m = Manager::Existing();
+  if (endLocked_ || isWatchedX2Coin || !m) return;
+  Click();
+  DoublingOffer offer{coinRewardStory, isPlayerWin ? "x2coin_battle_win" : "x2_coin_battle_lose", "ra_x2coin_story_mode"};
+  if (m->gameMode == GameMode::QuickPlay) offer.placement = "ra_x2coin_quick_mode";
+  if (m->gameMode == GameMode::Survival) offer = {coinRewardSurvival, "x2coin_end_survival", "ra_x2coin_survival_mode"};
+  if (m->gameMode == GameMode::TwoPlayer) offer = {coinRewardStory, "x2coin_end_twoplayer", "ra_x2coin_2player_mode"};
+  ShowRewarded([this, offer] {
+    // Paid once per screen, and never after the player has left it.
+    if (isWatchedX2Coin || endLocked_) return;
+    isWatchedX2Coin = true;
+    int gained = 2 * offer.reward;
+    if (Manager* mm = Manager::Existing(); mm && Manager::database) {
+      Manager::database->SetCoin(Manager::database->Coin() + gained);
+      mm->SaveData();
+    }
+    Orvane::Constant::LogCoinFlow(offer.flow, "in", gained);
+    SetShown(buttonX2Coin, false);
+    CallStartEffectCoin(gained);
+  }, offer.placement, *this);
+  LogClick("x2_coin_endgame");
+}
+
+void UIGamePlayManager::ActionShowAds() {
+  if (!isWatchedX2Coin) {
+    if (Manager::hooks.showFullAds) Manager::hooks.showFullAds("end_game");
+    if (Manager::hooks.loadFullAds) Manager::hooks.loadFullAds("end_game");
+  }
+  isWatchedX2Coin = false;
+}
+
+void UIGamePlayManager::LoadFightAfter(float seconds) {
+  Invoke(seconds, [this] { world().LoadScene(kGamePlayScene); });
+}
+
+// The matchmaking overlay starts the match itself once its search is staged; without it (a fight
+// started from the command line) the next match loads at once.
+void UIGamePlayManager::StartMatchmaking() {
+  LoadingAnim* loading = LoadingAnim::Existing();
+  if (loading && LoadingAnim::hooks.onSinglePlayClick) loading->CallStartLoadingOnline();
+  else world().LoadScene(kGamePlayScene);
+}
+
+void UIGamePlayManager::ButtonReplay() {
+  Manager* m = Manager::Existing();
+  if (oneClickButtonOnlineMode || !m || !LockEndScreen()) return;
+  oneClickButtonOnlineMode = true;
+  BackkeyManager* keys = BackkeyManager::Instance();
+  keys->ChangeCurrentPopup(CurrentPopup::Ingame);
+  keys->isClickButtonEndGame = true;
+  Click();
+  for (auto* b : {&buttonContinueStory, &buttonReplayStoryQuickplaywinSurvival, &buttonReplayQuickplayLose}) SetShown(*b, false);
+  switch (m->gameMode) {
+    case GameMode::Story:
+    case GameMode::TwoPlayer:
+      m->ResetStory();
+      if (LoadingAnim* loading = LoadingAnim::Existing()) loading->CallStartLoading();
+      LoadFightAfter(kLoadDelay);
+      LogClick(m->gameMode == GameMode::Story ? "replay_story_mode" : "replay_2player_mode");
+      break;
+    case GameMode::Survival:
+      m->ResetStory();
+      world().LoadScene(kGamePlayScene);
+      LogClick("replay_survival_mode");
+      break;
+    case GameMode::QuickPlay:
+      m->CheckInternet(
+          [this, m] {
+            m->ResetStory();
+            m->RandomIdEnemy();
+            StartMatchmaking();
+            LogClick("replay_quick_mode");
+          },
+          [this, m] {
+            m->ShowMessage("No internet connection!");
+            oneClickButtonOnlineMode = false;
+            UnlockEndScreen();
+            isPlayerWin ? ShowButtonReplay() : ShowButtonReplayQuickplayLose();
+          });
+      break;
+  }
+  ActionShowAds();
+}
+
+void UIGamePlayManager::ButtonContinueStory() {
+  Manager* m = Manager::Existing();
+  if (!m || !LockEndScreen()) return;
+  BackkeyManager* keys = BackkeyManager::Instance();
+  keys->isClickButtonEndGame = true;
+  Click();
+  for (auto* b : {&buttonContinueStory, &buttonReplayStoryQuickplaywinSurvival, &buttonReplayQuickplayLose}) SetShown(*b, false);
+  if (m->gameMode == GameMode::QuickPlay) {
+    keys->ChangeCurrentPopup(CurrentPopup::Ingame);
+    m->ResetStory();
+    m->RandomIdEnemy();
+    if (LoadingAnim* loading = LoadingAnim::Existing()) loading->CallStartLoading();
+    LoadFightAfter(kLoadDelay);
+    LogClick("replay_quick_mode");
+  } else if (m->gameMode == GameMode::Story) {
+    m->ResetStory();
+    keys->ChangeCurrentPopup(CurrentPopup::Menu);
+    world().LoadScene(kStoryScene);
+    LogClick("replay_story_mode");
+  }
+  ActionShowAds();
+}
+
+void UIGamePlayManager::ButtonTryCharacterAndWeapon() {
+  if (endLocked_) return;
+  Click();
+  ShowRewarded([this] {
+    Manager* m = Manager::Existing();
+    if (!m || !LockEndScreen()) return;
+    m->isTryCharacer = true;
+    m->idTempCharacter = m->idCurEnemyStory;
+    m->isTryCharacer1 = true;
+    m->isTryWeapon = true;
+    m->idTempWeapon = indexWeaponEnemy + 1;
+    m->isTryPlayer1 = true;
+    m->gameMode = GameMode::QuickPlay;
+    m->ResetStory();
+    if (Manager::hooks.setMatchAiLevel)
+      Manager::hooks.setMatchAiLevel(rd::Services::Of(world()).random().Range(kTryAiMin, kTryAiMax + 1));
+    m->RandomIdEnemy();
+    BackkeyManager::Instance()->isClickButtonEndGame = true;
+    StartMatchmaking();
+  }, "ra_try_character_weapon_ingame", *this);
+}
+
+}  // namespace game

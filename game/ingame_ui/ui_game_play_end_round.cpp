@@ -1,0 +1,65 @@
+// The end of a round and the way into the end popup: the round's coins, the big result text, and
+// the end-of-match sequence with its camera zoom. The sequence runs on this controller, so a
+// player who leaves the fight during either wait ends it with the scene.
+#include "engine/core/tween.h"
+#include "engine/core/world.h"
+#include "game/core/manager.h"
+#include "game/ingame_ui/hud_helpers.h"
+#include "game/ingame_ui/round_coins.h"
+#include "game/ingame_ui/ui_game_play_manager.h"
+
+namespace game {
+
+namespace {
+constexpr float kTextTime = 0.4f;
+constexpr float kCameraWait = 2;
+constexpr float kPopupWait = 1.5f;
+
+float HpOf(const rd::Handle<barre>& bar) {
+  barre* b = bar.live();
+  return b ? b->Hp : 0;
+}
+}  // namespace
+
+void UIGamePlayManager::CaculateTotalCoinReward(bool isPlayerWin) {
+  Manager* m = Manager::Existing();
+  if (!m) return;
+  m->totalCurCoinReward += RoundCoins(isPlayerWin, HpOf(hpPlayer), HpOf(hpEnemy), m->GetScoreStory());
+}
+
+void UIGamePlayManager::ShowTextWinLose(bool isWin) {
+  rd::GameObject* text = (isWin ? textWinEndGame : textLoseEndGame).live();
+  if (!text) return;
+  text->transform.SetLocalScale({0, 0});
+  text->SetActive(true);
+  rd::TweenOptions elastic;
+  elastic.ease = rd::Ease::kInOutElastic;
+  world().tweens().Scale(text, {1, 1}, kTextTime, elastic);
+}
+
+void UIGamePlayManager::ShowPopUpWinAfter() { StartSequence(PopUpWinAfter()); }
+
+// A scene load asked for during a wait (home, a revival reload) wins over the popup.
+rd::Sequence UIGamePlayManager::PopUpWinAfter() {
+  co_await rd::Seconds(kCameraWait);
+  if (!world().pendingScene().empty()) co_return;
+  Manager* m = Manager::Existing();
+  if (!m) co_return;
+  bool won = m->playerBo == 2;
+  ProcessCameraEndGame(won);
+  co_await rd::Seconds(kPopupWait);
+  if (!world().pendingScene().empty()) co_return;
+  if (m->gameMode == GameMode::TwoPlayer) {
+    ShowEndGameMultiplayerMode(won);
+  } else {
+    ShowEndGameStoryMode(won);
+  }
+}
+
+void UIGamePlayManager::ProcessCameraEndGame(bool isPlayerWin) {
+  if (Manager* m = Manager::Existing()) m->gameState = GameState::EndGame;
+  for (const auto& o : listUIDisableEndGameStory) hud::SetShown(o, false);
+  if (cameraDualJoystick* cam = mainCam.live()) cam->ZoomCamera(hud::Mode() == GameMode::Survival || isPlayerWin);
+}
+
+}  // namespace game

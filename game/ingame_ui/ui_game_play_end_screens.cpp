@@ -1,0 +1,176 @@
+// The end popups of every mode: the result look, the coins paid and counted up, the doubled total
+// on the video button, the score, and the end buttons shown a moment later.
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/services/services.h"
+#include "game/ads/orvane_constant.h"
+#include "game/core/game_parameter.h"
+#include "game/core/manager.h"
+#include "game/ingame_ui/hud_helpers.h"
+#include "game/ingame_ui/rate_schedule.h"
+#include "game/ingame_ui/ui_game_play_manager.h"
+#include "game/menus/animation_popup.h"
+#include "game/menus/backkey_manager.h"
+#include "game/strings_sound/resource_manager.h"
+#include "game/weapons/weapon_choose.h"
+
+namespace game {
+
+namespace {
+
+using hud::SetShown;
+
+constexpr float kButtonsDelay = 3;
+constexpr int kShownMultiple = 3;  // the video button shows the total after doubling
+constexpr int kTwoPlayerCoins = 200;
+constexpr const char* kLoginDayKey = "count_login";
+
+bool TutorialDone() { return Manager::database && Manager::database->isFirstTut; }
+
+bool Unlocked(const CharacterDB* entry) { return entry && entry->isUnlock; }
+
+}  // namespace
+
+void UIGamePlayManager::ResetEndButtons() {
+  SetShown(buttonX2Coin, true);
+  for (auto* b : {&buttonReplayStoryQuickplaywinSurvival, &buttonContinueStory, &buttonReplayQuickplayLose,
+                  &buttonReplayQuickplayLose2, &buttonTryCharacter})
+    SetShown(*b, false);
+}
+
+void UIGamePlayManager::ShowEndPopup() {
+  ReadWeaponChooser();
+  AnimationPopup::Instance()->ShowPopup(uiEndGame.live(), TypePopup::RightToLeftDefault, AnimationPopup::kTime);
+}
+
+void UIGamePlayManager::ReadWeaponChooser() {
+  if (weaponChoose* chooser = world().FindObjectOfType<weaponChoose>(true)) indexWeaponEnemy = chooser->indexWeaponEnemy;
+}
+
+Manager* UIGamePlayManager::OpenMatchEnd(bool isWin) {
+  Manager* m = Manager::Existing();
+  if (!m) return nullptr;
+  ScheduleRating(isWin);
+  ResetEndButtons();
+  isPlayerWin = isWin;
+  SetShown(textWinEndGame, false);
+  SetShown(textLoseEndGame, false);
+  ShowEndPopup();
+  return m;
+}
+
+void UIGamePlayManager::ShowResult(bool winLook, bool playerMark) {
+  SetShown(imgBGWin, winLook);
+  SetShown(imgBGLose, !winLook);
+  SetShown(imgBoPlayer2, playerMark);
+  SetShown(imgBoEnemy2, !playerMark);
+}
+
+void UIGamePlayManager::ShowEndGameStoryMode(bool isWin) {
+  Manager* m = OpenMatchEnd(isWin);
+  if (!m) return;
+  coinRewardStory = m->totalCurCoinReward;
+  ShowResult(isWin, isWin);
+  GameMode mode = m->gameMode;
+  Invoke(kButtonsDelay, [this, isWin, mode] {
+    if (isWin && mode == GameMode::Story) ShowButtonContinue();
+    else if (!isWin && mode == GameMode::QuickPlay) ShowButtonReplayQuickplayLose();
+    else ShowButtonReplay();
+  });
+  Orvane::Constant::LogCoinFlow(isWin ? "win_battle" : "lose_battle", "in", coinRewardStory);
+  PayEndScreen(coinRewardStory, m->playerBo, m->enemyBo);
+  // The story progress is not kept yet, so its frontier index is always the first level.
+  FinishEndScreen(isWin, 0);
+}
+
+// Two players share one device and one purse: the same coins and the win look whoever won.
+void UIGamePlayManager::ShowEndGameMultiplayerMode(bool isWin) {
+  Manager* m = OpenMatchEnd(isWin);
+  if (!m) return;
+  coinRewardStory = kTwoPlayerCoins;
+  ShowResult(true, true);
+  Invoke(kButtonsDelay, [this] { ShowButtonReplay(); });
+  Orvane::Constant::LogCoinFlow("end_mode_2player", "in", coinRewardStory);
+  PayEndScreen(coinRewardStory, m->playerBo, m->enemyBo);
+  FinishEndScreen(isWin, 0);
+}
+
+void UIGamePlayManager::ShowEndGameSurvivalMode() {
+  Manager* m = Manager::Existing();
+  if (!m) return;
+  ResetEndButtons();
+  ShowEndPopup();
+  SetShown(imgBGWin, true);
+  SetShown(imgBGLose, false);
+  coinRewardSurvival = static_cast<int>(coinFactorSurvivalWin * m->scoreSurvival);
+  Orvane::Constant::LogCoinFlow("end_survival", "in", coinRewardSurvival);
+  PayEndScreen(coinRewardSurvival, m->scoreSurvival, -1);
+  Invoke(kButtonsDelay, [this] { ShowButtonReplay(); });
+  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameWinLose);
+  Orvane::Constant::LogLevelStatusFinishMode(m->scoreSurvival, false);
+}
+
+// shownEnemy below 0: a survival score, shown alone.
+void UIGamePlayManager::PayEndScreen(int coins, int shownScore, int shownEnemy) {
+  Manager* m = Manager::Existing();
+  if (m && Manager::database) {
+    Manager::database->SetCoin(Manager::database->Coin() + coins);
+    m->SaveData();
+  }
+  CallStartEffectCoinDefault(coins);
+  hud::SetText(textX2CoinInButton, std::to_string(coins * kShownMultiple));
+  hud::SetText(textScore, shownEnemy < 0 ? std::to_string(shownScore)
+                                         : ResourceManager::GetString("end_score", shownScore, shownEnemy));
+}
+
+void UIGamePlayManager::FinishEndScreen(bool isWin, int reportedValue) {
+  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameWinLose);
+  Orvane::Constant::LogLevelStatusFinishMode(reportedValue, isWin);
+  OpenScheduledRating();
+}
+
+// Counted before the coins are paid, so the counters reach the store with that save.
+void UIGamePlayManager::ScheduleRating(bool isWin) {
+  scheduledRating_ = RatePrompt::None;
+  if (!Manager::database) return;
+  rd::PrefStore& prefs = rd::Services::Of(world()).prefs();
+  int stage = prefs.GetInt(GameParameter::FirstShowRate, 0);
+  RateStep step = ScheduleRatePrompt(*Manager::database, stage, prefs.GetInt(kLoginDayKey, 0),
+                                     prefs.GetInt(GameParameter::KeyStar, 0), isWin);
+  if (step.prompt == RatePrompt::None) return;
+  prefs.SetInt(GameParameter::FirstShowRate, step.stage);
+  scheduledRating_ = step.prompt;
+}
+
+// Opened last, so it sits over the end popup for the eye and for the back key.
+void UIGamePlayManager::OpenScheduledRating() {
+  if (scheduledRating_ == RatePrompt::Gift) ShowPopupRateGift();
+  if (scheduledRating_ == RatePrompt::Rating) ShowPopupRate();
+  scheduledRating_ = RatePrompt::None;
+}
+
+void UIGamePlayManager::ShowButtonReplay() {
+  SetShown(buttonReplayStoryQuickplaywinSurvival, TutorialDone());
+  SetShown(buttonHomeEndGame, true);
+}
+
+void UIGamePlayManager::ShowButtonContinue() {
+  SetShown(buttonContinueStory, TutorialDone());
+  SetShown(buttonHomeEndGame, true);
+}
+
+// After a quick-play loss the player may try the rival's fighter and weapon, when either is locked.
+void UIGamePlayManager::ShowButtonReplayQuickplayLose() {
+  SetShown(buttonHomeEndGame, true);
+  Manager* m = Manager::Existing();
+  Database* db = Manager::database.get();
+  bool characterOpen = !db || !m || Unlocked(db->characters.Find(m->idCurEnemyStory));
+  bool weaponOpen = !db || indexWeaponEnemy < 0 || indexWeaponEnemy >= static_cast<int>(db->weapons.size()) ||
+                    db->weapons[indexWeaponEnemy].isUnlock;
+  bool nothingToTry = characterOpen && weaponOpen;
+  SetShown(nothingToTry ? buttonReplayQuickplayLose : buttonReplayQuickplayLose2, TutorialDone());
+  SetShown(buttonTryCharacter, !nothingToTry);
+}
+
+}  // namespace game
