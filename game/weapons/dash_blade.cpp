@@ -57,18 +57,13 @@ void DashBlade::recupstate() {
   OnGauge(GaugeMoment::kRefill);
 }
 
+// A computer's blade follows its fighter's steering, damped; a player's reads the fighter's stick.
 rd::Vec2 DashBlade::RawInput() {
   PlayerDirection* fighter = DirPlayer.get();
-  if (fighter && fighter->AI) {
-    JoystickOnZero = false;
-    return fighter->direction * kComputerInputScale;
-  }
-  Joystick* stick = PlayerOneOrTwo ? rightJoystick.get() : nullptr;
-  if (!PlayerOneOrTwo) {
-    const GameManager* config = SkinChoose.get();
-    stick = config && config->OnePlayer && !config->LeftUser ? rightJoystick.get() : leftJoystick.get();
-  }
-  if (!stick && fighter) stick = fighter->steeringStick();
+  JoystickOnZero = false;
+  if (!fighter) return {};
+  if (fighter->AI) return fighter->direction * kComputerInputScale;
+  Joystick* stick = fighter->steeringStick();
   if (!stick) return {};
   stick->Refresh();
   JoystickOnZero = stick->IsTouching;
@@ -81,22 +76,11 @@ void DashBlade::FixedUpdate() {
   const rd::Vec2 raw = RecupHit >= kSteerFreeBelow ? Powerhit / 2 : RawInput();
   if (raw != rd::Vec2{}) Powerhit = raw * 2;
   direction = raw.Normalized();
-  Gesture();
-  timeFirsAtt += 1;
+  gesture.Step(direction, JoystickOnZero, true);
   RechargeLock();
   if (!dashing()) HandlingForce();
   if (dashing()) DashStep();
   ServeGesture();
-}
-
-// Armed and fired whether or not the gauge is full: only the launch looks at the gauge.
-void DashBlade::Gesture() {
-  const float length = direction.Length();
-  if (length > kGestureArm && timeFirsAtt > kWarmUpSteps) PowerhitReady = true;
-  if (length == 0 && PowerhitReady && !JoystickOnZero) {
-    PowerhitReady = false;
-    directionChosen = true;
-  }
 }
 
 void DashBlade::RechargeLock() {
@@ -124,17 +108,15 @@ void DashBlade::DashMotion() {
 }
 
 void DashBlade::ServeGesture() {
-  if (!directionChosen) return;
   const PlayerDirection* fighter = DirPlayer.get();
-  const bool computer = fighter && fighter->AI;
-  if (GameParameter::controllVersion == ControllVersion::OneHand || computer) Launch();
+  if (gesture.directionChosen && ServesGestureNow(GameParameter::controllVersion, fighter && fighter->AI)) Launch();
 }
 
 void DashBlade::DoAttack() { Launch(); }
 
 void DashBlade::Launch() {
-  directionChosen = false;
-  if (gaugeFull() && timeFirsAtt > kWarmUpSteps) {
+  gesture.directionChosen = false;
+  if (gaugeFull() && gesture.timeFirsAtt > ReleaseGesture::kWarmUpSteps) {
     Play(PowerAbility);
     RecupHit = kDashSteps;
     ShowEffect(skillEffect, true);

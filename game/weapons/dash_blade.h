@@ -11,6 +11,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 #include "game/duel/action_weapon.h"
+#include "game/weapons/release_gesture.h"
 
 namespace rd {
 class AudioSource;
@@ -21,7 +22,6 @@ namespace game {
 
 class GameManager;
 class Jambe;
-class Joystick;
 class PlayerDirection;
 
 class DashBlade : public rd::Behaviour, public IActionWeapon {
@@ -33,8 +33,6 @@ class DashBlade : public rd::Behaviour, public IActionWeapon {
   static constexpr int kDashSteps = 100;
   // While the dash counter is at least this, the stick does not steer the blade.
   static constexpr int kSteerFreeBelow = 30;
-  static constexpr int kWarmUpSteps = 100;
-  static constexpr float kGestureArm = 0.2f;
   // A computer fighter's steering is four times a stick's full travel.
   static constexpr float kComputerInputScale = 0.25f;
 
@@ -48,10 +46,9 @@ class DashBlade : public rd::Behaviour, public IActionWeapon {
   bool zeroAtteintGaz = false;
   rd::Handle<rd::GameObject> Jambe1, Jambe2;  // the fighter's legs when unset
   rd::Handle<Jambe> Jambecode1, Jambecode2;
-  int timeFirsAtt = 0;
-  bool PowerhitReady = false, directionChosen = false, JoystickOnZero = false;
+  ReleaseGesture gesture;  // armed and fired whatever the gauge: only the launch looks at it
+  bool JoystickOnZero = false;
   bool PlayerOneOrTwo = false;  // taken from the fighter holding the blade
-  rd::Handle<Joystick> leftJoystick, rightJoystick;
   rd::Handle<PlayerDirection> DirPlayer;
   rd::Handle<GameManager> SkinChoose;
   rd::Handle<rd::AudioSource> source;  // "SoundEffect"'s when unset
@@ -88,7 +85,6 @@ class DashBlade : public rd::Behaviour, public IActionWeapon {
  private:
   void FindOwnParts();
   rd::Vec2 RawInput();
-  void Gesture();
   void DashStep();
   void ServeGesture();
   void Launch();

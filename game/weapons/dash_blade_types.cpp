@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 void ReadDash(DashBlade& d, rd::FieldReader& f) {
-  f.Ref("rbSword", &d.rbSword).Float("speed2", &d.speed2, 0, 1000).Ref("skillEffect", &d.skillEffect);
+  f.Ref("rbSword", &d.rbSword).Float("speed2", &d.speed2, 0, 1e5f).Ref("skillEffect", &d.skillEffect);
   f.Bool("zeroAtteintGaz", &d.zeroAtteintGaz).Ref("source", &d.source).String("PowerAbility", &d.PowerAbility);
 }
 
