@@ -10,9 +10,12 @@
 #include "engine/app/script_verbs.h"
 #include "engine/core/frame_driver.h"
 #include "engine/core/world.h"
+#include "game/ads/ads_install.h"
+#include "game/ads/analytics_match_facts.h"
 #include "game/core/game_setup.h"
 #include "game/duel/ai_install.h"
 #include "game/duel/duel_install.h"
+#include "game/duel/game_manager.h"
 
 namespace {
 
@@ -57,6 +60,40 @@ bool ReadQuickFight(const rd::Args& args, game::QuickFightOptions& out) {
   return error.empty();
 }
 
+// --analytics-log FILE --ad-load-delay S --ad-video-seconds S: false on a malformed value.
+bool ReadAdsOptions(const rd::Args& args, game::AdsInstallOptions& out) {
+  out.analyticsLog = args.Get("analytics-log", "");
+  struct Seconds {
+    const char* option;
+    float* value;
+  };
+  for (Seconds s : {Seconds{"ad-load-delay", &out.desktop.loadDelay}, Seconds{"ad-video-seconds", &out.desktop.videoSeconds}}) {
+    auto text = args.Get(s.option);
+    if (!text) continue;
+    float v = 0;
+    char tail = 0;
+    if (std::sscanf(text->c_str(), "%f%c", &v, &tail) != 1 || v < 0 || v > 600) {
+      std::fprintf(stderr, "ragduel: --%s expects seconds 0..600, got \"%s\"\n", s.option, text->c_str());
+      return false;
+    }
+    *s.value = v;
+  }
+  return true;
+}
+
+// The end-of-match report reads the match weapon and the computer's level from the match
+// configuration, which sits above the ad front.
+void ConnectAnalyticsFacts() {
+  game::AnalyticsMatchFacts::matchWeaponNumber = [] {
+    game::GameManager* config = game::GameManager::instance.get();
+    return config ? config->weaponB : 0;
+  };
+  game::AnalyticsMatchFacts::matchAiLevel = [] {
+    game::GameManager* config = game::GameManager::instance.get();
+    return config ? config->AiLevel : 0;
+  };
+}
+
 // Adds the --script runner; false when the file cannot be read or parsed.
 rd::ScriptRunner* InstallScript(rd::World& world, const std::string& path) {
   std::ifstream in(path);
@@ -96,6 +133,14 @@ int PlayCommand(const rd::Args& args) {
     if (!ReadQuickFight(args, fight)) return 2;
     game::BootIntoQuickFight(fight);
   }
+  // After the quick fight's start-up, which the ad front's start-up then leaves in charge.
+  game::AdsInstallOptions ads;
+  if (!ReadAdsOptions(args, ads)) return 2;
+  if (std::string error; !game::InstallAds(world, ads, &error)) {
+    std::fprintf(stderr, "ragduel: %s\n", error.c_str());
+    return 2;
+  }
+  ConnectAnalyticsFacts();
   if (script) rd::RegisterScriptVerbs(*script, world);
   if (script && !script->Validate()) return 3;
   // A scripted run may start on another scene (the interface test screen, "UiTest").

@@ -13,7 +13,6 @@
 
 namespace game {
 
-class Splash;
 class splPageControl;
 namespace SDK::Api {
 class InterstitialAdControl;
@@ -43,7 +42,7 @@ class AdsManager final : public rd::Behaviour {
   // video was watched to the end. `placement` names the offer at the call site only.
   void ShowRewarded(std::function<void()> reward, const std::string& placement);
   // The same, but the reward is dropped if `owner` is gone by the time the video ends.
-  void ShowRewarded(std::function<void()> reward, const std::string& placement, const rd::Object& owner);
+  void ShowRewarded(std::function<void()> reward, const std::string& placement, rd::Object& owner);
   void ShowBanner();
   void HideBanner();
 
@@ -56,12 +55,12 @@ class AdsManager final : public rd::Behaviour {
 
   std::unique_ptr<SDK::Api::InterstitialAdControl> interAdControl;
   std::unique_ptr<SDK::Api::RewaredAdControl> rewardAds;
-  rd::Handle<splPageControl> _splPage;
-  rd::Handle<Splash> splash;
+  rd::Handle<splPageControl> _splPage;  // the boot screen's start-up page, while it lives
   ListMoregame _listMoregame;
 
  private:
   void EnsureInterstitial();
+  void EnsureRewarded();
   bool OnSplash() const;
   void ContinueToGame();
   void onAdLoaded(const AdListenerEventAgr& e);
@@ -73,7 +72,8 @@ class AdsManager final : public rd::Behaviour {
   void HandleVideoAdsClose(const AdListenerEventAgr& e);
 
   std::function<void()> reward;
-  std::weak_ptr<bool> rewardOwner_;
+  // The reward's screen when one was given: a reward whose screen is gone is dropped.
+  rd::Handle<rd::Object> rewardOwner_;
   bool rewardOwned_ = false;
   bool initDone_ = false;
 

@@ -1,0 +1,189 @@
+#include "game/ads/ads_manager.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/services/services.h"
+#include "game/ads/interstitial_ad_control.h"
+#include "game/ads/rewared_ad_control.h"
+#include "game/ads/constant_sdk.h"
+#include "game/ads/spl_page_control.h"
+#include "game/core/constant.h"
+
+namespace game {
+
+AdsManager::AdsManager() = default;
+AdsManager::~AdsManager() = default;
+
+void AdsManager::Awake() {
+  if (instance && instance != this) {
+    world().Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  world().DontDestroyOnLoad(&gameObject());
+}
+
+void AdsManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void AdsManager::Init(const std::string& dataMoregame) {
+  if (initDone_) return;
+  initDone_ = true;
+  _listMoregame = ParseListMoregame(dataMoregame);
+  EnsureInterstitial();
+  if (OnSplash()) interAdControl->LoadAds(Constant::ADS_PLAY_GAME);
+  EnsureRewarded();
+  LoadRewarded();
+}
+
+void AdsManager::EnsureInterstitial() {
+  if (interAdControl) return;
+  interAdControl = std::make_unique<SDK::Api::InterstitialAdControl>();
+  interAdControl->RegisterListener();
+  interAdControl->AdLoaded.AddListener([this](const AdListenerEventAgr& e) { onAdLoaded(e); });
+  interAdControl->AdError.AddListener([this](const AdListenerEventAgr& e) { onAdError(e); });
+  interAdControl->AdDismissed.AddListener([this](const AdListenerEventAgr& e) { onAdDismiss(e); });
+}
+
+void AdsManager::EnsureRewarded() {
+  if (rewardAds) return;
+  rewardAds = std::make_unique<SDK::Api::RewaredAdControl>();
+  rewardAds->RegisterListener();
+  rewardAds->AdRewardedVideoErrors.AddListener([this](const AdListenerEventAgr& e) { HandleVideoFailToLoad(e); });
+  rewardAds->AdRewardedVideoLoaded.AddListener([this](const AdListenerEventAgr& e) { HandleVideoAdLoaded(e); });
+  rewardAds->AdRewardedVideoSuccess.AddListener([this](const AdListenerEventAgr& e) { HandleVideoFinish(e); });
+  rewardAds->AdRewardedVideoClose.AddListener([this](const AdListenerEventAgr& e) { HandleVideoAdsClose(e); });
+}
+
+// --- interstitials
+
+void AdsManager::LoadFullAds(const std::string& placement) {
+  if (_isFullAdsReady) return;
+  _isFullAdsReady = true;
+  _paramCheck = placement;
+  EnsureInterstitial();
+  interAdControl->LoadAds(placement);
+}
+
+void AdsManager::ShowFullAds(const std::string& placement) {
+  _paramCheck = placement;
+  EnsureInterstitial();
+  interAdControl->ShowAds(placement);
+}
+
+bool AdsManager::OnSplash() const { return world().activeScene() == kSplashScene; }
+
+void AdsManager::ContinueToGame() {
+  if (splPageControl* page = _splPage.live()) page->StartGame();
+}
+
+void AdsManager::onAdLoaded(const AdListenerEventAgr&) {
+  if (OnSplash())
+    interAdControl->ShowAds(Constant::ADS_PLAY_GAME);
+  else
+    _isFullAdsReady = true;
+}
+
+void AdsManager::onAdError(const AdListenerEventAgr&) {
+  if (!OnSplash()) {
+    _isFullAdsReady = false;
+    return;
+  }
+  if (rd::Services::Of(world()).system().InternetReachable())
+    ContinueToGame();
+  else if (splPageControl* page = _splPage.live())
+    page->ShowNetworkPopup();
+}
+
+void AdsManager::onAdDismiss(const AdListenerEventAgr&) {
+  if (!OnSplash()) {
+    _isFullAdsReady = false;
+    return;
+  }
+  interAdControl->ShowAds(Constant::ADS_PLAY_GAME);
+  Invoke(kContinueAfterDismiss, [this] { ContinueToGame(); });
+}
+
+// --- rewarded videos
+
+void AdsManager::LoadRewarded() {
+  EnsureRewarded();
+  rewardAds->LoadRewardVideo(kRewardPlacement);
+}
+
+void AdsManager::ShowRewarded(std::function<void()> action, const std::string&) {
+  if (_isRewardReady) {
+    reward = std::move(action);
+    rewardOwner_.Reset();
+    rewardOwned_ = false;
+    rewardAds->ShowRewardVideo(kRewardPlacement);
+  } else if (_isReadyClick) {
+    _isReadyClick = false;
+    LoadRewarded();
+  }
+}
+
+void AdsManager::ShowRewarded(std::function<void()> action, const std::string& placement, rd::Object& owner) {
+  bool showing = _isRewardReady;
+  ShowRewarded(std::move(action), placement);
+  if (!showing) return;
+  rewardOwner_.Reset(&owner);
+  rewardOwned_ = true;
+}
+
+void AdsManager::HandleVideoAdLoaded(const AdListenerEventAgr&) {
+  _isRewardReady = true;
+  _isReadyClick = true;
+}
+
+void AdsManager::HandleVideoFailToLoad(const AdListenerEventAgr&) {
+  _isRewardReady = false;
+  _isReadyClick = true;
+}
+
+// The action is taken out before it runs: a second success report, or one after the close, finds
+// nothing to pay.
+void AdsManager::HandleVideoFinish(const AdListenerEventAgr&) {
+  std::function<void()> action = std::move(reward);
+  reward = nullptr;
+  bool ownerGone = rewardOwned_ && !rewardOwner_.live();
+  rewardOwned_ = false;
+  rewardOwner_.Reset();
+  if (action && !ownerGone) action();
+}
+
+void AdsManager::HandleVideoAdsClose(const AdListenerEventAgr&) {
+  reward = nullptr;
+  rewardOwned_ = false;
+  rewardOwner_.Reset();
+  if (!_isRewardReady) return;
+  _isRewardReady = false;
+  LoadRewarded();
+}
+
+// --- banner (no screen shows one)
+
+void AdsManager::ShowBanner() {
+  if (ConstantSdk::sdkControl) ConstantSdk::sdkControl->ShowBanner(ConstantSdk::BANNER_PLACEMENT, ConstantSdk::BANNER_POSITION);
+}
+
+void AdsManager::HideBanner() {
+  if (ConstantSdk::sdkControl) ConstantSdk::sdkControl->HideBanner();
+}
+
+// --- flags
+
+bool AdsManager::IsRewardReady() { return _isRewardReady; }
+bool AdsManager::IsFullAdsReady() { return _isFullAdsReady; }
+bool AdsManager::IsReadyClick() { return _isReadyClick; }
+const std::string& AdsManager::ParamCheck() { return _paramCheck; }
+
+void AdsManager::ResetFlags() {
+  _isFullAdsReady = false;
+  _isRewardReady = false;
+  _isReadyClick = false;
+  _paramCheck.clear();
+}
+
+}  // namespace game
