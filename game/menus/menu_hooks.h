@@ -24,6 +24,8 @@ struct MenuHooks {
   // sprite ("" while none is loaded).
   std::function<void()> startSocialLogin;
   std::function<std::string()> socialAvatar;
+  // The flag sprite of a lower-case country code.
+  std::function<std::string(const std::string& countryCode)> flagSprite;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/menus/collection_types.h"
 #include "game/menus/loading_anim.h"
 #include "game/menus/loading_anim_art.h"
+#include "game/menus/menu_types.h"
 #include "game/menus/text_loading.h"
 
 namespace game {
@@ -48,6 +49,7 @@ void RegisterMenuTypes(rd::ComponentRegistry& types) {
     ReadGraphic(s, f);
     f.Int("dots", &s.dots, 1, 60).Float("turnsPerSecond", &s.turnsPerSecond, -10, 10);
   });
+  RegisterMainMenuTypes(types);
 }
 
 }  // namespace game

@@ -48,6 +48,8 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   rd::Handle<rd::Image> iconRewardLoginPopup;
   std::string iconRewardDay3, iconRewardDay7;
   rd::Handle<rd::GameObject> button7Day, buttonLikeFB;
+  // The game's social page: in the social network's app when it is installed, else in a browser.
+  std::string socialAppPackage, likePageInApp, likePageWeb;
   std::vector<rd::Handle<rd::Image>> _Star;
   std::string starOn = "icon_star_on", starOff = "icon_star_off";
   rd::Handle<rd::GameObject> Rate, Rate_success;
@@ -128,7 +130,9 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void ButtonCloseSurvivalMode();
   void ButtonShow2PlayerMode();
   void ButtonClose2PlayerMode();
+  // The collection screen, and its two-player panel.
   void ButtonOpenCollection();
+  void ButtonOpenTwoPlayer();
 
   // --- social panel
   void InitFacebook();

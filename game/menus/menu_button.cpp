@@ -1,0 +1,63 @@
+#include "game/menus/menu_button.h"
+
+#include <array>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "game/menus/ui_menu_manager.h"
+
+namespace game {
+
+namespace {
+
+using M = UIMenuManager;
+
+template <void (M::*Op)()>
+void Call(M& m, int) {
+  (m.*Op)();
+}
+
+const std::array kActions = {
+    MenuAction{"Setting", Call<&M::ButtonShowSetting>, true},
+    MenuAction{"CloseSetting", Call<&M::ButtonCloseSetting>, true},
+    MenuAction{"Music", Call<&M::ButtonMusic>, true},
+    MenuAction{"OneHand", Call<&M::ChangeTypeControll1Hand>, true},
+    MenuAction{"TwoHand", Call<&M::ChangeTypeControll2Hand>, true},
+    MenuAction{"FreeCoinPopup", Call<&M::OpenPopupFreeCoin>, false},
+    MenuAction{"FreeCoinVideo", Call<&M::ClickButtonFreeCoin>, false},
+    MenuAction{"CloseFreeCoin", Call<&M::ClosePopupFreeCoin>, true},
+    MenuAction{"RateStar", [](M& m, int stars) { m.Rate_Star(stars); }, false},
+    MenuAction{"CloseRate", Call<&M::ClosePopRate>, true},
+    MenuAction{"CloseNoInternet", Call<&M::ClosePopupNoInternet>, true},
+    MenuAction{"CloseGift", Call<&M::ClosePanelFistGift>, false},
+    MenuAction{"LikePage", Call<&M::ButtonClickLinkFB>, false},
+    MenuAction{"SocialLogin", Call<&M::OnFbClick>, true},
+    MenuAction{"Login7Day", Call<&M::OpenLogin7Day>, true},
+    MenuAction{"Shop", Call<&M::ButtonShowShop>, true},
+    MenuAction{"Ranking", Call<&M::ShowPopupRanking>, true},
+    MenuAction{"FreeChest", Call<&M::ButtonFreeChest>, true},
+    MenuAction{"QuickPlay", Call<&M::ButtonQuickPlayMode>, true},
+    MenuAction{"TwoPlayer", Call<&M::ButtonOpenTwoPlayer>, true},
+    MenuAction{"Collection", Call<&M::ButtonOpenCollection>, false},
+    MenuAction{"ComingSoon", Call<&M::ButtonComingSoon>, true},
+};
+
+}  // namespace
+
+const MenuAction* FindMenuAction(std::string_view name) {
+  for (const MenuAction& a : kActions)
+    if (a.name == name) return &a;
+  return nullptr;
+}
+
+void MenuButton::Awake() {
+  const MenuAction* found = FindMenuAction(action);
+  auto* button = gameObject().GetComponent<rd::Button>();
+  if (!found || !button) return;
+  if (found->ownClick) button->clickSound.clear();
+  button->onClick.AddListener(this, [found, this] {
+    if (UIMenuManager* menu = UIMenuManager::Existing()) found->run(*menu, value);
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,256 @@
+// The main menu's popups: settings, free coins, ranking, no internet, seven-day login, the gift
+// panel and the like-page reward.
+#include "engine/core/world.h"
+#include "engine/services/services.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/orvane_constant.h"
+#include "game/core/character_ids.h"
+#include "game/core/constant.h"
+#include "game/core/game_parameter.h"
+#include "game/core/manager.h"
+#include "game/menus/animation_popup.h"
+#include "game/menus/backkey_manager.h"
+#include "game/menus/ui_menu_manager.h"
+#include "game/strings_sound/resource_manager.h"
+#include "game/strings_sound/sound_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kClosePause = 0.3f;  // ranking and rating close a little slower
+constexpr int kLoginDays = 7;
+
+void SetState(CurrentPopup state) { BackkeyManager::Instance()->ChangeCurrentPopup(state); }
+
+void Toast(const char* key) {
+  if (Manager* manager = Manager::Existing()) manager->ShowMessage(ResourceManager::GetString(key));
+}
+
+void Show(const rd::Handle<rd::GameObject>& o, bool shown) {
+  if (rd::GameObject* object = o.live()) object->SetActive(shown);
+}
+
+}  // namespace
+
+void UIMenuManager::OpenPanel(rd::GameObject* root, rd::GameObject* content, float time) {
+  AnimationPopup::Instance()->OpenPopup(root, content, TypePopup::Scale, time);
+}
+
+void UIMenuManager::ClosePanel(rd::GameObject* root, rd::GameObject* content, float rootDelay) {
+  AnimationPopup::Instance()->ClosePopup(root, content, TypePopup::Scale, rootDelay);
+}
+
+void UIMenuManager::ButtonComingSoon() {
+  Click(false);
+  Toast("toast_coming_soon");
+}
+
+// --- shop (its screen nests into the menu later; until then the button says so)
+
+void UIMenuManager::ButtonShowShop() {
+  if (!popupShop.live()) return ButtonComingSoon();
+  Click(false);
+  OpenPanel(popupShop.live(), contentPopupShop.live(), AnimationPopup::kTime);
+  SetState(CurrentPopup::MenuShop);
+  if (hooks.refreshShop) hooks.refreshShop();
+  Log("click", "shop");
+}
+
+void UIMenuManager::ButtonCloseShop() {
+  ClosePanel(popupShop.live(), contentPopupShop.live(), AnimationPopup::kTime);
+  SetState(CurrentPopup::Menu);
+  Log("close", "shop");
+}
+
+// --- settings
+
+void UIMenuManager::ButtonShowSetting() {
+  Click(false);
+  OpenPanel(popupSetting.live(), contentPopupSetting.live(), AnimationPopup::kTime);
+  SetState(CurrentPopup::MenuSetting);
+  Log("click", "show_setting");
+}
+
+void UIMenuManager::ButtonCloseSetting() {
+  ClosePanel(popupSetting.live(), contentPopupSetting.live(), AnimationPopup::kTime);
+  SetState(CurrentPopup::Menu);
+  Log("click", "close_setting");
+}
+
+void UIMenuManager::ButtonMusicOn() {
+  SoundManager::SetMuted(false);
+  RefreshMusicButton();
+  Click(false);
+  Log("click", "change_setting_sound");
+}
+
+void UIMenuManager::ButtonMusicOff() {
+  SoundManager::SetMuted(true);
+  RefreshMusicButton();
+  Click(false);
+  Log("click", "change_setting_sound");
+}
+
+void UIMenuManager::ButtonMusic() { SoundManager::IsMuted() ? ButtonMusicOn() : ButtonMusicOff(); }
+
+// The switch shows what a tap does: musicOn while the music is off.
+void UIMenuManager::RefreshMusicButton() {
+  if (rd::Image* button = buttonMusic.live()) button->sprite = SoundManager::IsMuted() ? musicOn : musicOff;
+}
+
+void UIMenuManager::ChangeTypeControll1Hand() {
+  GameParameter::controllVersion = ControllVersion::OneHand;
+  RefreshControlMarkers();
+  Click(false);
+  Log("click", "change_control)");
+}
+
+void UIMenuManager::ChangeTypeControll2Hand() {
+  GameParameter::controllVersion = ControllVersion::TwoHand;
+  RefreshControlMarkers();
+  Click(false);
+  Log("click", "change_control)");
+}
+
+void UIMenuManager::RefreshControlMarkers() {
+  ControllVersion v = GameParameter::controllVersion;
+  if (v != ControllVersion::OneHand && v != ControllVersion::TwoHand) return;
+  Show(button1HandSelected, v == ControllVersion::OneHand);
+  Show(button2HandSelected, v == ControllVersion::TwoHand);
+}
+
+// --- free coins
+
+void UIMenuManager::OpenPopupFreeCoin() { OpenPanel(popupFreeCoin.live(), contentPopupFreeCoin.live(), AnimationPopup::kTime); }
+
+void UIMenuManager::ClickButtonFreeCoin() {
+  Log("click", "free_coin_menu");
+  AdsManager* ads = AdsManager::instance;
+  if (!ads) return Toast("toast_video_not_ready");
+  ads->ShowRewarded(
+      [this] {
+        SetCoinNoText(kFreeCoinReward);
+        ClosePopupFreeCoin();
+        CallStartEffectCoin(kAnchorFreeCoin, kFreeCoinReward);
+      },
+      Constant::RA_FREE_COIN_MENU, *this);
+}
+
+void UIMenuManager::ClosePopupFreeCoin() { ClosePanel(popupFreeCoin.live(), contentPopupFreeCoin.live(), AnimationPopup::kTime); }
+
+// --- ranking (its boards come with the online screens)
+
+void UIMenuManager::ShowPopupRanking() {
+  if (!popupRanking.live()) return ButtonComingSoon();
+  if (!rd::Services::Of(world()).system().InternetReachable()) return ShowPopupNoInternet();
+  OpenPanel(popupRanking.live(), contentPopupRanking.live(), AnimationPopup::kTime);
+  SetState(CurrentPopup::MenuRanking);
+}
+
+void UIMenuManager::ClosePopupRanking() {
+  ClosePanel(popupRanking.live(), contentPopupRanking.live(), kClosePause);
+  SetState(CurrentPopup::Menu);
+}
+
+// --- no internet
+
+void UIMenuManager::ShowPopupNoInternet() {
+  OpenPanel(popupNoInternet.live(), contentPopupInternet.live(), AnimationPopup::kTime);
+}
+
+void UIMenuManager::ClosePopupNoInternet() {
+  ClosePanel(popupNoInternet.live(), contentPopupInternet.live(), AnimationPopup::kTime);
+}
+
+// --- seven-day login (the reward screen fills uiLogin7Day; without it the button says so)
+
+void UIMenuManager::OpenLogin7Day() {
+  if (!uiLogin7Day.live() || !hooks.login7DayCount) return ButtonComingSoon();
+  Click(false);
+  OpenPanel(uiLogin7Day.live(), contentUILogin7Day.live(), AnimationPopup::kTime);
+}
+
+void UIMenuManager::ClosePopupLogin7Day() {
+  ClosePanel(uiLogin7Day.live(), contentUILogin7Day.live(), AnimationPopup::kTime);
+  SetState(CurrentPopup::Menu);
+}
+
+void UIMenuManager::CheckLogin7Day() {
+  if (!hooks.login7DayCount || !hooks.login7DayClaimedToday) return;
+  if (hooks.login7DayCount() > kLoginDays) return Show(button7Day, false);
+  if (hooks.login7DayClaimedToday()) return;
+  OpenPanel(uiLogin7Day.live(), contentUILogin7Day.live(), 0.15f);
+  SetState(CurrentPopup::MenuPopup7Day);
+}
+
+// --- gift panel
+
+void UIMenuManager::ClosePanelFistGift() {
+  Show(panelFirstGift, false);
+  Database* profile = Manager::database.get();
+  if (!profile || profile->isFirstTut) {
+    SetState(CurrentPopup::Menu);
+    return;
+  }
+  profile->isFirstTut = true;
+  Save();
+}
+
+void UIMenuManager::ShowGiftPanel(const std::string& sprite, rd::Vec2 scale) {
+  Show(panelFirstGift, true);
+  if (rd::Image* icon = iconRewardLoginPopup.live()) {
+    icon->sprite = sprite;
+    icon->gameObject().transform.SetLocalScale(scale);
+  }
+}
+
+void UIMenuManager::ShowPopupRewardDay3() { ShowGiftPanel(iconRewardDay3, {-1, 1}); }
+
+void UIMenuManager::ShowPopupRewardDay7() { ShowGiftPanel(iconRewardDay7, {-1, 1}); }
+
+void UIMenuManager::ShowPopupGetFreeWeapon(int index) {
+  Manager* manager = Manager::Existing();
+  auto picture = manager ? manager->GetAvatarWeapon(index) : std::nullopt;
+  ShowGiftPanel(picture.value_or(""), {1, 1});
+}
+
+namespace {
+
+void UnlockAndSave(const char* id) {
+  Database* profile = Manager::database.get();
+  if (!profile) return;
+  if (CharacterDB* c = profile->characters.Find(id)) c->isUnlock = true;
+  if (Manager* manager = Manager::Existing()) manager->SaveData();
+}
+
+}  // namespace
+
+void UIMenuManager::RewardDay3() { UnlockAndSave(character_id::kVenom); }
+
+void UIMenuManager::RewardDay7() { UnlockAndSave(character_id::kIronman); }
+
+void UIMenuManager::ButtonFreeChest() { ButtonComingSoon(); }
+
+// --- like page
+
+void UIMenuManager::ButtonClickLinkFB() {
+  Database* profile = Manager::database.get();
+  if (!profile || profile->isLikePageFB) return;
+  profile->isLikePageFB = true;
+  bool inApp = !socialAppPackage.empty() && Orvane::Constant::CheckInstallPackage(socialAppPackage);
+  rd::Services::Of(world()).system().OpenLink(inApp ? likePageInApp : likePageWeb);
+  Show(buttonLikeFB, false);
+  SetGemNoText(kLikePageGems);
+  CallStartEffectGem(kAnchorLikePageGem, kLikePageGems);
+}
+
+void UIMenuManager::CheckButtonLinkFB() {
+  Database* profile = Manager::database.get();
+  bool rewardWaiting = hooks.login7DayClaimedToday && !hooks.login7DayClaimedToday();
+  bool showDays = (profile && profile->isLikePageFB) || rewardWaiting;
+  Show(button7Day, showDays);
+  Show(buttonLikeFB, !showDays);
+}
+
+}  // namespace game

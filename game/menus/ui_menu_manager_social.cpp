@@ -1,0 +1,57 @@
+// The social panel: the login button, or the logged-in player's name, flag and picture.
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/world.h"
+#include "engine/services/services.h"
+#include "game/core/manager.h"
+#include "game/menus/ui_menu_manager.h"
+
+namespace game {
+
+namespace {
+
+void Show(const rd::Handle<rd::GameObject>& o, bool shown) {
+  if (rd::GameObject* object = o.live()) object->SetActive(shown);
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+}  // namespace
+
+void UIMenuManager::InitFacebook() {
+  rd::PrefStore& prefs = rd::Services::Of(world()).prefs();
+  if (prefs.GetInt("auto_login", 0) != 1) return;
+  Show(buttonLoginFB, false);
+  Show(panelProfileFB, true);
+  if (rd::Label* name = nameFB.live()) name->text = prefs.GetString("fb_name");
+  if (rd::Image* flag = flagFB.live(); flag && hooks.flagSprite)
+    flag->sprite = hooks.flagSprite(Lower(prefs.GetString("country_code")));
+  bool online = rd::Services::Of(world()).system().InternetReachable();
+  if (!online) ShowPopupNoInternet();
+  std::string picture = online && hooks.socialAvatar ? hooks.socialAvatar() : "";
+  if (rd::Image* avatar = avatarFB.live(); avatar && !picture.empty()) avatar->sprite = picture;
+}
+
+void UIMenuManager::OnFbClick() {
+  Click(false);
+  if (!rd::Services::Of(world()).system().InternetReachable()) return ShowPopupNoInternet();
+  if (!hooks.startSocialLogin) return ButtonComingSoon();
+  hooks.startSocialLogin();
+}
+
+void UIMenuManager::OnSocialLoggedIn(const std::string& name, const std::string& userId) {
+  Show(buttonLoginFB, false);
+  Show(panelProfileFB, true);
+  SetGemNoText(kSocialLoginGems);
+  CallStartEffectGem(kAnchorSocialGem, kSocialLoginGems);
+  rd::PrefStore& prefs = rd::Services::Of(world()).prefs();
+  prefs.SetString("fb_name", name);
+  prefs.SetString("fb_userID", userId);
+  InitFacebook();
+}
+
+}  // namespace game
