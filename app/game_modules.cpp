@@ -17,10 +17,13 @@
 #include "game/strings_sound/boot_objects.h"
 #include "game/strings_sound/install.h"
 #include "game/strings_sound/match_volume.h"
+#include "game/ingame_ui/effect_up_score.h"
 #include "game/ingame_ui/hud_gallery.h"
 #include "game/ingame_ui/register_ingame_ui_types.h"
 #include "game/menus/loading_anim_gallery.h"
+#include "game/menus/menu_install.h"
 #include "game/menus/register_menu_types.h"
+#include "game/menus/ui_menu_manager.h"
 #include "game/weapons/register_weapon_types.h"
 #include "game/weapons/weapon_gallery.h"
 
@@ -31,6 +34,16 @@ namespace {
 void ConnectMatchVolume() {
   game::MatchVolume::find = [](rd::GameObject& o) -> rd::Behaviour* { return o.GetComponent<game::GameManager>(); };
   game::MatchVolume::read = [](rd::Behaviour& b) { return static_cast<game::GameManager&>(b).Volume; };
+}
+
+// The menu's counters count with the interface's counting label, which sits above the menus.
+void ConnectMenuCounters() {
+  game::UIMenuManager::hooks.startCounting = [](rd::Label& label, int to, int from) {
+    if (auto* count = label.gameObject().GetComponent<game::EffectUpScore>())
+      count->StartEffect(static_cast<float>(to), static_cast<float>(from));
+    else
+      label.text = std::to_string(to);
+  };
 }
 
 }  // namespace
@@ -55,5 +68,7 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   game::RegisterWeaponGallery();
   game::RegisterHudGallery();
   game::InstallDuel(world);
+  game::InstallMainMenu(world);
+  ConnectMenuCounters();
   return ok;
 }
