@@ -1,19 +1,24 @@
 #include "game/menus/ui_character_manager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <type_traits>
 
-#include "engine/render/rig_library.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/services/services.h"
 #include "engine/ui/button.h"
 #include "game/core/manager.h"
 #include "game/duel/game_manager.h"
 #include "game/menus/backkey_manager.h"
 #include "game/menus/collection_records.h"
 #include "game/menus/collection_view.h"
+#include "game/weapons/attach_weapon.h"
 
 namespace game {
 
 namespace {
+
+constexpr const char* kSprites = "prefabs/ui/collection_sprites.json";
 
 void OnClick(rd::GameObject* object, rd::Object* owner, std::function<void()> fn) {
   if (!object) return;
@@ -33,9 +38,19 @@ T* TileAt(const std::vector<rd::Handle<T>>& tiles, int index) {
   return tiles[static_cast<size_t>(index)].live();
 }
 
+// The screen's marks and the weapon pictures its tiles and poses show join the sprite atlas.
+void LoadArt(rd::World& world) {
+  PrepareWeapons();
+  if (rd::SpriteAtlas::Global().Find("collection_lock")) return;
+  std::vector<std::string> errors;
+  if (!rd::SpriteAtlas::Global().LoadFile(rd::Services::Of(world).resources().FullPath(kSprites), &errors))
+    for (auto& e : errors) std::fprintf(stderr, "ragduel: %s\n", e.c_str());
+}
+
 }  // namespace
 
 void UICharacterManager::Awake() {
+  LoadArt(world());
   if (!leftButtonMenu)
     if (rd::GameObject* found = world().Find("leftButtonMenu")) leftButtonMenu.Reset(found);
 }

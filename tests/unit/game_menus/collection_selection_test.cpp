@@ -1,0 +1,108 @@
+// Choosing and showing items on the collection screen, and going back to the confirmed choices.
+#include "tests/unit/game_menus/collection_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using CollectionSelection = CollectionTest;
+
+TEST_F(CollectionSelection, StartShowsTheStoredChoices) {
+  EXPECT_EQ(Skin(), "Char/char_a");
+  EXPECT_EQ(screen->textCharacterName->text, "Alpha");
+  EXPECT_TRUE(Selected(screen->charactersData[0].get()));
+  EXPECT_EQ(screen->textWeaponName->text, "Sword");
+  EXPECT_EQ(screen->animatorCharacter->animationName(), "Weapon/A");
+  EXPECT_EQ(screen->textWingName->text, "No Wing");
+  EXPECT_TRUE(Locked(screen->charactersData[1].get()));
+  EXPECT_FALSE(Locked(screen->weaponsData[1].get()));
+  EXPECT_TRUE(Locked(screen->wingData[1].get()));
+  EXPECT_FALSE(Locked(screen->wingData[0].get()));
+}
+
+TEST_F(CollectionSelection, ALockedPickShowsItsOffersAndGoesBackOnTabChange) {
+  screen->ButtonSelectCharacter(2);
+  EXPECT_EQ(Skin(), "Char/char_c");
+  EXPECT_TRUE(Shown(screen->buttonUnlockCoin));
+  EXPECT_EQ(db().idCharacter, "char_a");
+  screen->ButtonOpenWeapon();
+  EXPECT_EQ(Skin(), "Char/char_a");
+  EXPECT_EQ(screen->textCharacterName->text, "Alpha");
+  EXPECT_FALSE(Shown(screen->buttonUnlockCoin));
+  EXPECT_EQ(db().idCharacter, "char_a");
+}
+
+TEST_F(CollectionSelection, TheRandomWeaponStoresZeroForTheEditedPlayerOnly) {
+  screen->ButtonSelectRandomWeapon();
+  EXPECT_EQ(db().idWeaponGameplay, 0);
+  EXPECT_EQ(config->weaponB, 0);
+  EXPECT_TRUE(manager->isRandomWeapon);
+  EXPECT_EQ(screen->textWeaponName->text, "Random Weapon");
+  EXPECT_EQ(screen->animatorCharacter->animationName(), "Idle/Idle");
+  EXPECT_FALSE(Selected(screen->weaponsData[0].get()));
+  // The profile keeps the weapon the tiles go back to.
+  screen->ButtonOpenCharacter();
+  EXPECT_EQ(screen->textWeaponName->text, "Random Weapon");
+
+  screen->ButtonSelectWeapon(1);
+  screen->ButtonOpen2Player();
+  screen->SelectPlayer(false);
+  screen->ButtonSelectRandomWeapon();
+  EXPECT_EQ(db().idWeaponGameplay2, 0);
+  EXPECT_EQ(config->weaponR, 0);
+  EXPECT_EQ(db().idWeaponGameplay, 2);
+  EXPECT_EQ(config->weaponB, 2);
+}
+
+TEST_F(CollectionSelection, SwitchingPlayersShowsEachOnesConfirmedPicks) {
+  screen->ButtonOpen2Player();
+  EXPECT_EQ(manager->gameMode, GameMode::TwoPlayer);
+  EXPECT_FALSE(Shown(screen->buttonInfo));
+  screen->SelectPlayer(false);
+  screen->ButtonSelectWeapon(1);
+  screen->SelectPlayer(true);
+  EXPECT_EQ(screen->textWeaponName->text, "Sword");
+  EXPECT_TRUE(Selected(screen->weaponsData[0].get()));
+  EXPECT_FALSE(Selected(screen->weaponsData[1].get()));
+  screen->SelectPlayer(false);
+  EXPECT_EQ(screen->textWeaponName->text, "Hammer");
+  EXPECT_TRUE(Selected(screen->weaponsData[1].get()));
+  EXPECT_FALSE(Selected(screen->weaponsData[0].get()));
+  screen->ButtonClose2Player();
+  EXPECT_FALSE(screen->selectedPlayer2);
+  EXPECT_TRUE(Shown(screen->buttonInfo));
+  EXPECT_EQ(db().idWeapon2, 1);
+  EXPECT_EQ(db().idWeapon, 0);
+}
+
+TEST_F(CollectionSelection, NoWingClearsTheStoredWingAndThePreview) {
+  db().wings[0].isUnlock = true;
+  screen->ButtonSelectWing(1);
+  EXPECT_EQ(db().idWing1, 1);
+  EXPECT_EQ(screen->playerSkin->wing, "wing_1");
+  screen->ButtonSelectWingDefault();
+  EXPECT_EQ(db().idWing1, 0);
+  EXPECT_EQ(screen->playerSkin->wing, "");
+  EXPECT_TRUE(Selected(screen->wingData[0].get()));
+  EXPECT_FALSE(Selected(screen->wingData[1].get()));
+}
+
+// A stored character no tile shows, and profile lists shorter than the tiles.
+TEST_F(CollectionSelection, StoredChoicesWithoutTilesAndShortListsFallBackQuietly) {
+  root->SetActive(false);
+  db().idCharacter = "char_gone";
+  db().weapons.resize(2);
+  db().wings.resize(1);
+  BuildScreen();
+  EXPECT_EQ(screen->cacheIndexLastSelectCharacter, 0);
+  EXPECT_EQ(Skin(), "Char/char_a");
+  screen->ButtonSelectWeapon(3);
+  EXPECT_FALSE(Shown(screen->buttonUnlockCoinWeapon));
+  screen->ButtonUnlockWeaponByCoin();
+  EXPECT_EQ(db().Coin(), 500);
+  screen->ButtonSelectWing(3);
+  EXPECT_FALSE(Shown(screen->buttonUnlockGemWing));
+  EXPECT_FALSE(Locked(screen->wingData[3].get()));
+}
+
+}  // namespace
+}  // namespace game::testing
