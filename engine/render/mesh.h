@@ -19,6 +19,16 @@ struct Mesh {
     return int(vertices.size()) - 1;
   }
   void Triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+  // Another mesh's triangles, moved by offset.
+  void Append(std::span<const SDL_Vertex> v, std::span<const int> idx, Vec2 offset = {}) {
+    int base = int(vertices.size());
+    for (SDL_Vertex p : v) {
+      p.position.x += offset.x;
+      p.position.y += offset.y;
+      vertices.push_back(p);
+    }
+    for (int i : idx) indices.push_back(base + i);
+  }
   void Clear() { vertices.clear(); indices.clear(); }
   bool empty() const { return indices.empty(); }
 };

@@ -81,21 +81,18 @@ int Painter::CurveSegments(float screenRadius) const {
 
 void Painter::AddTriangles(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
                            SDL_Texture* texture) {
-  if (RunRecording* r = writer_.recording()) {
-    r->complete = false;
-    return;
-  }
   if (texture != batchTexture_) {
     Flush();
     batchTexture_ = texture;
   }
-  int base = int(batch_.vertices.size());
-  batch_.vertices.insert(batch_.vertices.end(), vertices.begin(), vertices.end());
-  for (int i : indices) batch_.indices.push_back(base + i);
+  batch_.Append(vertices, indices);
 }
 
 void Painter::Flush() {
-  if (!batch_.empty()) {
+  if (RunRecording* r = writer_.recording(); r && !batch_.empty()) {
+    if (batchTexture_) r->complete = false;
+    else r->MeshToAddTo().Append(batch_.vertices, batch_.indices);
+  } else if (!batch_.empty()) {
     SDL_RenderGeometry(renderer_, batchTexture_, batch_.vertices.data(), int(batch_.vertices.size()),
                        batch_.indices.data(), int(batch_.indices.size()));
     ++drawCalls_;
@@ -117,11 +114,25 @@ void Painter::BeginRecording(RunRecording* into, SDL_Rect bounds) {
   writer_.StartRecording(into);
 }
 
-void Painter::EndRecording() { writer_.StopRecording(); }
+void Painter::EndRecording() {
+  Flush();
+  writer_.StopRecording();
+}
 
 void Painter::Replay(const RunRecording& recording, int dx, int dy) {
-  Flush();
-  writer_.Replay(recording, dx, dy, ClipBounds());
+  SDL_Rect clip = ClipBounds();
+  size_t runsFrom = 0;
+  for (const RunRecording::Piece& piece : recording.pieces) {
+    if (!piece.mesh) {
+      Flush();
+      writer_.ReplayFill(recording, runsFrom, piece.end, dx, dy, clip);
+      runsFrom = piece.end;
+      continue;
+    }
+    UseUntextured();
+    const Mesh& m = recording.meshes[piece.end];
+    batch_.Append(m.vertices, m.indices, {float(dx), float(dy)});
+  }
 }
 
 // --- filled shapes

@@ -21,7 +21,7 @@ void RunWriter::Put(const PixelRun& run) {
 
 void RunWriter::EndFill() {
   if (recording_) {
-    recording_->fillEnds.push_back(recording_->runs.size());
+    recording_->EndFill();
     return;
   }
   if (surface_) return;
@@ -33,20 +33,18 @@ void RunWriter::EndFill() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void RunWriter::Replay(const RunRecording& recording, int dx, int dy, const SDL_Rect& clip) {
-  size_t i = 0;
-  for (size_t end : recording.fillEnds) {
-    BeginFill();
-    for (; i < end; ++i) {
-      PixelRun r = recording.runs[i];
-      r.y += dy;
-      if (r.y < clip.y || r.y >= clip.y + clip.h) continue;
-      r.x0 = std::max(r.x0 + dx, clip.x);
-      r.x1 = std::min(r.x1 + dx, clip.x + clip.w);
-      if (r.x1 > r.x0) Put(r);
-    }
-    EndFill();
+void RunWriter::ReplayFill(const RunRecording& recording, size_t begin, size_t end, int dx, int dy,
+                           const SDL_Rect& clip) {
+  BeginFill();
+  for (size_t i = begin; i < end; ++i) {
+    PixelRun r = recording.runs[i];
+    r.y += dy;
+    if (r.y < clip.y || r.y >= clip.y + clip.h) continue;
+    r.x0 = std::max(r.x0 + dx, clip.x);
+    r.x1 = std::min(r.x1 + dx, clip.x + clip.w);
+    if (r.x1 > r.x0) Put(r);
   }
+  EndFill();
 }
 
 }  // namespace rd

@@ -8,23 +8,9 @@
 
 #include "engine/render/color_groups.h"
 #include "engine/render/pixel_run.h"
+#include "engine/render/run_recording.h"
 
 namespace rd {
-
-// The runs of one or more fills in the order drawn; fillEnds marks where each fill ends, since
-// runs of different fills may overlap and must then land in order.
-struct RunRecording {
-  std::vector<PixelRun> runs;
-  std::vector<size_t> fillEnds;
-  SDL_Rect bounds{};     // nothing outside it was kept
-  bool complete = true;  // false when something was drawn that runs cannot hold
-
-  void Clear() {
-    runs.clear();
-    fillEnds.clear();
-    complete = true;
-  }
-};
 
 class RunWriter {
  public:
@@ -44,8 +30,9 @@ class RunWriter {
   void Put(const PixelRun& run);
   void EndFill();
 
-  // Writes a recording moved by (dx, dy), cut to clip.
-  void Replay(const RunRecording& recording, int dx, int dy, const SDL_Rect& clip);
+  // Writes the recorded runs [begin, end) as one fill, moved by (dx, dy), cut to clip.
+  void ReplayFill(const RunRecording& recording, size_t begin, size_t end, int dx, int dy,
+                  const SDL_Rect& clip);
 
  private:
   SDL_Renderer* renderer_;

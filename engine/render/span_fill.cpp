@@ -144,13 +144,15 @@ struct RowCoverage {
   void Emit(int y, std::vector<CoverageRun>* out) {
     SortFew(touched);
     float running = 0;
-    int runStart = -1, runEnd = -1;
+    bool open = false;  // a whole-covered run is being gathered (pixels may be left of 0)
+    int runStart = 0, runEnd = 0;
     auto full = [&](int a, int b) {
-      if (runStart >= 0 && a == runEnd) {
+      if (open && a == runEnd) {
         runEnd = b;
         return;
       }
-      if (runStart >= 0) out->push_back({y, runStart, runEnd, 1.f});
+      if (open) out->push_back({y, runStart, runEnd, 1.f});
+      open = true;
       runStart = a;
       runEnd = b;
     };
@@ -170,7 +172,7 @@ struct RowCoverage {
       marked[i] = 0;
       prev = x;
     }
-    if (runStart >= 0) out->push_back({y, runStart, runEnd, 1.f});
+    if (open) out->push_back({y, runStart, runEnd, 1.f});
     touched.clear();
   }
 };

@@ -134,9 +134,12 @@ bool SpriteAtlas::LoadFolder(const std::string& dir, std::vector<std::string>* e
   return ok;
 }
 
+uint64_t SpriteAtlas::changes_ = 0;
+
 void SpriteAtlas::Add(Sprite sprite) {
   std::string name = sprite.name;
   sprites_[name] = std::move(sprite);
+  ++changes_;
 }
 
 const Sprite* SpriteAtlas::Find(std::string_view name) const {

@@ -11,6 +11,7 @@
 //       {"type": "rect", "center": [0, 0], "size": [1, 0.5], "radius": 0.1, "fill": "#ffffff"}]}}}
 //
 // A file with any error adds none of its sprites, so a half-read drawing never shows.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,12 +37,17 @@ class SpriteAtlas {
   std::vector<std::string> names() const;
   size_t size() const { return sprites_.size(); }
 
+  // Grows whenever any atlas adds or replaces a sprite, so drawings kept of sprites can tell
+  // they may be stale.
+  static uint64_t changes() { return changes_; }
+
   // The atlas the sprite renderers use; the render install fills it from assets/sprites.
   static SpriteAtlas& Global();
 
  private:
   std::map<std::string, Sprite, std::less<>> sprites_;
   std::map<std::string, std::string, std::less<>> fileOf_;  // sprite name -> the file defining it
+  static uint64_t changes_;
 };
 
 }  // namespace rd

@@ -33,7 +33,7 @@ void SpriteRenderer::Draw(Painter& painter, const DrawContext& context) {
   painter.PushTransform(Affine::Trs(at, t.rotation() * kDegToRad, scale));
   const SpriteAtlas& atlas = atlas_ ? *atlas_ : SpriteAtlas::Global();
   if (const Sprite* s = atlas.Find(sprite)) {
-    DrawSprite(painter, *s, c);
+    cache_.Draw(painter, *s, c);
   } else {
     ReportMissing(sprite, gameObject());
     DrawMissingSprite(painter);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/drawable.h"
+#include "engine/render/sprite_cache.h"
 
 namespace rd {
 
@@ -22,6 +23,7 @@ class SpriteRenderer : public Drawable {
 
  private:
   const SpriteAtlas* atlas_ = nullptr;
+  SpriteCache cache_;
 };
 
 }  // namespace rd

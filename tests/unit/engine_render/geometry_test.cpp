@@ -71,6 +71,21 @@ TEST(Coverage, PixelAlignedRectIsAllFullRuns) {
   }
 }
 
+// Recordings are scanned past the screen's edges, so pixels may lie left of and above 0.
+TEST(Coverage, WholeRunsLeftOfTheOrigin) {
+  Vec2 rect[] = {{-30.5f, -8}, {-10, -8}, {-10, -6}, {-30.5f, -6}};
+  std::vector<CoverageRun> runs;
+  ScanCoverage(rect, {-100, -100, 200, 200}, &runs);
+  ASSERT_EQ(runs.size(), 4u);  // per row: the half-covered pixel, then the whole run
+  for (size_t i = 0; i < runs.size(); i += 2) {
+    EXPECT_EQ(runs[i].x0, -31);
+    EXPECT_NEAR(runs[i].coverage, 0.5f, 1e-4f);
+    EXPECT_EQ(runs[i + 1].x0, -30);
+    EXPECT_EQ(runs[i + 1].x1, -10);
+    EXPECT_FLOAT_EQ(runs[i + 1].coverage, 1.f);
+  }
+}
+
 TEST(Coverage, HalfPixelEdgeIsHalfCovered) {
   Vec2 rect[] = {{10.5f, 0}, {20, 0}, {20, 1}, {10.5f, 1}};
   std::vector<CoverageRun> runs;
