@@ -55,8 +55,8 @@ second="$(profile "$data")"
 normalise() { sed 's/"control":[01]/"control":_/' <<<"$1"; }
 [ "$(normalise "$second")" = "$(normalise "$first")" ] || fail "a second run changed the profile: $second"
 
-# The first run hands over to the tutorial fight.
-boot "$scratch/tutorial" 'at 2 expect-scene GamePlay\nat 2.1 quit\n'
+# The first run hands over to the tutorial fight once the opening ad is closed.
+boot "$scratch/tutorial" 'at 2.6 tap-widget AdInterstitialClose\nat 3.2 expect-scene GamePlay\nat 3.3 quit\n'
 
 data="$scratch/corrupt"
 boot "$data" 'at 1 quit\n'
