@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A computer-against-computer round played to its end, headless: the deciding blow plays in slow
+# motion (the game clock crawls against the script's real clock, then climbs back to normal speed)
+# and the fight scene carries on into the next round.
+# Args: binary, source root, scratch folder.
+set -u
+bin="$1"
+scratch="$3"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+script="$scratch/round.txt"
+for t in $(seq 3 0.25 26); do echo "at $t log Corps"; done >"$script"
+echo "at 26.1 expect-scene GamePlay" >>"$script"
+echo "at 26.2 quit" >>"$script"
+
+if ! timeout 200 "$bin" --headless --fight --autoplay --weapons 19,19 --arena 0 --seed 5 \
+    --data-dir "$scratch/data" --script "$script" >"$scratch/round.out" 2>"$scratch/round.err"; then
+  echo "FAIL: the run failed: $(tail -3 "$scratch/round.err")"
+  exit 1
+fi
+
+python3 - "$scratch/round.out" <<'PY'
+import json, sys
+times = [json.loads(l)["t"] for l in open(sys.argv[1]) if l.startswith("{")]
+steps = [b - a for a, b in zip(times, times[1:])]  # game seconds per quarter second of real time
+slow = [i for i, d in enumerate(steps) if d < 0.15]
+if not slow:
+    sys.exit("FAIL: no round ended in slow motion")
+first = slow[0]
+if steps[first] > 0.08:
+    sys.exit(f"FAIL: slow motion started too fast ({steps[first]:.3f} game s in 0.25 s)")
+# The clock climbs back over about two real seconds, then runs at normal speed again.
+end = first
+while end < len(steps) and steps[end] < 0.225:
+    end += 1
+if end - first > 10:
+    sys.exit(f"FAIL: slow motion lasted {end - first} quarter seconds")
+after = steps[end:end + 4]
+if len(after) < 4 or any(abs(d - 0.25) > 0.02 for d in after):
+    sys.exit(f"FAIL: the clock did not come back to normal speed: {after}")
+print("fight round end: ok")
+PY
