@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/duel/appearance_previews.h"
 #include "game/duel/copie_sprite.h"
 #include "game/duel/reskin_character.h"
 
@@ -29,10 +30,20 @@ void ReadReSkinCharacter(ReSkinCharacter& r, rd::FieldReader& f) {
       .Ref("wonderHair", &r.wonderHair);
 }
 
+void ReadSkinPreview(SkinPreview& p, rd::FieldReader& f) {
+  f.Int("num", &p.num, 0, 29).Int("UnlockNum", &p.UnlockNum).Bool("Accessible", &p.Accessible);
+}
+
+void ReadWeaponPreview(WeaponPreview& p, rd::FieldReader& f) { f.Int("num", &p.num, 0, 40); }
+
 }  // namespace
 
 void RegisterAppearanceTypes(rd::ComponentRegistry& types) {
   types.Register<ReSkinCharacter>("ReSkinCharacter", ReadReSkinCharacter);
+  types.Register<SkinBleu>("SkinBleu", [](SkinBleu& p, rd::FieldReader& f) { ReadSkinPreview(p, f); });
+  types.Register<SkinRouge>("SkinRouge", [](SkinRouge& p, rd::FieldReader& f) { ReadSkinPreview(p, f); });
+  types.Register<ArmeBleu>("ArmeBleu", [](ArmeBleu& p, rd::FieldReader& f) { ReadWeaponPreview(p, f); });
+  types.Register<ArmeRouge>("ArmeRouge", [](ArmeRouge& p, rd::FieldReader& f) { ReadWeaponPreview(p, f); });
   types.Register<CopieSprite>("CopieSprite", [](CopieSprite& c, rd::FieldReader& f) { f.Ref("SpriteCopie", &c.SpriteCopie); });
 }
 

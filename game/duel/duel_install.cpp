@@ -7,9 +7,11 @@
 #include "engine/core/prefab_library.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "engine/services/services.h"
 #include "game/arenas/map_selection.h"
 #include "game/core/boot_scene.h"
 #include "game/core/manager.h"
+#include "game/duel/appearance_opponent.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/register_duel_types.h"
 #include "game/duel/register_round_types.h"
@@ -62,6 +64,12 @@ void InstallDuel(rd::World& world) {
 
 namespace {
 
+// Nobody picks the command line's opponent: each match draws another character of the roster.
+void DrawQuickFightOpponent(Manager& manager) {
+  manager.idCurEnemyStory = DrawOpponent(manager.setting.listIdCharacter, manager.CharacterOfPlayer1(),
+                                         rd::Services::Of(manager.world()).random());
+}
+
 // Until the end-of-match screens exist, a quick fight booted from the command line plays match
 // after match: the next one starts a moment after one side takes its second round.
 void PlayMatchAfterMatch() {
@@ -72,6 +80,7 @@ void PlayMatchAfterMatch() {
     manager->world().scheduler().After(manager, kNextMatchDelay, [] {
       if (Manager* m = Manager::Existing()) {
         m->playerBo = m->enemyBo = 0;
+        DrawQuickFightOpponent(*m);
         m->world().LoadScene("GamePlay");
       }
     });
@@ -88,6 +97,7 @@ void BootIntoQuickFight(const QuickFightOptions& options) {
     if (!manager || !config) return;
     if (Manager::database) Manager::database->isFirstTut = true;
     manager->gameMode = options.twoPlayer ? GameMode::TwoPlayer : GameMode::QuickPlay;
+    DrawQuickFightOpponent(*manager);
     config->OnePlayer = !options.twoPlayer;
     config->weaponB = options.weaponBlue;
     config->weaponR = options.weaponRed;

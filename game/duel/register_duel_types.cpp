@@ -4,6 +4,7 @@
 #include "engine/core/registry.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/duel/appearance_types.h"
 #include "game/duel/distance_correction.h"
 #include "game/duel/equilibre.h"
 #include "game/duel/game_manager.h"
@@ -128,6 +129,7 @@ void RegisterDuelTypes(rd::ComponentRegistry& types) {
   types.Register<GameManager>("GameManager", ReadGameManager);
   RegisterShieldTypes(types);
   RegisterSlowMotionTypes(types);
+  RegisterAppearanceTypes(types);
 }
 
 void RegisterDuelTypes() { RegisterDuelTypes(rd::ComponentRegistry::Global()); }

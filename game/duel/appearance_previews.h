@@ -1,0 +1,26 @@
+#pragma once
+// Preview records of the older in-scene match menu: each carries only what it shows. The colour
+// and accessory options (appearance_options.h) show the one matching the player's choice.
+#include "engine/core/behaviour.h"
+
+namespace game {
+
+// One accessory preview of a player's panel.
+class SkinPreview : public rd::Behaviour {
+ public:
+  int num = 0;  // the accessory index it shows
+  int UnlockNum = 0;
+  bool Accessible = true;  // may be chosen
+};
+class SkinBleu final : public SkinPreview {};
+class SkinRouge final : public SkinPreview {};
+
+// One weapon preview of a player's panel.
+class WeaponPreview : public rd::Behaviour {
+ public:
+  int num = 0;  // the weapon number it shows
+};
+class ArmeBleu final : public WeaponPreview {};
+class ArmeRouge final : public WeaponPreview {};
+
+}  // namespace game
