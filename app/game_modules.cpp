@@ -11,6 +11,7 @@
 #include "game/arenas/arena_gallery.h"
 #include "game/arenas/register_arena_types.h"
 #include "game/core/boot_scene.h"
+#include "game/duel/character_gallery.h"
 #include "game/duel/duel_install.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/register_combat_types.h"
@@ -64,6 +65,7 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   bool ok = game::LoadArenaData(rd::Services::Of(world).resources(), &errors);
   for (auto& e : errors) std::fprintf(stderr, "ragduel: %s\n", e.c_str());
   game::RegisterArenaGallery();
+  game::RegisterCharacterGallery();
   game::RegisterLoadingGallery();
   game::RegisterWeaponGallery();
   game::RegisterHudGallery();
