@@ -9,8 +9,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kMenuScene = "Menu1";
-
 // The canvas point in the icon's parent's layout space, where its anchored position lives.
 rd::Vec2 ToParentSpace(const rd::GameObject& icon, rd::Vec2 canvasPoint) {
   rd::GameObject* parent = icon.parent();
@@ -61,9 +59,10 @@ void EffectCoin::SetUp(rd::Vec2 posEnd) {
 
 void EffectCoin::Land(bool pulse) {
   gameObject().SetActive(false);
-  if (!pulse || world().activeScene() != kMenuScene) return;
+  if (!pulse) return;
+  // Only the menu's own counters pulse; an icon landing as the menu goes away stays quiet.
   UIMenuManager* menu = UIMenuManager::Existing();
-  if (!menu) return;
+  if (!menu || !menu->gameObject().activeInHierarchy()) return;
   if (isGem)
     menu->ScaleIconGem();
   else

@@ -1,6 +1,6 @@
 #pragma once
 // One icon of a coin or gem fly-in: it appears at a point, swings out to a middle point and lands
-// on the counter, which pulses with the coin sound when the menu is up. Points are in canvas
+// on the counter, which pulses with the coin sound while the menu is up. Points are in canvas
 // reference pixels, so the icon may sit under any panel of the canvas.
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"

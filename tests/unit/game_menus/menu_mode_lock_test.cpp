@@ -1,0 +1,73 @@
+#include "game/duel/game_manager.h"
+#include "tests/unit/game_menus/menu_fixture.h"
+
+namespace game::testing {
+namespace {
+
+// The gift is behind the player; the online overlay's starts are counted by its opponent hook.
+class ModeLockTest : public MenuTest {
+ protected:
+  int onlineStarts = 0;
+  GameManager* config = world.CreateObject("GameManager")->AddComponent<GameManager>();
+
+  ModeLockTest() {
+    profile().isFirstTut = true;
+    LoadingAnim::hooks.getRandomOpponent = [this] { ++onlineStarts; };
+  }
+  bool PlainLoadingShown() { return LoadingAnim::Instance()->IsShowing(); }
+};
+
+enum class Start { kQuickPlay, kTwoPlayerStart, kSurvivalStart };
+
+TEST_F(ModeLockTest, OneLockForEveryModeButton) {
+  struct Case {
+    const char* name;
+    std::vector<Start> taps;
+    int onlineStarts;
+    bool plainLoading;
+    GameMode mode;
+  };
+  const Case cases[] = {
+      {"a double tap on quick play", {Start::kQuickPlay, Start::kQuickPlay}, 1, false, GameMode::QuickPlay},
+      {"quick play, then the two-player start", {Start::kQuickPlay, Start::kTwoPlayerStart}, 1, false, GameMode::QuickPlay},
+      {"the two-player start, then quick play", {Start::kTwoPlayerStart, Start::kQuickPlay}, 0, true, GameMode::TwoPlayer},
+      {"the survival start, then the two-player start", {Start::kSurvivalStart, Start::kTwoPlayerStart}, 0, false, GameMode::Survival},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    system->SetReachable(true);
+    onlineStarts = 0;
+    LoadingAnim::Instance()->DisableLoading();
+    config->TransitionTimerFight = config->TransitionTimerHome = 0;
+    Build();
+    Open();
+    for (Start t : c.taps) {
+      if (t == Start::kQuickPlay) Press("ButtonQuickPlay");
+      if (t == Start::kTwoPlayerStart) menu->ButtonMultiplayMode();
+      if (t == Start::kSurvivalStart) menu->ButtonSurvivalMode();
+    }
+    EXPECT_EQ(onlineStarts, c.onlineStarts);
+    EXPECT_EQ(PlainLoadingShown(), c.plainLoading);
+    EXPECT_EQ(manager->gameMode, c.mode);
+  }
+}
+
+TEST_F(ModeLockTest, QuickPlayOfflineShowsTheNoInternetPopupAndFreesTheLock) {
+  Open();
+  system->SetReachable(false);
+  Press("ButtonQuickPlay");
+  EXPECT_TRUE(Shown("PopupNoInternet"));
+  EXPECT_EQ(onlineStarts, 0);
+  Press("PopupNoInternet/Content/ButtonOk");
+  Run(0.5f);
+  EXPECT_FALSE(Shown("PopupNoInternet"));
+
+  system->SetReachable(true);
+  Press("ButtonQuickPlay");
+  EXPECT_EQ(onlineStarts, 1);
+  EXPECT_GE(config->AiLevel, 5);
+  EXPECT_LE(config->AiLevel, 9);
+}
+
+}  // namespace
+}  // namespace game::testing
