@@ -25,25 +25,27 @@ bool SpriteCache::Covers(const SDL_Rect& clip, int dx, int dy) const {
          clip.y - dy + clip.h <= b.y + b.h;
 }
 
-void SpriteCache::OffsetTo(const Painter& painter, int* dx, int* dy) const {
-  const Affine& t = painter.transform();
-  *dx = int(std::lround(t.tx - recordedAt_.x));
-  *dy = int(std::lround(t.ty - recordedAt_.y));
-}
-
-const RunRecording* SpriteCache::Record(Painter& painter, const Sprite& sprite, Color tint) {
+void SpriteCache::Record(Painter& painter, const Sprite& sprite, Color tint) {
   SDL_Rect clip = painter.ClipBounds();
   painter.BeginRecording(&recording_, {clip.x - kMargin, clip.y - kMargin, clip.w + 2 * kMargin, clip.h + 2 * kMargin});
   DrawSprite(painter, sprite, tint);
   painter.EndRecording();
   look_ = LookOf(painter, sprite, tint);
-  if (!recording_.complete) {
-    state_ = State::kNotRecordable;
-    return nullptr;
-  }
-  state_ = State::kRecorded;
+  state_ = recording_.complete ? State::kRecorded : State::kNotRecordable;
   recordedAt_ = {painter.transform().tx, painter.transform().ty};
-  return &recording_;
+}
+
+const RunRecording* SpriteCache::Recording(Painter& painter, const Sprite& sprite, Color tint, int* dx, int* dy) {
+  bool sameLook = LookOf(painter, sprite, tint) == look_;
+  if (sameLook && state_ == State::kNotRecordable) return nullptr;
+  const Affine& t = painter.transform();
+  *dx = int(std::lround(t.tx - recordedAt_.x));
+  *dy = int(std::lround(t.ty - recordedAt_.y));
+  if (!sameLook || state_ != State::kRecorded || !Covers(painter.ClipBounds(), *dx, *dy)) {
+    Record(painter, sprite, tint);
+    *dx = *dy = 0;
+  }
+  return state_ == State::kRecorded ? &recording_ : nullptr;
 }
 
 void SpriteCache::Draw(Painter& painter, const Sprite& sprite, Color tint) {
@@ -55,14 +57,9 @@ void SpriteCache::Draw(Painter& painter, const Sprite& sprite, Color tint) {
     DrawSprite(painter, sprite, tint);
     return;
   }
-  if (state_ == State::kNotRecordable) return DrawSprite(painter, sprite, tint);
   int dx = 0, dy = 0;
-  if (state_ == State::kRecorded) OffsetTo(painter, &dx, &dy);
-  if (state_ == State::kFresh || !Covers(painter.ClipBounds(), dx, dy)) {
-    if (!Record(painter, sprite, tint)) return DrawSprite(painter, sprite, tint);
-    dx = dy = 0;
-  }
-  painter.Replay(recording_, dx, dy);
+  if (const RunRecording* r = Recording(painter, sprite, tint, &dx, &dy)) painter.Replay(*r, dx, dy);
+  else DrawSprite(painter, sprite, tint);
 }
 
 }  // namespace rd

@@ -18,11 +18,10 @@ class SpriteCache {
  public:
   // As DrawSprite (sprite_drawing.h), through the painter's current transform.
   void Draw(Painter& painter, const Sprite& sprite, Color tint);
-  // Draws it into the kept recording instead of the screen (see Painter::BeginRecording); null
-  // when the sprite holds something a recording cannot (text, pictures).
-  const RunRecording* Record(Painter& painter, const Sprite& sprite, Color tint);
-  // The whole-pixel move from where the recording was made to the painter's current origin.
-  void OffsetTo(const Painter& painter, int* dx, int* dy) const;
+  // The drawing as the painter would make it now, and the whole-pixel move to replay it with;
+  // recorded anew when the look changed or the kept one does not reach over the clip. Null when
+  // the sprite holds something a recording cannot (text, pictures).
+  const RunRecording* Recording(Painter& painter, const Sprite& sprite, Color tint, int* dx, int* dy);
 
  private:
   struct Look {
@@ -37,6 +36,7 @@ class SpriteCache {
 
   static Look LookOf(const Painter& painter, const Sprite& sprite, Color tint);
   bool Covers(const SDL_Rect& clip, int dx, int dy) const;
+  void Record(Painter& painter, const Sprite& sprite, Color tint);
 
   Look look_;
   State state_ = State::kFresh;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/painter.h"
+#include "engine/render/radial_slice.h"
+#include "engine/render/recording_mask.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_drawing.h"
 
@@ -11,27 +13,50 @@ namespace rd {
 void Image::Draw(Painter& painter, Rect rect) {
   Color c = DrawColor();
   if (c.a <= 0 || rect.empty()) return;
+  float amount = fill == ImageFill::kRadial360 ? Clamp01(fillAmount) : 1.f;
+  if (amount <= 0) return;
+  if (!shownSprite().empty()) return DrawSpriteIn(painter, rect, c, amount);
   if (fill == ImageFill::kRadial360) {
-    if (fillAmount > 0) painter.FillRadial(rect, Clamp01(fillAmount), fillStartDegrees, fillClockwise, Fill::Solid(c));
+    painter.FillRadial(rect, amount, fillStartDegrees, fillClockwise, Fill::Solid(c));
     return;
   }
-  if (!shownSprite().empty()) return DrawSpriteIn(painter, rect, c);
   Outline outline{outlineWidth, outlineColor * stateTint};
   if (cornerRadius > 0) painter.FillRoundedRect(rect, cornerRadius, Fill::Solid(c), outline);
   else painter.FillRect(rect, Fill::Solid(c), outline);
 }
 
 // Sprites are drawn in their own units with y up; fitted into the rectangle, centred, aspect kept.
-void Image::DrawSpriteIn(Painter& painter, Rect rect, Color tint) {
+void Image::DrawSpriteIn(Painter& painter, Rect rect, Color tint, float amount) {
   const Sprite* s = SpriteAtlas::Global().Find(shownSprite());
   Vec2 size = s ? s->size : Vec2{0.5f, 0.5f};
   float scale = std::min(rect.w / std::max(size.x, 1e-6f), rect.h / std::max(size.y, 1e-6f));
   Affine place = Affine::Translate(rect.center()) * Affine::Scale({scale, -scale});
   if (s) place = place * Affine::Translate(s->PivotPoint());
+  Affine toScreen = painter.transform();
   painter.PushTransform(place);
-  if (s) DrawSprite(painter, *s, tint);
-  else DrawMissingSprite(painter, size.x);
+  if (!s) DrawMissingSprite(painter, size.x);
+  else if (amount >= 1) cache_.Draw(painter, *s, tint);
+  else DrawSlice(painter, *s, tint, rect, toScreen, amount);
   painter.PopTransform();
+}
+
+// The sprite's pixels inside the swept part of the rectangle, the way a box fills radially.
+void Image::DrawSlice(Painter& painter, const Sprite& sprite, Color tint, Rect rect, const Affine& toScreen,
+                      float amount) {
+  int dx = 0, dy = 0;
+  const RunRecording* drawing = cache_.Recording(painter, sprite, tint, &dx, &dy);
+  if (!drawing) return DrawSprite(painter, sprite, tint);
+  // The slice goes where the kept drawing was made, so the cut drawing replays with it.
+  Affine toRecorded = Affine::Translate({-float(dx), -float(dy)}) * toScreen;
+  auto onScreen = [&](std::vector<Vec2> points) {
+    for (Vec2& p : points) p = toRecorded.Apply(p);
+    return points;
+  };
+  std::vector<Vec2> outline = onScreen(RadialSlice(rect, amount, fillStartDegrees, fillClockwise));
+  std::vector<std::vector<Vec2>> pieces;
+  for (auto& piece : RadialSlicePieces(rect, amount, fillStartDegrees, fillClockwise)) pieces.push_back(onScreen(piece));
+  MaskRecording(*drawing, outline, pieces, &slice_);
+  painter.Replay(slice_, dx, dy);
 }
 
 }  // namespace rd

@@ -1,9 +1,12 @@
 #pragma once
 // A filled box (with optional rounded corners and outline) or a sprite from the atlas, tinted by
 // the colour; with radial fill only the part of a 360 degree sweep given by fillAmount shows (a
-// cooldown dial, a timer).
+// cooldown dial, a timer), of the box or of the sprite alike.
 #include <string>
 
+#include "engine/render/affine.h"
+#include "engine/render/run_recording.h"
+#include "engine/render/sprite_cache.h"
 #include "engine/ui/graphic.h"
 
 namespace rd {
@@ -26,7 +29,12 @@ class Image : public Graphic {
   const std::string& shownSprite() const { return stateSprite.empty() ? sprite : stateSprite; }
 
  private:
-  void DrawSpriteIn(Painter& painter, Rect rect, Color tint);
+  void DrawSpriteIn(Painter& painter, Rect rect, Color tint, float amount);
+  void DrawSlice(Painter& painter, const Sprite& sprite, Color tint, Rect rect, const Affine& toScreen,
+                 float amount);
+
+  SpriteCache cache_;
+  RunRecording slice_;  // the cut drawing, kept to reuse its storage
 };
 
 }  // namespace rd
