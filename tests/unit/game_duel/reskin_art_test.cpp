@@ -36,7 +36,8 @@ TEST(ReSkinArt, EveryCharacterHasItsPartsAndPreviewAndEveryWingItsPicture) {
     const rd::RigSkin* skin = rigs.FindSkin("Char/" + id);
     ASSERT_NE(skin, nullptr) << id;
     for (const rd::RigPartLook& look : skin->parts) {
-      if (!look.sprite.empty()) EXPECT_NE(atlas.Find(look.sprite), nullptr) << id << " " << look.sprite;
+      if (look.sprite.empty()) continue;
+      EXPECT_NE(atlas.Find(look.sprite), nullptr) << id << " " << look.sprite;
     }
   }
   for (int wing = 1; wing <= kWingCount; ++wing) EXPECT_NE(atlas.Find("wing_" + std::to_string(wing)), nullptr) << wing;
