@@ -22,6 +22,7 @@ namespace {
 bool ReadPlatformOptions(const rd::Args& args, rd::PlatformOptions& out) {
   std::string error;
   out.headless = args.Has("headless");
+  out.noDraw = args.Has("no-draw");
   out.dataDir = args.Get("data-dir", "");
   out.lang = args.Get("lang", "");
   out.screenshotDir = args.Get("screenshot-dir", "");

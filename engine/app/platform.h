@@ -11,6 +11,7 @@ class World;
 
 struct PlatformOptions {
   bool headless = false;        // no window, no audio, simulated clock
+  bool noDraw = false;          // headless: frames drawn only for screenshots
   std::string dataDir;          // empty: $XDG_DATA_HOME/ragduel, else ~/.local/share/ragduel
   uint64_t seed = 0;            // 0: seeded from the clock
   bool seeded = false;          // true when --seed was given

@@ -36,6 +36,7 @@ Renderer* InstallRender(World& world, const PlatformOptions& p) {
   Renderer* renderer = InstallRender(world, RenderOptions{p.windowWidth, p.windowHeight, p.headless,
                                                           assets + "/sprites", p.screenshotDir});
   if (renderer) InstallRigs(assets + "/rigs");
+  if (renderer && p.headless && p.noDraw) renderer->SetDrawEveryFrame(false);
   return renderer;
 }
 

@@ -52,6 +52,9 @@ class Painter {
   void PushClip(Rect screenPixels);     // nested clips intersect
   void PopClip();
   void SetAntialias(bool on) { antialias_ = on; }
+  // Set by the renderer on frames it leaves undrawn, so the other drawers leave them too.
+  void SetFrameSkipped(bool skipped) { frameSkipped_ = skipped; }
+  bool frameSkipped() const { return frameSkipped_; }
   bool antialias() const { return antialias_; }
 
   void Clear(Color color);
@@ -124,6 +127,7 @@ class Painter {
   std::vector<Color> tints_{Color{}};
   std::vector<Rect> clips_;
   bool antialias_ = true;
+  bool frameSkipped_ = false;
   Mesh batch_;
   std::vector<Span> spans_;
   std::vector<CoverageRun> runs_;

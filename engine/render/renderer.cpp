@@ -39,7 +39,8 @@ void Renderer::Render() {
   float dt = world_.time().deltaTime;
   for (Drawable* d : world_.FindObjectsOfType<Drawable>())
     if (d->enabled()) d->Advance(dt);
-  DrawWorld();
+  painter_.SetFrameSkipped(!drawEveryFrame_ && shots_.empty());
+  if (!painter_.frameSkipped()) DrawWorld();
 }
 
 void Renderer::DrawWorld() {
@@ -80,7 +81,7 @@ void Renderer::EndFrame() {
     if (done) done(error);
   }
   shots_.clear();
-  window_->Present();
+  if (!painter_.frameSkipped()) window_->Present();
   if (text_) text_->EndFrame();
 }
 

@@ -48,6 +48,11 @@ class Renderer : public System {
   void RequestScreenshot(const std::string& path, ScreenshotDone done = {});
   std::string ScreenshotPath(const std::string& name) const;
 
+  // Off: frames go undrawn and unpresented while the world still moves on, all but those a
+  // screenshot is asked for (scripted headless runs go faster this way).
+  void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+  bool drawEveryFrame() const { return drawEveryFrame_; }
+
   // Draws the world and overlays now (Render without the particle step).
   void DrawWorld();
 
@@ -60,6 +65,7 @@ class Renderer : public System {
   std::vector<std::pair<int, OverlayDrawer>> overlays_;
   int nextOverlay_ = 1;
   std::vector<std::pair<std::string, ScreenshotDone>> shots_;
+  bool drawEveryFrame_ = true;
 };
 
 }  // namespace rd

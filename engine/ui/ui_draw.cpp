@@ -24,6 +24,7 @@ Rect ScreenBounds(const Affine& t, Rect r) {
 void UiSystem::Render() {
   if (!painter_) return;
   Layout();
+  if (painter_->frameSkipped()) return;
   for (Canvas* c : SortedCanvases()) {
     float s = c->scale();
     painter_->PushTransform(Affine::Scale({s, s}));
