@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/render/install.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/duel/register_duel_types.h"
 #include "game/weapons/attach_weapon.h"
 #include "game/weapons/weapon_slots.h"
 
@@ -67,6 +69,36 @@ TEST(WeaponTable, EveryPrefabLoadsAndDrawsWithArtThatExists) {
       EXPECT_NE(rd::SpriteAtlas::Global().Find(sprite->sprite), nullptr) << row.prefab << " " << sprite->sprite;
   }
   EXPECT_GT(withArt, 0);
+}
+
+// The fight scene's pools are found by the table's names: a misspelt pool would leave its weapon
+// with nothing to fire and would never be removed for the side that does not use it.
+TEST(WeaponTable, EveryPoolOfTheTableIsInTheFightSceneWithShotsThatLoad) {
+  rd::RegisterPhysicsTypes();
+  rd::RegisterRenderTypes();
+  RegisterDuelTypes();
+  PrepareWeapons();
+  std::ifstream file(RAGDUEL_ASSETS_DIR "/prefabs/scenes/GamePlay.json");
+  nlohmann::json scene = nlohmann::json::parse(file, nullptr, true, true);
+  std::map<std::string, nlohmann::json> pools;
+  for (auto& root : scene["children"])
+    if (root.value("name", "") == "Pools")
+      for (auto& pool : root["children"]) pools[pool["name"]] = pool;
+  int named = 0;
+  for (const WeaponSlots& row : WeaponSlotTable())
+    for (std::string_view name : {row.bluePool, row.redPool}) {
+      if (name.empty()) continue;
+      ++named;
+      auto pool = pools.find(std::string(name));
+      ASSERT_NE(pool, pools.end()) << name;
+      ASSERT_FALSE(pool->second["children"].empty()) << name;
+      for (auto& shot : pool->second["children"]) {
+        EXPECT_FALSE(shot.value("active", true)) << name << ": a pool's shots wait hidden";
+        std::vector<std::string> errors;
+        EXPECT_TRUE(rd::PrefabLibrary::Default().Load(shot["prefab"].get<std::string>(), &errors)) << (errors.empty() ? "" : errors.front());
+      }
+    }
+  EXPECT_EQ(named, static_cast<int>(pools.size())) << "every pool in the scene belongs to a row";
 }
 
 }  // namespace
