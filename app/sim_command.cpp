@@ -20,6 +20,7 @@
 #include "game/duel/endgame.h"
 #include "game/duel/game_begin.h"
 #include "game/duel/game_manager.h"
+#include "game/weapons/weapon_choose.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ struct RoundResult {
 struct MatchResult {
   std::vector<RoundResult> rounds;
   int arena = -1;  // the first round's, as drawn when the options leave it random
+  int weapons[2] = {-1, -1};  // likewise the weapon numbers fought with, blue then red
   long steps = 0;
   bool finished = false;
 };
@@ -135,6 +137,16 @@ bool MatchOver() {
   return m && (m->playerBo >= kRoundsToWin || m->enemyBo >= kRoundsToWin);
 }
 
+// A side asked for weapon 0 fights with the one the hand-out drew for it.
+void ReadWeapons(rd::World& world, MatchResult& match) {
+  const game::GameManager* config = game::GameManager::instance.get();
+  const game::weaponChoose* handOut = world.FindObjectOfType<game::weaponChoose>(true);
+  if (!config || !handOut) return;
+  auto number = [](int asked, int drawnIndex) { return asked != 0 ? asked : drawnIndex + 1; };
+  match.weapons[0] = number(config->weaponB, handOut->Choose1);
+  match.weapons[1] = number(config->weaponR, handOut->Choose2);
+}
+
 // Steps until one round is over; false when no round started within the slack.
 bool PlayRound(rd::World& world, long maxSteps, MatchResult& match) {
   const float dt = world.time().fixedDeltaTime;
@@ -145,6 +157,7 @@ bool PlayRound(rd::World& world, long maxSteps, MatchResult& match) {
   }
   if (match.arena < 0)
     for (game::GameBegin* setUp : world.FindObjectsOfType<game::GameBegin>(true)) match.arena = setUp->RandomMap;
+  if (match.weapons[0] < 0) ReadWeapons(world, match);
   const game::GameManager* config = game::GameManager::instance.get();
   const int blueBefore = config ? config->GaucheVictory : 0;
   const long start = world.time().fixedStepCount;
@@ -177,7 +190,7 @@ MatchResult PlayMatch(const SimOptions& o, uint64_t seed) {
 
 std::string Side(bool blue) { return blue ? "\"blue\"" : "\"red\""; }
 
-void PrintMatch(const SimOptions& o, uint64_t seed, const MatchResult& match) {
+void PrintMatch(uint64_t seed, const MatchResult& match) {
   int score[2] = {0, 0};
   std::string rounds;
   for (const RoundResult& r : match.rounds) {
@@ -189,7 +202,7 @@ void PrintMatch(const SimOptions& o, uint64_t seed, const MatchResult& match) {
   std::printf(
       "{\"seed\":%llu,\"weapons\":[%d,%d],\"arena\":%d,\"winner\":%s,\"score\":[%d,%d],\"rounds\":[%s],"
       "\"steps\":%ld}\n",
-      static_cast<unsigned long long>(seed), o.weaponBlue, o.weaponRed, match.arena, Side(score[0] > score[1]).c_str(),
+      static_cast<unsigned long long>(seed), match.weapons[0], match.weapons[1], match.arena, Side(score[0] > score[1]).c_str(),
       score[0], score[1], rounds.c_str(), match.steps);
   std::fflush(stdout);
 }
@@ -207,7 +220,7 @@ int SimCommand(const rd::Args& args) {
                    static_cast<unsigned long long>(seed));
       return 1;
     }
-    PrintMatch(options, seed, match);
+    PrintMatch(seed, match);
   }
   return 0;
 }
