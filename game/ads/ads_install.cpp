@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "game/ads/ad_bridge_start.h"
+#include "game/ads/ad_test_scene.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/json_lines_analytics_sink.h"
 #include "game/ads/orvane_constant.h"
@@ -60,6 +61,7 @@ bool InstallAds(rd::World& world, const AdsInstallOptions& options, std::string*
   AdBridge::Install(options.desktopBridge ? std::make_shared<DesktopAdBridge>(world, options.desktop) : nullptr);
   FillManagerHooks();
   AddBootObjects(BuildAdsObjects);
+  RegisterAdTestScene(world);
   return true;
 }
 

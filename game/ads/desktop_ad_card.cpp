@@ -30,6 +30,7 @@ const Color kDark{0.05f, 0.06f, 0.09f, 0.85f};
 const Vec2 kCardSize{1240, 800};
 const Vec2 kArtSize{1160, 510};
 constexpr float kArtTop = 40;
+constexpr const char* kDialSprite = "shape_circle";
 constexpr const char* kOpenSound = "power_up";
 constexpr const char* kRewardReadySound = "coin";
 
@@ -64,13 +65,13 @@ void DesktopAdCard::Build() {
   Box(*card, kCard, 40, 6)->outlineColor = kGold;
   card_.Reset(card);
   Node(*card, "AdArt", {0.5f, 0}, {0, kArtTop + kArtSize.y * 0.5f}, kArtSize)->AddComponent<HouseAdArt>();
-  rd::GameObject* badge = Node(*card, "AdBadge", {0, 0}, {110, 80}, {100, 54});
+  rd::GameObject* badge = Node(*card, "AdBadge", {0, 0}, {150, 80}, {180, 54});
   Box(*badge, kGold, 12, 4);
-  Text(*badge, ResourceManager::GetString("ad_badge"), 34, kInk, rd::HAlign::kCenter, true);
-  rd::GameObject* title = Node(*card, "AdTitle", {0, 0}, {380, 615}, {640, 96});
+  Text(*badge, ResourceManager::GetString("ad_badge"), 28, kInk, rd::HAlign::kCenter, true);
+  rd::GameObject* title = Node(*card, "AdTitle", {0, 0}, {380, 612}, {640, 90});
   Text(*title, ResourceManager::GetString("ad_house_title"), 84, Color{1, 1, 1, 1}, rd::HAlign::kLeft, true);
-  rd::GameObject* tagline = Node(*card, "AdTagline", {0, 0}, {420, 705}, {720, 60});
-  Text(*tagline, ResourceManager::GetString("ad_house_tagline"), 34, kPale, rd::HAlign::kLeft, false);
+  rd::GameObject* tagline = Node(*card, "AdTagline", {0, 0}, {420, 708}, {720, 90});
+  Text(*tagline, ResourceManager::GetString("ad_house_tagline"), 30, kPale, rd::HAlign::kLeft, false);
   const char* closeName = kind_ == AdCardKind::kInterstitial ? kInterstitialClose : kVideoClose;
   PillButton(*card, closeName, {1, 0}, {-86, 86}, {84, 84}, kDark, "\u00d7", 64, Color{1, 1, 1, 1})
       ->onClick.AddListener([this] { End(AdCardResult::kClosed); });
@@ -91,13 +92,17 @@ void DesktopAdCard::BuildVideoControls(rd::GameObject& card) {
   rd::GameObject* fill = world().CreateObject("AdVideoProgress", bar);
   fill->AddComponent<rd::RectTransform>()->SetFixed({0, 0.5f}, {0, 0.5f}, {}, {0, 12});
   progress_.Reset(Box(*fill, kGold, 6));
-  rd::GameObject* pill = Node(card, "AdVideoTimer", {1, 0}, {-330, 86}, {300, 72});
+  rd::GameObject* pill = Node(card, "AdVideoTimer", {1, 0}, {-380, 86}, {460, 72});
   Box(*pill, kDark, 36);
-  rd::GameObject* dial = Node(*pill, "AdVideoDial", {0, 0.5f}, {40, 0}, {52, 52});
+  rd::GameObject* track = Node(*pill, "AdVideoDialTrack", {0, 0.5f}, {40, 0}, {48, 48});
+  Box(*track, Color{1, 1, 1, 0.18f}, 0)->sprite = kDialSprite;
+  rd::GameObject* dial = Node(*track, "AdVideoDial", {0.5f, 0.5f}, {}, {48, 48});
   dial_.Reset(Box(*dial, kGold, 0));
+  dial_.get()->sprite = kDialSprite;
   dial_.get()->fill = rd::ImageFill::kRadial360;
-  rd::GameObject* text = Node(*pill, kCountdown, {0, 0.5f}, {180, 0}, {210, 60});
-  countdown_.Reset(Text(*text, "", 32, Color{1, 1, 1, 1}, rd::HAlign::kLeft, true));
+  rd::GameObject* text = Node(*pill, kCountdown, {0, 0.5f}, {260, 0}, {370, 60});
+  countdown_.Reset(Text(*text, "", 26, Color{1, 1, 1, 1}, rd::HAlign::kLeft, true));
+  countdown_.get()->style.wrap = false;
   rd::Button* finish = PillButton(card, kVideoFinish, {1, 0}, {-230, 655}, {340, 110}, kGold,
                                   ResourceManager::GetString("login_claim"), 44, kInk);
   finish->onClick.AddListener([this] { End(AdCardResult::kFinished); });
@@ -127,12 +132,12 @@ void DesktopAdCard::Update() {
   if (kind_ != AdCardKind::kRewarded) return;
   float left = remaining();
   float watched = videoSeconds_ > 0 ? 1 - left / videoSeconds_ : 1;
-  if (rd::Image* dial = dial_.get()) dial->fillAmount = 1 - watched;
+  bool ready = left <= 0;
+  if (rd::Image* dial = dial_.get()) dial->fillAmount = ready ? 1 : 1 - watched;
   if (rd::Image* bar = progress_.get()) {
     auto* rt = bar->gameObject().GetComponent<rd::RectTransform>();
     rt->sizeDelta.x = (kArtSize.x - 40) * watched;
   }
-  bool ready = left <= 0;
   if (rd::Label* label = countdown_.get())
     label->text = ready ? ResourceManager::GetString("ad_reward_ready")
                         : ResourceManager::GetString("ad_reward_countdown", static_cast<int>(std::ceil(left)));

@@ -70,10 +70,13 @@ void HouseAdArt::Draw(rd::Painter& p, rd::Rect rect) {
   float pulse = 0.5f + 0.5f * std::sin(t * 2.2f);
   p.FillCircle(f.At(780, 170), (58 + 6 * pulse) * f.s, Fill::Solid(Color::Rgb(0xffd76a, 0.95f)));
   Vec2 hills[] = {f.At(0, 360), f.At(180, 290), f.At(360, 340), f.At(560, 280), f.At(760, 330), f.At(1000, 300),
-                  f.At(1000, 440), f.At(0, 440)};
+                  f.At(1000, 400), f.At(0, 400)};
   p.FillPolygon(hills, Fill::Solid(Color::Rgb(0x3b2a5a)));
+  // The ground keeps the picture's rounded bottom corners.
   rd::Rect ground{rect.x, rect.y + 380 * f.s, rect.w, rect.h - 380 * f.s};
-  p.FillRect(ground, Fill::Solid(Color::Rgb(0x2a7a3b)));
+  Fill grass = Fill::Solid(Color::Rgb(0x2a7a3b));
+  p.FillRoundedRect(ground, std::min(radius, ground.h * 0.5f), grass);
+  p.FillRect({ground.x, ground.y, ground.w, ground.h * 0.5f}, grass);
   // The blows meet twice a second; the spark flashes at each clash.
   float cycle = std::fmod(t * 2.f, 1.f);
   float swing = std::sin(cycle * 2 * rd::kPi) * 0.9f;
