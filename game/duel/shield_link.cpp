@@ -11,7 +11,7 @@ namespace {
 constexpr int kRedBody = 11;
 // Translucent, so the fighter shows through its bubble.
 constexpr rd::Color kBlueBubble{0.35f, 0.85f, 1, 0.4f};
-constexpr rd::Color kRedBubble{1, 0.6f, 0.3f, 0.4f};
+constexpr rd::Color kRedBubble{1, 0.25f, 0.2f, 0.5f};
 
 }  // namespace
 
