@@ -96,7 +96,7 @@ void DrawSheet(rd::Gallery& gallery, bool blue, const std::vector<std::string>& 
   // Wide enough for the columns on a 16:9 picture, tall enough for the rows.
   float size = std::max(columns * kColumnStep / 2 / (16.f / 9.f), rows * kRowStep / 2 + 0.2f);
   rd::GameObject* camera = Camera(world, {0, 1.15f - (rows - 1) * kRowStep / 2}, size);
-  gallery.Capture(name, 12);
+  gallery.Capture(name, 40);
   world.Destroy(sheet);
   world.Destroy(camera);
   world.Frame(0.02f);
