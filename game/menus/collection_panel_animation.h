@@ -2,6 +2,7 @@
 // The collection screen's panel moves ("Open Select Info", "Close Survival Mode", ...): each clip
 // is a list of steps, each tweening one interface object to an anchored position and a scale, and
 // showing it first or hiding it once there. Playing a clip ends the steps still running.
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,12 +24,12 @@ struct PanelStep {
 
 struct PanelClip {
   std::string name;
-  std::vector<PanelStep> steps;
+  std::deque<PanelStep> steps;  // a deque: the prefab reader binds references to steps as it adds them
 };
 
 class CollectionPanelAnimation final : public rd::Behaviour {
  public:
-  std::vector<PanelClip> clips;
+  std::deque<PanelClip> clips;
 
   // False for a clip it does not have (nothing moves).
   bool Play(std::string_view name);

@@ -81,12 +81,13 @@ void RegisterCollectionTypes(rd::ComponentRegistry& types) {
     f.String("id", &t.id);
     ReadOffers(t, f);
   });
+  // "index" is the prefab format's own key (which of several same components), hence the longer names.
   types.Register<UIWeaponElement>("UIWeaponElement", [](UIWeaponElement& t, rd::FieldReader& f) {
-    f.Int("index", &t.index, 0, 1000).String("idAnimation", &t.idAnimation);
+    f.Int("weaponIndex", &t.index, 0, 1000).String("idAnimation", &t.idAnimation);
     ReadOffers(t, f);
   });
   types.Register<UIWingElement>("UIWingElement", [](UIWingElement& t, rd::FieldReader& f) {
-    f.Int("index", &t.index, 0, 1000).String("idAnimation", &t.idAnimation).Bool("wing0", &t.wing0);
+    f.Int("wingIndex", &t.index, 0, 1000).String("idAnimation", &t.idAnimation).Bool("wing0", &t.wing0);
     ReadOffers(t, f);
   });
   types.Register<CollectionPanelAnimation>("CollectionPanelAnimation", ReadPanelClips);

@@ -49,14 +49,16 @@ void LoadArt(rd::World& world) {
 
 }  // namespace
 
-void UICharacterManager::Awake() {
-  LoadArt(world());
-  if (!leftButtonMenu)
-    if (rd::GameObject* found = world().Find("leftButtonMenu")) leftButtonMenu.Reset(found);
-}
+void UICharacterManager::Awake() { LoadArt(world()); }
 
 void UICharacterManager::Start() {
   WireButtons();
+  // The menu around the screen owns these (and their clicks); the screen finds them by name when
+  // the prefab does not give them.
+  if (!leftButtonMenu)
+    if (rd::GameObject* found = world().Find("leftButtonMenu")) leftButtonMenu.Reset(found);
+  if (!buttonInfo)
+    if (rd::GameObject* found = world().Find("ButtonCollection")) buttonInfo.Reset(found);
   BackkeyManager* back = BackkeyManager::Instance();
   back->SetBackAction(BackAction::CloseSurvivalMode, [this] { ButtonCloseSurvivalMode(); }, this);
   back->SetBackAction(BackAction::Close2Player, [this] { ButtonClose2Player(); }, this);
