@@ -76,10 +76,17 @@ rd::GameObject* Build(rd::World& world, const rd::Prefab& prefab, rd::GameObject
   return weapon;
 }
 
-void HoldOn(rd::GameObject& weapon, rd::GameObject& holder) {
+void HoldOn(rd::GameObject& weapon, rd::GameObject& holder, bool blue) {
   const WeaponGrip* grip = weapon.GetComponent<WeaponGrip>();
   float limit = grip ? grip->limit : kGripLimit;
-  weapon.transform.SetPosition(holder.transform.position());
+  if (grip && grip->onFeet) {
+    rd::Vec2 offset = grip->offset;
+    if (!blue) offset.x = -offset.x;
+    weapon.transform.SetPosition(holder.transform.TransformPoint(offset));
+    weapon.transform.SetRotation(holder.transform.rotation());
+  } else {
+    weapon.transform.SetPosition(holder.transform.position());
+  }
   auto* joint = weapon.AddComponent<rd::HingeJoint>();
   joint->SetConnectedBody(holder.GetComponent<rd::RigidBody>());
   joint->SetLimits(-limit, limit);
@@ -124,7 +131,7 @@ HeldWeapon ArmFighter(rd::World& world, rd::GameObject* fighter, int weaponNumbe
   rd::GameObject* weapon = Build(world, *prefab, *fighter, side.blue ? slots->blueFirst : slots->redFirst, side);
   const WeaponGrip* grip = weapon->GetComponent<WeaponGrip>();
   if (!grip || !grip->onFeet) {
-    HoldOn(*weapon, *side.hand);
+    HoldOn(*weapon, *side.hand, side.blue);
     return {weapon, nullptr};
   }
   rd::GameObject* left = fighter->FindDeep("Pied G");
@@ -135,8 +142,8 @@ HeldWeapon ArmFighter(rd::World& world, rd::GameObject* fighter, int weaponNumbe
     return {};
   }
   rd::GameObject* other = Build(world, *prefab, *fighter, second, side);
-  HoldOn(*weapon, *left);
-  HoldOn(*other, *right);
+  HoldOn(*weapon, *left, side.blue);
+  HoldOn(*other, *right, side.blue);
   return {weapon, other};
 }
 

@@ -17,7 +17,7 @@ void RegisterWeaponTypes(rd::ComponentRegistry& types) {
     f.Int("weapon", &e.weapon, 0, 40).String("side", &e.side);
   });
   types.Register<WeaponGrip>("WeaponGrip", [](WeaponGrip& g, rd::FieldReader& f) {
-    f.Bool("onFeet", &g.onFeet).Float("scale", &g.scale, 0.05f, 20).Float("limit", &g.limit, 0, 180);
+    f.Bool("onFeet", &g.onFeet).Float("scale", &g.scale, 0.05f, 20).Float("limit", &g.limit, 0, 180).Vec2("offset", &g.offset);
   });
 }
 

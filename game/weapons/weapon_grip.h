@@ -3,6 +3,7 @@
 // feet (one copy on each, the second copy named after the side's second slot), drawn at its own
 // scale and allowed to turn only a little on the foot.
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace game {
 
@@ -11,6 +12,10 @@ class WeaponGrip final : public rd::Component {
   bool onFeet = false;
   float scale = 1;
   float limit = 20;  // degrees the weapon may turn on its hand or foot
+  // Where the weapon's origin sits in its holder's frame (a boot's sole under the foot), in the
+  // blue fighter's facing; the red fighter's copy mirrors it. A worn weapon also takes its
+  // holder's angle.
+  rd::Vec2 offset;
 };
 
 }  // namespace game

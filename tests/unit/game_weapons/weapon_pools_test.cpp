@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "game/duel/collision_weapon.h"
 #include "game/duel/game_manager.h"
@@ -123,7 +124,11 @@ TEST_F(HandOut, BootsAreWornOnBothFeet) {
     ASSERT_TRUE(boot) << row.boot;
     rd::GameObject* foot = boot->parent()->FindDeep(row.foot);
     ASSERT_TRUE(foot);
-    EXPECT_LT(rd::Distance(boot->transform.position(), foot->transform.position()), 0.05f) << row.boot;
+    auto* hold = boot->GetComponent<rd::HingeJoint>();
+    ASSERT_TRUE(hold) << row.boot;
+    EXPECT_EQ(hold->connectedBody(), foot->GetComponent<rd::RigidBody>()) << row.boot;
+    EXPECT_LT(rd::Distance(boot->transform.position(), foot->transform.position()), 0.15f) << row.boot;
+    EXPECT_NEAR(boot->transform.rotation(), foot->transform.rotation(), 1) << row.boot << ": worn along the foot";
     EXPECT_EQ(boot->layer(), row.layer) << row.boot;
   }
 }
