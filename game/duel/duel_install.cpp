@@ -7,11 +7,9 @@
 #include "engine/core/prefab_library.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
-#include "engine/services/services.h"
 #include "game/arenas/map_selection.h"
 #include "game/core/boot_scene.h"
 #include "game/core/manager.h"
-#include "game/duel/appearance_opponent.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/register_duel_types.h"
 #include "game/duel/register_round_types.h"
@@ -64,12 +62,6 @@ void InstallDuel(rd::World& world) {
 
 namespace {
 
-// Nobody picks the command line's opponent: each match draws another character of the roster.
-void DrawQuickFightOpponent(Manager& manager) {
-  manager.idCurEnemyStory = DrawOpponent(manager.setting.listIdCharacter, manager.CharacterOfPlayer1(),
-                                         rd::Services::Of(manager.world()).random());
-}
-
 // Until the end-of-match screens exist, a quick fight booted from the command line plays match
 // after match: the next one starts a moment after one side takes its second round.
 void PlayMatchAfterMatch() {
@@ -79,8 +71,8 @@ void PlayMatchAfterMatch() {
     if (!manager) return;
     manager->world().scheduler().After(manager, kNextMatchDelay, [] {
       if (Manager* m = Manager::Existing()) {
-        m->playerBo = m->enemyBo = 0;
-        DrawQuickFightOpponent(*m);
+        m->ResetStory();     // a new match: its first round draws the opponent's wing and weapon again
+        m->RandomIdEnemy();  // nobody picks the command line's opponent
         m->world().LoadScene("GamePlay");
       }
     });
@@ -97,7 +89,7 @@ void BootIntoQuickFight(const QuickFightOptions& options) {
     if (!manager || !config) return;
     if (Manager::database) Manager::database->isFirstTut = true;
     manager->gameMode = options.twoPlayer ? GameMode::TwoPlayer : GameMode::QuickPlay;
-    DrawQuickFightOpponent(*manager);
+    manager->RandomIdEnemy();
     config->OnePlayer = !options.twoPlayer;
     config->weaponB = options.weaponBlue;
     config->weaponR = options.weaponRed;
