@@ -23,6 +23,9 @@ void InstallInGameUi() {
   hooks.showPopUpWinAfter = [] {
     if (UIGamePlayManager* h = Hud()) h->ShowPopUpWinAfter();
   };
+  barre::survivalHooks.showCountDownSurvival = [](int score) {
+    if (UIGamePlayManager* h = Hud()) h->ShowCountDownSurvival(score);
+  };
   // Without an interface to offer it, the revival is refused and the lost round counts.
   hooks.showRevivalCountdown = [] {
     if (UIGamePlayManager* h = Hud()) h->ShowCountDownSurvival(-1);

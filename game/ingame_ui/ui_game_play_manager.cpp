@@ -17,6 +17,9 @@ using hud::Mode;
 using hud::SetShown;
 using hud::SetText;
 
+constexpr const char* kBlueBar = "Barre gauche";
+constexpr const char* kRedBar = "Barre droite";
+
 void ShowCharacter(const rd::Handle<rd::Image>& image, const std::string& id) {
   rd::Image* i = image.live();
   Manager* m = Manager::Existing();
@@ -45,6 +48,7 @@ void UIGamePlayManager::OnEnable() {
 }
 
 void UIGamePlayManager::Start() {
+  FindFightParts();
   WireButtons();
   if (Mode() == GameMode::Survival) {
     SetShown(uiTopStoryMode, false);
@@ -59,6 +63,18 @@ void UIGamePlayManager::Start() {
   RegisterBackActions();
   BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::Ingame);
   CountMatch();
+}
+
+// The fight scene may name its bars and camera for this controller; where it does not, they are
+// the scene's objects of those names.
+void UIGamePlayManager::FindFightParts() {
+  auto bar = [this](const char* name) -> barre* {
+    rd::GameObject* o = world().Find(name, true);
+    return o ? o->GetComponentInChildren<barre>(true) : nullptr;
+  };
+  if (!hpPlayer.live()) hpPlayer.Reset(bar(kBlueBar));
+  if (!hpEnemy.live()) hpEnemy.Reset(bar(kRedBar));
+  if (!mainCam.live()) mainCam.Reset(world().FindObjectOfType<cameraDualJoystick>(true));
 }
 
 void UIGamePlayManager::Update() {

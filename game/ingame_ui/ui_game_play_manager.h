@@ -145,6 +145,7 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   void ClosePopupRateGift();
 
  private:
+  void FindFightParts();
   void SetupTopBar();
   void SetupQuickPlayPortraits();
   void SetupCharacterPortraits();
