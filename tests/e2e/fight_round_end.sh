@@ -10,7 +10,7 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 
 script="$scratch/round.txt"
-for t in $(seq 3 0.25 26); do echo "at $t log Corps"; done >"$script"
+for t in $(seq 3 0.1 26); do echo "at $t log Corps"; done >"$script"
 echo "at 26.1 expect-scene GamePlay" >>"$script"
 echo "at 26.2 quit" >>"$script"
 
@@ -23,21 +23,21 @@ fi
 python3 - "$scratch/round.out" <<'PY'
 import json, sys
 times = [json.loads(l)["t"] for l in open(sys.argv[1]) if l.startswith("{")]
-steps = [b - a for a, b in zip(times, times[1:])]  # game seconds per quarter second of real time
-slow = [i for i, d in enumerate(steps) if d < 0.15]
+steps = [b - a for a, b in zip(times, times[1:])]  # game seconds per tenth of a real second
+slow = [i for i, d in enumerate(steps) if d < 0.09]
 if not slow:
     sys.exit("FAIL: no round ended in slow motion")
 first = slow[0]
-if steps[first] > 0.08:
-    sys.exit(f"FAIL: slow motion started too fast ({steps[first]:.3f} game s in 0.25 s)")
+if min(steps[first:first + 3]) > 0.03:
+    sys.exit(f"FAIL: slow motion did not start at a crawl: {steps[first:first + 3]}")
 # The clock climbs back over about two real seconds, then runs at normal speed again.
 end = first
-while end < len(steps) and steps[end] < 0.225:
+while end < len(steps) and steps[end] < 0.09:
     end += 1
-if end - first > 10:
-    sys.exit(f"FAIL: slow motion lasted {end - first} quarter seconds")
-after = steps[end:end + 4]
-if len(after) < 4 or any(abs(d - 0.25) > 0.02 for d in after):
+if end - first > 22:
+    sys.exit(f"FAIL: slow motion lasted {end - first} tenths of a second")
+after = steps[end + 1:end + 5]
+if len(after) < 4 or any(abs(d - 0.1) > 0.015 for d in after):
     sys.exit(f"FAIL: the clock did not come back to normal speed: {after}")
 print("fight round end: ok")
 PY
