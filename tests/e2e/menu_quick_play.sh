@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The main menu in a real window (under Xvfb): a data folder whose first run is behind it boots to
+# the menu over its live duel, quick play goes through the online opponent search into a fight,
+# and the second entry to the menu brings the rating popup, whose stars are stored.
+# Args: binary, source root, scratch folder.
+set -u
+bin="$1"
+root="$2"
+scratch="$3"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+data="$scratch/data"
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+# run NAME [ARGS...]: the game in a window on the data folder with script NAME.txt.
+run() {
+  local name="$1"
+  shift
+  timeout 200 xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --window 1280x720 --seed 3 --data-dir "$data" \
+    --screenshot-dir "$scratch" --script "$scratch/$name.txt" "$@" >"$scratch/$name.out" 2>"$scratch/$name.err" ||
+    fail "$name: the run failed: $(grep -v ALSA "$scratch/$name.err" | tail -3)"
+}
+
+# pref KEY: a whole-number preference of the dump.
+pref() { "$bin" prefs --data-dir "$data" dump | sed -nE 's/.*"'"$1"'":(-?[0-9]+).*/\1/p'; }
+
+# colourful PNG: the screenshot shows a picture, not a blank window.
+colourful() {
+  local n
+  n=$(python3 "$root/tests/e2e/png_colours.py" "$scratch/$1.png") || fail "$1.png: $n"
+  [ "$n" -ge 40 ] || fail "$1.png holds only $n colours"
+}
+
+# A quick fight from the command line marks the first run as done, as the tutorial would.
+printf 'at 4 expect-scene GamePlay\nat 4.5 quit\n' >"$scratch/first.txt"
+timeout 120 "$bin" --headless --fight --arena 22 --data-dir "$data" --script "$scratch/first.txt" \
+  >"$scratch/first.out" 2>"$scratch/first.err" || fail "the first run failed: $(tail -3 "$scratch/first.err")"
+
+# Online (a service address is set), so quick play is offered its opponent search.
+cat >"$scratch/menu.txt" <<'SCRIPT'
+at 2.6 tap-widget AdInterstitialClose
+at 3.5 expect-scene Menu1
+at 4 expect-widget ButtonQuickPlay
+at 5 screenshot menu
+at 5.5 tap-widget ButtonQuickPlay
+at 5.6 tap-widget ButtonQuickPlay
+at 7 screenshot searching
+at 16 expect-scene GamePlay
+at 17 screenshot fight
+at 17.5 quit
+SCRIPT
+run menu --service-url http://127.0.0.1:9
+for shot in menu searching fight; do colourful "$shot"; done
+[ "$(pref FirstRateCount)" = 1 ] || fail "the first menu entry left FirstRateCount at '$(pref FirstRateCount)'"
+
+cat >"$scratch/rate.txt" <<'SCRIPT'
+at 2.6 tap-widget AdInterstitialClose
+at 3.5 expect-scene Menu1
+at 4 expect-widget Star2
+at 4.2 screenshot rate
+at 4.5 tap-widget Star2
+at 8.5 quit
+SCRIPT
+run rate
+colourful rate
+[ "$(pref FirstRateCount)" = 2 ] || fail "the second menu entry left FirstRateCount at '$(pref FirstRateCount)'"
+[ "$(pref StarRate)" = 3 ] || fail "three stars were stored as '$(pref StarRate)'"
+echo "ok"
