@@ -82,10 +82,11 @@ bool BuildMatchWorld(rd::World& world, const SimOptions& o, uint64_t seed) {
   rd::Services::Of(world).SetRandom(std::make_unique<rd::Pcg32Random>(seed));
   rd::PlatformOptions platform;
   platform.headless = true;
+  platform.noDraw = true;  // nobody watches: frames move the world on undrawn
   platform.seed = seed;
   platform.seeded = true;
   platform.lang = "en";
-  // Nobody watches: a tiny canvas of the usual 16:9 shape keeps the drawing cheap.
+  // The interface still lays itself out: a tiny canvas of the usual 16:9 shape.
   platform.windowWidth = kCanvasWidth;
   platform.windowHeight = kCanvasHeight;
   if (!rd::InstallPresentation(world, platform) || !rd::InstallPhysics(world, platform)) return false;

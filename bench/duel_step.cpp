@@ -130,11 +130,15 @@ SimOptions BenchOptions() {
   return o;
 }
 
-double gameMs = 0, rawMs = 0;
-long timedSteps = 0;
+struct Tally {
+  double gameMs = 0, rawMs = 0;
+  long steps = 0;
+};
+Tally whole;      // whole frames: the physics step, the frame updates, the interface
+Tally fightOnly;  // the physics step alone: behaviours, contacts and Box2D
 
 // One block: a fresh match world, stepped to its first round, then up to kStepsPerBlock steps of
-// play, the game loop and the copy timed step by step.
+// play, the game and the copy timed step by step: whole frames first, then bare physics steps.
 void TimeBlock(uint64_t seed) {
   const SimOptions o = BenchOptions();
   rd::World world;
@@ -144,15 +148,20 @@ void TimeBlock(uint64_t seed) {
   rd::PhysicsWorld& physics = rd::PhysicsWorld::Of(world);
   RawCopy raw(physics);
   for (int i = 0; i < kStepsPerBlock && Playing(world); ++i) {
+    const bool wholeFrame = i < kStepsPerBlock / 2;
     raw.Sync();
     auto t0 = Clock::now();
     raw.Step(dt, physics);
     auto t1 = Clock::now();
-    world.Frame(dt);
+    if (wholeFrame)
+      world.Frame(dt);
+    else
+      world.FixedStep();
     auto t2 = Clock::now();
-    rawMs += Ms(t0, t1);
-    gameMs += Ms(t1, t2);
-    ++timedSteps;
+    Tally& tally = wholeFrame ? whole : fightOnly;
+    tally.rawMs += Ms(t0, t1);
+    tally.gameMs += Ms(t1, t2);
+    ++tally.steps;
   }
 }
 
@@ -160,8 +169,8 @@ void BM_DuelStep(benchmark::State& state) {
   uint64_t seed = 1;
   for (auto _ : state)
     for (int i = 0; i < kBlockSeeds; ++i) TimeBlock(seed++);
-  state.counters["raw_ms"] = rawMs;
-  state.counters["game_ms"] = gameMs;
+  state.counters["raw_ms"] = whole.rawMs;
+  state.counters["game_ms"] = whole.gameMs;
 }
 BENCHMARK(BM_DuelStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -184,15 +193,18 @@ BENCHMARK(BM_WholeMatches)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  std::printf("%ld duel steps: raw Box2D %.1f ms, whole game %.1f ms (%.1f us a step)\n", timedSteps, rawMs, gameMs,
-              timedSteps ? 1000 * gameMs / timedSteps : 0.0);
+  std::printf("%ld duel frames: raw Box2D %.1f ms, whole game %.1f ms (%.1f us a frame)\n", whole.steps, whole.rawMs,
+              whole.gameMs, whole.steps ? 1000 * whole.gameMs / whole.steps : 0.0);
+  if (fightOnly.rawMs > 0)
+    std::printf("%ld physics steps alone: raw Box2D %.1f ms, game %.1f ms, over raw %.3f\n", fightOnly.steps,
+                fightOnly.rawMs, fightOnly.gameMs, fightOnly.gameMs / fightOnly.rawMs);
   if (matchSeconds > 0)
     std::printf("MATCHES per second on one core: %.2f (%d matches in %.1f s)\n", matchesPlayed / matchSeconds,
                 matchesPlayed, matchSeconds);
-  if (rawMs <= 0 || gameMs <= 0) {
+  if (whole.rawMs <= 0 || whole.gameMs <= 0) {
     std::printf("RATIO duel_step_over_raw nan\n");
     return 1;
   }
-  std::printf("RATIO duel_step_over_raw %.3f\n", gameMs / rawMs);
+  std::printf("RATIO duel_step_over_raw %.3f\n", whole.gameMs / whole.rawMs);
   return 0;
 }
