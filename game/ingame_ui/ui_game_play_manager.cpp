@@ -50,6 +50,7 @@ void UIGamePlayManager::OnEnable() {
 void UIGamePlayManager::Start() {
   FindFightParts();
   WireButtons();
+  RegisterBackActions();
   if (Mode() == GameMode::Survival) {
     SetShown(uiTopStoryMode, false);
     SetShown(popupEndRoundSurvival, true);
@@ -60,7 +61,6 @@ void UIGamePlayManager::Start() {
   SetupRoundMarkers();
   SetupTextMusicSetting();
   if (SoundManager* s = SoundManager::Existing()) s->PlaySoundBG(TypeSoundBG::Gameplay);
-  RegisterBackActions();
   BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::Ingame);
   CountMatch();
 }

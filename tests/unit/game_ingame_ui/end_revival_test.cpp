@@ -68,6 +68,28 @@ TEST_F(StoryRevival, NoSecondOfferInTheSameMatch) {
   EXPECT_TRUE(Shown("EndGame"));
 }
 
+TEST_F(EndTest, ASurvivalRefusalShowsTheRunsEndScreenAfterTheZoom) {
+  manager->gameMode = GameMode::Survival;
+  Open();
+  hud->coinFactorSurvivalWin = 10;
+  int before = Coins();
+  hud->ShowCountDownSurvival(12);
+  Run(0.1f);
+  EXPECT_EQ(manager->scoreSurvival, 12);
+  EXPECT_TRUE(Shown("PopupRevival/Panel/NoticeSurvival"));
+  EXPECT_FALSE(Shown("PopupRevival/Panel/NoticeStory"));
+  Run(3);
+  Press("PopupRevival/Panel/NoThank");
+  EXPECT_EQ(manager->gameState, GameState::EndGame);
+  Run(1.4f);
+  EXPECT_FALSE(Shown("EndGame"));
+  Run(0.2f);
+  ASSERT_TRUE(Shown("EndGame"));
+  EXPECT_EQ(Coins() - before, 120);
+  EXPECT_EQ(PanelText("Score"), "12");
+  EXPECT_EQ(PanelText("ButtonX2Coin/TextX2"), "360");
+}
+
 // Leaving while the end sequence waits (a revival reload, the menu) drops the popup and its coins.
 class LeaveDuringWait : public EndTest, public ::testing::WithParamInterface<float> {};
 
