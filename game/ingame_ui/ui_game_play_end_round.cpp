@@ -48,7 +48,8 @@ rd::Sequence UIGamePlayManager::PopUpWinAfter() {
   bool won = m->playerBo == 2;
   ProcessCameraEndGame(won);
   co_await rd::Seconds(kPopupWait);
-  if (!world().pendingScene().empty()) co_return;
+  m = Manager::Existing();
+  if (!m || !world().pendingScene().empty()) co_return;
   if (m->gameMode == GameMode::TwoPlayer) {
     ShowEndGameMultiplayerMode(won);
   } else {

@@ -161,3 +161,27 @@ TEST_F(EndButtons, TheTryRewardSetsUpTheNextMatchWithTheRivalsFighterAndLocksThe
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(EndButtons, AWatchedRevivalReplaysTheDecidingRoundWithTheRivalsHealth) {
+  manager->gameMode = GameMode::Story;
+  manager->enemyBo = 1;
+  Open();
+  EndRound(false, 0, 0.4f);
+  Run(0.5f);
+  Press("PopupRevival/Panel/ButtonWatchAds");
+  EXPECT_TRUE(world.pendingScene().empty()) << "nothing before the video is watched";
+  bridge->Finish();
+  EXPECT_TRUE(manager->isRevivalStoryOnce);
+  EXPECT_TRUE(manager->isCacheMap);
+  EXPECT_FLOAT_EQ(manager->cacheHpEnemyRevival, 0.4f);
+  EXPECT_EQ(manager->enemyBo, 1) << "the score stands";
+  EXPECT_EQ(world.pendingScene(), "GamePlay");
+  hud->ButtonNoThank();  // a late refusal counts nothing
+  EXPECT_EQ(manager->enemyBo, 1);
+}
+
+}  // namespace
+}  // namespace game::testing
