@@ -330,6 +330,22 @@ void Painter::FillRadial(Rect rect, float amount, float startDegrees, bool clock
 
 void Painter::StrokeScreen(std::span<const Vec2> screen, float width,
                            std::span<const SDL_Color> colors, bool closed) {
+  // A wide opaque straight line is a capsule filled as pixel runs: SDL's software renderer
+  // blends big triangles pixel by pixel, and a backdrop strip can be far wider than the screen.
+  constexpr float kWideLine = 64;
+  auto opaque = [](SDL_Color c) { return c.a == 255; };
+  if (!closed && screen.size() == 2 && width >= kWideLine && std::all_of(colors.begin(), colors.end(), opaque) &&
+      Distance(screen[0], screen[1]) > 0) {
+    auto fromSdl = [](SDL_Color c) { return Color{c.r / 255.f, c.g / 255.f, c.b / 255.f, 1}; };
+    // The colours are tinted already: draw them in screen space as they are.
+    transforms_.push_back(Affine{});
+    tints_.push_back(Color{});
+    FillCapsule(screen[0], screen[1], width * 0.5f,
+                Fill::Linear(screen[0], fromSdl(ColorAt(colors, 0)), screen[1], fromSdl(ColorAt(colors, 1))));
+    tints_.pop_back();
+    transforms_.pop_back();
+    return;
+  }
   UseUntextured();
   StrokeOptions o{width, closed, antialias_, CurveSegments(width * 0.5f)};
   AddStroke(batch_, screen, colors, o);

@@ -96,6 +96,21 @@ TEST_F(DrawingTest, ThickLineHasRoundCapsAndTint) {
   EXPECT_EQ(PixelAt(41, 41), 0x000000u);   // but it is round, not square
 }
 
+// Far wider than the screen at times (a backdrop strip): filled as pixel runs, not triangles.
+TEST_F(DrawingTest, WideLineKeepsRoundCapsAndItsGradient) {
+  Vec2 line[] = {{50, 50}, {150, 50}};
+  painter->ResetStats();
+  painter->StrokePolyline(line, 90, Color::Rgb(0xff0000), Color::Rgb(0x0000ff));
+  EXPECT_EQ(PixelAt(10, 50), 0xff0000u);  // the caps take the end colours
+  EXPECT_EQ(PixelAt(190, 50), 0x0000ffu);
+  uint32_t middle = PixelAt(100, 50);
+  EXPECT_NEAR(int(middle >> 16), 128, 10);
+  EXPECT_NEAR(int(middle & 0xff), 127, 10);
+  EXPECT_EQ(PixelAt(10, 10), 0x000000u);  // beyond the round cap's corner
+  EXPECT_NE(PixelAt(50, 10), 0x000000u);
+  EXPECT_EQ(painter->drawCalls(), 0);
+}
+
 TEST_F(DrawingTest, ConcavePolygonLeavesItsNotchEmpty) {
   painter->SetAntialias(false);
   Vec2 u[] = {{10, 10}, {40, 10}, {40, 80}, {160, 80}, {160, 10}, {190, 10}, {190, 95}, {10, 95}};
