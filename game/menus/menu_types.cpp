@@ -2,6 +2,7 @@
 
 #include "game/menus/effect_coin.h"
 #include "game/menus/menu_button.h"
+#include "game/menus/menu_duel_volume.h"
 #include "game/menus/menu_shining.h"
 #include "game/menus/ui_menu_manager.h"
 
@@ -84,6 +85,7 @@ void RegisterMainMenuTypes(rd::ComponentRegistry& types) {
   });
   types.Register<EffectCoin>("EffectCoin", [](EffectCoin& e, rd::FieldReader& f) { f.Bool("isGem", &e.isGem); });
   types.Register<MenuButton>("MenuButton", ReadMenuButton);
+  types.Register<MenuDuelVolume>("MenuDuelVolume", [](MenuDuelVolume& v, rd::FieldReader& f) { f.Float("level", &v.level, 0, 1); });
   types.Register<Shining>("Shining", [](Shining& s, rd::FieldReader& f) {
     f.Float("width", &s.width, 0, 1).Float("shiningTime", &s.shiningTime, 0.05f, 60);
   });

@@ -36,7 +36,9 @@ TEST_F(RateTest, ThePopupComesOnTheSecondEntryOnly) {
     Build();
     Open();
     EXPECT_EQ(Shown("PopupRate"), c.shown);
-    if (c.shown) EXPECT_FLOAT_EQ(Part("PopupRate/Content")->transform.localScale().x, 1.f);  // at once, no animation
+    if (c.shown) {
+      EXPECT_FLOAT_EQ(Part("PopupRate/Content")->transform.localScale().x, 1.f);  // at once, no animation
+    }
     EXPECT_EQ(prefs().GetInt("FirstRateCount", -1), c.countAfter);
   }
 }
@@ -57,7 +59,9 @@ TEST_F(RateTest, StarsThenThanksThenTheClose) {
     EXPECT_EQ(StarsOn(), c.stars);
     EXPECT_EQ(prefs().GetInt(GameParameter::KeyStar), c.stars);
     EXPECT_EQ(system->links().size() - linksBefore, c.storePage ? 1u : 0u);
-    if (c.storePage) EXPECT_EQ(system->links().back(), std::string("market://details?id=") + Constant::APPLICATION_ID);
+    if (c.storePage) {
+      EXPECT_EQ(system->links().back(), std::string("market://details?id=") + Constant::APPLICATION_ID);
+    }
     Run(1.9f);
     EXPECT_TRUE(Shown("PopupRate/Content/Rate"));
     Run(0.2f);
