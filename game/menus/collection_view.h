@@ -7,8 +7,14 @@
 #include "engine/ui/label.h"
 #include "game/core/character_db.h"
 #include "game/menus/collection_tile.h"
+#include "game/strings_sound/sound_manager.h"
 
 namespace game {
+
+// A click of the sound front, when there is one.
+inline void PlayClick(TypeSoundClick type) {
+  if (SoundManager* s = SoundManager::Existing()) s->PlaySoundClickButton(type);
+}
 
 inline void ShowObject(const rd::Handle<rd::GameObject>& object, bool shown) {
   if (rd::GameObject* o = object.live()) o->SetActive(shown);

@@ -12,6 +12,7 @@
 #include "game/menus/backkey_manager.h"
 #include "game/menus/collection_records.h"
 #include "game/menus/collection_view.h"
+#include "game/strings_sound/sound_manager.h"
 #include "game/weapons/attach_weapon.h"
 
 namespace game {
@@ -94,9 +95,18 @@ void UICharacterManager::WireButtons() {
   OnClick(buttonSelectWing, this, [this] { ButtonOpenWing(); });
   OnClick(buttonInfo, this, [this] { OpenPopupInfo(); });
   OnClick(buttonCloseInfo, this, [this] { ClosePopupInfo(); });
-  OnClick(buttonSelectPlayer1, this, [this] { SelectPlayer(true); });
-  OnClick(buttonSelectPlayer2, this, [this] { SelectPlayer(false); });
-  OnClick(buttonClose2Player, this, [this] { ButtonClose2Player(); });
+  OnClick(buttonSelectPlayer1, this, [this] {
+    PlayClick(TypeSoundClick::ButtonCharacter);
+    SelectPlayer(true);
+  });
+  OnClick(buttonSelectPlayer2, this, [this] {
+    PlayClick(TypeSoundClick::ButtonCharacter);
+    SelectPlayer(false);
+  });
+  OnClick(buttonClose2Player, this, [this] {
+    PlayClick(TypeSoundClick::Back);
+    ButtonClose2Player();
+  });
 }
 
 void UICharacterManager::Init() {

@@ -38,7 +38,7 @@ void UICharacterManager::SetCharacterSelected2(int index) {
 }
 
 void UICharacterManager::ButtonSelectCharacter(int index) {
-  if (SoundManager* s = SoundManager::Existing()) s->PlaySoundClickButton(TypeSoundClick::ButtonCharacter);
+  PlayClick(TypeSoundClick::ButtonCharacter);
   Orvane::Constant::LogUIInteraction("menu", "click", "select_character");
   ChooseCharacter(index);
 }

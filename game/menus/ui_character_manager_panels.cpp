@@ -17,10 +17,6 @@ namespace {
 
 void Log(const char* value) { Orvane::Constant::LogUIInteraction("menu", "click", value); }
 
-void Click(TypeSoundClick type) {
-  if (SoundManager* s = SoundManager::Existing()) s->PlaySoundClickButton(type);
-}
-
 void SetState(CurrentPopup state) { BackkeyManager::Instance()->ChangeCurrentPopup(state); }
 
 void Tween(rd::GameObject* object, float scale, std::optional<rd::Vec2> position, float time,
@@ -75,7 +71,7 @@ void UICharacterManager::ShowTab(const rd::Handle<rd::GameObject>& tab, bool ani
 }
 
 void UICharacterManager::ButtonOpenCharacter() {
-  Click(TypeSoundClick::ButtonCharacter);
+  PlayClick(TypeSoundClick::ButtonCharacter);
   Log("show_character)");
   ShowTab(uiSelectCharacter, true);
   HideAllUnlockButtons();
@@ -92,7 +88,7 @@ void UICharacterManager::ButtonOpenCharacter() {
 }
 
 void UICharacterManager::ButtonOpenWeapon() {
-  Click(TypeSoundClick::ButtonWeapon);
+  PlayClick(TypeSoundClick::ButtonWeapon);
   Log("show_weapon)");
   ShowTab(uiSelectWeapon, true);
   HideAllUnlockButtons();
@@ -102,7 +98,7 @@ void UICharacterManager::ButtonOpenWeapon() {
 }
 
 void UICharacterManager::ButtonOpenWing() {
-  Click(TypeSoundClick::Button);
+  PlayClick(TypeSoundClick::Button);
   ShowTab(uiSelectWing, true);
   HideAllUnlockButtons();
   ResetCharacter();
@@ -111,7 +107,7 @@ void UICharacterManager::ButtonOpenWing() {
 }
 
 void UICharacterManager::OpenPopupInfo() {
-  Click(TypeSoundClick::ButtonCharacter);
+  PlayClick(TypeSoundClick::ButtonCharacter);
   Log("show_info");
   SetState(CurrentPopup::MenuInfo);
   if (CollectionPanelAnimation* anim = animUICharacter.live()) anim->Play(ANIM_OPEN_INFO);
@@ -121,7 +117,7 @@ void UICharacterManager::OpenPopupInfo() {
 }
 
 void UICharacterManager::ClosePopupInfo() {
-  Click(TypeSoundClick::Back);
+  PlayClick(TypeSoundClick::Back);
   Log("close_info");
   SetState(CurrentPopup::Menu);
   if (CollectionPanelAnimation* anim = animUICharacter.live()) anim->Play(ANIM_CLOSE_INFO);

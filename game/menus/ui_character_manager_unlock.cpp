@@ -5,9 +5,11 @@
 #include "game/core/manager.h"
 #include "game/menus/collection_labels.h"
 #include "game/menus/collection_records.h"
+#include "game/menus/collection_view.h"
 #include "game/menus/ui_character_manager.h"
 #include "game/menus/ui_menu_manager.h"
 #include "game/strings_sound/resource_manager.h"
+#include "game/strings_sound/sound_manager.h"
 
 namespace game {
 
@@ -18,6 +20,13 @@ void Toast(const char* key) {
 }
 
 void Log(const char* value) { Orvane::Constant::LogUIInteraction("menu", "click", value); }
+
+// Each tab's buttons have their own click.
+void ClickFor(CollectionKind kind) {
+  PlayClick(kind == CollectionKind::Character ? TypeSoundClick::ButtonCharacter
+            : kind == CollectionKind::Weapon  ? TypeSoundClick::ButtonWeapon
+                                              : TypeSoundClick::Button);
+}
 
 void SaveProfile() {
   if (Manager* m = Manager::Existing()) m->SaveData();
@@ -84,6 +93,7 @@ void UICharacterManager::Unlocked(const CollectionItem& item, bool player2) {
 }
 
 void UICharacterManager::Buy(CollectionKind kind, bool gems, const char* flowItem) {
+  ClickFor(kind);
   const CollectionTile* tile = EditedTile(kind);
   CharacterDB* record = CurrentRecord();
   if (!tile || !record || curInforSelected.kind != kind || record->isUnlock) return;
@@ -132,6 +142,7 @@ void UICharacterManager::RequestVideo(const char* placement, std::function<void(
 }
 
 void UICharacterManager::WatchToward(CollectionKind kind, const char* placement) {
+  ClickFor(kind);
   const CollectionTile* tile = EditedTile(kind);
   if (!tile || curInforSelected.kind != kind) return;
   CollectionItem item = curInforSelected;
@@ -176,6 +187,7 @@ void UICharacterManager::Try(const char* placement, std::function<void()> setUp)
 }
 
 void UICharacterManager::ButtonTryCharacter() {
+  ClickFor(CollectionKind::Character);
   Log("try_character)");
   const UICharacterElement* tile = CharacterTile(EditedCharacter());
   if (!tile) return;
@@ -190,6 +202,7 @@ void UICharacterManager::ButtonTryCharacter() {
 }
 
 void UICharacterManager::ButtonTryWeapon() {
+  ClickFor(CollectionKind::Weapon);
   const UIWeaponElement* tile = WeaponTile(EditedWeapon());
   if (!tile) return;
   Try(Constant::RA_TRY_WEAPON, [number = tile->index + 1, player1 = !selectedPlayer2] {

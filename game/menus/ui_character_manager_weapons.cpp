@@ -37,7 +37,7 @@ void UICharacterManager::SetRandomWeaponLook() {
 }
 
 void UICharacterManager::ButtonSelectWeapon(int index) {
-  if (SoundManager* s = SoundManager::Existing()) s->PlaySoundClickButton(TypeSoundClick::ButtonWeapon);
+  PlayClick(TypeSoundClick::ButtonWeapon);
   Orvane::Constant::LogUIInteraction("menu", "click", "select_weapon)");
   UIWeaponElement* tile = WeaponTile(index);
   if (!tile) return;
@@ -69,7 +69,7 @@ void UICharacterManager::ConfirmWeapon(bool player2, int index) {
 }
 
 void UICharacterManager::ButtonSelectRandomWeapon() {
-  if (SoundManager* s = SoundManager::Existing()) s->PlaySoundClickButton(TypeSoundClick::ButtonWeapon);
+  PlayClick(TypeSoundClick::ButtonWeapon);
   Orvane::Constant::LogUIInteraction("menu", "click", "select_random_weapon)");
   // The edited player's own fields: a random pick for player 2 must not clear player 1's weapon.
   if (Manager* m = Manager::Existing(); m && !selectedPlayer2) m->isRandomWeapon = true;

@@ -12,10 +12,6 @@ namespace game {
 
 namespace {
 
-void ClickWingTab() {
-  if (SoundManager* s = SoundManager::Existing()) s->PlaySoundClickButton(TypeSoundClick::Button);
-}
-
 std::string WingName(int wingNumber) {
   Manager* m = Manager::Existing();
   return m ? NameAt(m->setting.listIdWing, wingNumber - 1) : "";
@@ -31,7 +27,7 @@ void UICharacterManager::ShowWingOnPreview(bool player2, int index) {
 }
 
 void UICharacterManager::ButtonSelectWing(int index) {
-  ClickWingTab();
+  PlayClick(TypeSoundClick::Button);
   if (index > kWingCount) {
     if (Manager* m = Manager::Existing()) m->ShowMessage(ResourceManager::GetString("toast_wing_coming_soon"));
     return;
@@ -65,7 +61,7 @@ void UICharacterManager::ConfirmWing(bool player2, int index) {
 }
 
 void UICharacterManager::ButtonSelectWingDefault() {
-  ClickWingTab();
+  PlayClick(TypeSoundClick::Button);
   SelectNoWing();
 }
 
