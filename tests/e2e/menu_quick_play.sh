@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main menu in a real window (under Xvfb): a data folder whose first run is behind it boots to
 # the menu over its live duel, quick play goes through the online opponent search into a fight,
-# and the second entry to the menu brings the rating popup, whose stars are stored.
+# the second entry to the menu brings the rating popup, whose stars are stored, and a watched
+# video of the free-coin popup adds its coins.
 # Args: binary, source root, scratch folder.
 set -u
 bin="$1"
@@ -69,4 +70,19 @@ run rate
 colourful rate
 [ "$(pref FirstRateCount)" = 2 ] || fail "the second menu entry left FirstRateCount at '$(pref FirstRateCount)'"
 [ "$(pref StarRate)" = 3 ] || fail "three stars were stored as '$(pref StarRate)'"
+# coin: the whole-number coin total of the stored profile.
+coin() { "$bin" prefs --data-dir "$data" dump | sed -nE 's/.*\\"_coin\\":([0-9]+).*/\1/p'; }
+before=$(coin)
+cat >"$scratch/coins.txt" <<'SCRIPT'
+at 2.6 tap-widget AdInterstitialClose
+at 3.5 expect-scene Menu1
+at 4 tap-widget ButtonFreeCoin
+at 4.6 tap-widget ButtonWatch
+at 12.2 tap-widget AdVideoFinish
+at 12.9 screenshot coins
+at 14.5 quit
+SCRIPT
+run coins
+colourful coins
+[ "$(coin)" = $((before + 2000)) ] || fail "the free-coin video took the coins from $before to '$(coin)'"
 echo "ok"
