@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "game/ads/ad_bridge_start.h"
 #include "game/ads/ad_test_scene.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/json_lines_analytics_sink.h"
+#include "game/ads/more_game.h"
 #include "game/ads/orvane_constant.h"
 #include "game/ads/spl_page_control.h"
 #include "game/ads/spl_page_view.h"
@@ -62,6 +64,7 @@ bool InstallAds(rd::World& world, const AdsInstallOptions& options, std::string*
   FillManagerHooks();
   AddBootObjects(BuildAdsObjects);
   RegisterAdTestScene(world);
+  RegisterAdsTypes(rd::ComponentRegistry::Global());
   return true;
 }
 
