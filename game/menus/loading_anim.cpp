@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/services/services.h"
 #include "game/core/manager.h"
 #include "game/menus/loading_anim_view.h"
+#include "game/menus/loading_tips.h"
 #include "game/strings_sound/resource_manager.h"
 
 namespace game {
@@ -28,22 +27,6 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// The tip in the current language when the string table has it, else the file's English text.
-std::vector<std::string> ReadTips(rd::World& world, const char* file) {
-  std::vector<std::string> out;
-  auto text = rd::Services::Of(world).resources().ReadText(file);
-  if (!text) return out;
-  auto json = nlohmann::json::parse(*text, nullptr, false);
-  if (!json.is_object() || !json["tips"].is_array()) return out;
-  for (const auto& tip : json["tips"]) {
-    if (!tip.is_object() || !tip["key"].is_string() || !tip["text"].is_string()) continue;
-    std::string key = tip["key"];
-    std::string localised = ResourceManager::GetString(key);
-    out.push_back(localised == "[" + key + "]" ? tip["text"].get<std::string>() : localised);
-  }
-  return out;
-}
-
 // Uniform in [kSearchMin, kSearchMax): the top end itself is never drawn.
 float SearchSeconds(rd::Random& random) {
   double unit = random.NextU32() / 4294967296.0;
@@ -59,7 +42,7 @@ void Play(const rd::Handle<LoadingAnimator>& animator, const char* state, float 
 void LoadingAnim::Awake() {
   world().DontDestroyOnLoad(&gameObject());
   if (!Loading || !online_Loading) Build();
-  tipTexts_ = ReadTips(world(), kTipsFile);
+  tipKeys_ = ReadTipKeys(rd::Services::Of(world()).resources().ReadText(kTipsFile));
   if (!Manager::hooks.refreshLoadingSkins)
     Manager::hooks.refreshLoadingSkins = [] {
       if (LoadingAnim* l = LoadingAnim::Existing()) l->ResetSkin();
@@ -158,10 +141,11 @@ void LoadingAnim::ResetSkin() {
 }
 
 void LoadingAnim::PickTip() {
-  if (tipTexts_.empty()) return;
-  int i = rd::Services::Of(world()).random().Range(0, static_cast<int>(tipTexts_.size()));
+  if (tipKeys_.empty()) return;
+  int i = rd::Services::Of(world()).random().Range(0, static_cast<int>(tipKeys_.size()));
+  std::string text = ResourceManager::GetString(tipKeys_[static_cast<size_t>(i)]);
   for (auto& tip : tips_)
-    if (rd::Label* label = tip.live()) label->text = tipTexts_[static_cast<size_t>(i)];
+    if (rd::Label* label = tip.live()) label->text = text;
 }
 
 void LoadingAnim::ShowLocalPlayer() {

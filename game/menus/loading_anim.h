@@ -73,7 +73,7 @@ class LoadingAnim final : public rd::Singleton<LoadingAnim> {
   void HideAfter(rd::Handle<rd::GameObject> overlay, rd::TaskId* pending);
 
   std::vector<rd::Handle<rd::Label>> tips_;
-  std::vector<std::string> tipTexts_;
+  std::vector<std::string> tipKeys_;  // looked up when shown, in the language of the moment
   rd::TaskId pendingHide_ = 0, onlinePendingHide_ = 0;
   rd::TaskId search_ = 0;
 };
