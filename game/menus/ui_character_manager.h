@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/singleton.h"
+#include "engine/core/tween.h"
 #include "engine/render/rig_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -202,6 +203,7 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
 
   bool initialized_ = false;
   bool twoPlayerPanel_ = false;  // the two-player panel is open: a try starts a two-player match
+  rd::TweenId parentScale_[2] = {}, parentMove_[2] = {};  // the preview roots' running tweens
 };
 
 }  // namespace game

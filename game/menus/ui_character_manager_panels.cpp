@@ -19,29 +19,29 @@ void Log(const char* value) { Orvane::Constant::LogUIInteraction("menu", "click"
 
 void SetState(CurrentPopup state) { BackkeyManager::Instance()->ChangeCurrentPopup(state); }
 
-void Tween(rd::GameObject* object, float scale, std::optional<rd::Vec2> position, float time,
-           std::function<void()> done = {}) {
+// Moves (or scales) a preview root, replacing the move (or scale) still running in `slot`, so a
+// quick scale while the root still travels leaves the journey and its ending alone.
+void TweenScale(rd::GameObject* object, float to, float time, rd::TweenId* slot) {
   if (!object) return;
-  auto* rect = object->GetComponent<rd::RectTransform>();
-  rd::Vec2 fromPosition = rect ? rect->anchoredPosition : rd::Vec2{};
-  float fromScale = object->transform.localScale().x;
-  rd::Handle<rd::GameObject> handle(object);
-  auto apply = [handle, scale, position, fromPosition, fromScale](float t) {
-    rd::GameObject* o = handle.live();
-    if (!o) return;
-    float k = fromScale + (scale - fromScale) * t;
-    o->transform.SetLocalScale({k, k});
-    if (position)
-      if (auto* r = o->GetComponent<rd::RectTransform>()) r->anchoredPosition = rd::Lerp(fromPosition, *position, t);
-  };
   rd::Tweens& tweens = object->world().tweens();
-  tweens.KillAll(object);
-  tweens.Progress(object, time, nullptr, apply, {.onComplete = std::move(done)});
+  tweens.Kill(*slot);
+  float from = object->transform.localScale().x;
+  rd::Handle<rd::GameObject> handle(object);
+  *slot = tweens.Progress(object, time, nullptr, [handle, from, to](float t) {
+    if (rd::GameObject* o = handle.live()) o->transform.SetLocalScale(rd::Vec2{1, 1} * (from + (to - from) * t));
+  });
 }
 
-float ScaleOf(const rd::Handle<rd::GameObject>& object) {
-  rd::GameObject* o = object.live();
-  return o ? o->transform.localScale().x : 1.f;
+void TweenMove(rd::GameObject* object, rd::Vec2 to, float time, rd::TweenId* slot, std::function<void()> done = {}) {
+  auto* rect = object ? object->GetComponent<rd::RectTransform>() : nullptr;
+  if (!rect) return;
+  rd::Tweens& tweens = object->world().tweens();
+  tweens.Kill(*slot);
+  rd::Vec2 from = rect->anchoredPosition;
+  rd::Handle<rd::RectTransform> handle(rect);
+  *slot = tweens.Progress(object, time, nullptr, [handle, from, to](float t) {
+    if (rd::RectTransform* r = handle.live()) r->anchoredPosition = rd::Lerp(from, to, t);
+  }, {.onComplete = std::move(done)});
 }
 
 rd::Vec2 PositionOf(const rd::Handle<rd::GameObject>& object) {
@@ -142,8 +142,8 @@ void UICharacterManager::ButtonOpenSurvivalMode() { SurvivalPanel(true); }
 void UICharacterManager::ButtonCloseSurvivalMode() { SurvivalPanel(false); }
 
 void UICharacterManager::ScaleParents(float player1, float player2, float time) {
-  Tween(parentPlayer1.live(), player1, std::nullopt, time);
-  Tween(parentPlayer2.live(), player2, std::nullopt, time);
+  TweenScale(parentPlayer1.live(), player1, time, &parentScale_[0]);
+  TweenScale(parentPlayer2.live(), player2, time, &parentScale_[1]);
 }
 
 void UICharacterManager::ButtonOpen2Player() {
@@ -157,13 +157,14 @@ void UICharacterManager::ButtonOpen2Player() {
   ShowTab(uiSelectCharacter, false);
   MarkTab(buttonSelectCharacter);
   rd::Handle<rd::GameObject> switcher = buttonSelectPlayer;
-  Tween(parentPlayer1.live(), scaleParentCharacterSelected, positionParentPlayer1TwoPlayer, 1.f, [switcher] {
+  TweenScale(parentPlayer1.live(), scaleParentCharacterSelected, 1.f, &parentScale_[0]);
+  TweenMove(parentPlayer1.live(), positionParentPlayer1TwoPlayer, 1.f, &parentMove_[0], [switcher] {
     if (BackkeyManager::Instance()->currentPopup() == CurrentPopup::Menu2PlayerMode) ShowObject(switcher, true);
   });
   if (rd::GameObject* second = parentPlayer2.live()) {
     second->SetActive(true);
     rd::Vec2 at = PositionOf(parentPlayer2);
-    Tween(second, ScaleOf(parentPlayer2), rd::Vec2{at.x, yParentPlayer2Shown}, 1.f);
+    TweenMove(second, rd::Vec2{at.x, yParentPlayer2Shown}, 1.f, &parentMove_[1]);
   }
   SelectPlayer(true);
 }
@@ -219,10 +220,11 @@ void UICharacterManager::ButtonClose2Player() {
   SetCharacterSelected2(cacheIndexLastSelectCharacter2);
   SetCharacterSelected(cacheIndexLastSelectCharacter);
   HideAllUnlockButtons();
-  Tween(parentPlayer1.live(), scaleParentCharacterDefault, positionParentPlayer1Default, 0.5f);
+  TweenScale(parentPlayer1.live(), scaleParentCharacterDefault, 1.f, &parentScale_[0]);
+  TweenMove(parentPlayer1.live(), positionParentPlayer1Default, 0.5f, &parentMove_[0]);
   rd::Handle<rd::GameObject> second = parentPlayer2;
   rd::Vec2 at = PositionOf(parentPlayer2);
-  Tween(parentPlayer2.live(), ScaleOf(parentPlayer2), rd::Vec2{at.x, yParentPlayer2Hidden}, 0.5f,
+  TweenMove(parentPlayer2.live(), rd::Vec2{at.x, yParentPlayer2Hidden}, 0.5f, &parentMove_[1],
         [second] { ShowObject(second, false); });
 }
 
