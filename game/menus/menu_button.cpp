@@ -34,7 +34,7 @@ const std::array kActions = {
     MenuAction{"SocialLogin", Call<&M::OnFbClick>, true},
     MenuAction{"Login7Day", Call<&M::OpenLogin7Day>, true},
     MenuAction{"Shop", Call<&M::ButtonShowShop>, true},
-    MenuAction{"Ranking", Call<&M::ShowPopupRanking>, true},
+    MenuAction{"Ranking", Call<&M::ShowPopupRanking>, false},
     MenuAction{"FreeChest", Call<&M::ButtonFreeChest>, true},
     MenuAction{"QuickPlay", Call<&M::ButtonQuickPlayMode>, true},
     MenuAction{"TwoPlayer", Call<&M::ButtonOpenTwoPlayer>, true},
