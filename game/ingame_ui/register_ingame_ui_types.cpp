@@ -25,6 +25,7 @@ void ReadEndFields(UIGamePlayManager& u, rd::FieldReader& f) {
       .Ref("buttonReplayQuickplayLose2", &u.buttonReplayQuickplayLose2)
       .Ref("buttonHomeEndGame", &u.buttonHomeEndGame)
       .Ref("buttonTryCharacter", &u.buttonTryCharacter)
+      .Ref("imgTryCharacter", &u.imgTryCharacter)
       .RefList("listUIDisableEndGameStory", &u.listUIDisableEndGameStory)
       .Ref("hpPlayer", &u.hpPlayer)
       .Ref("hpEnemy", &u.hpEnemy)

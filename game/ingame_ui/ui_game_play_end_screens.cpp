@@ -171,6 +171,8 @@ void UIGamePlayManager::ShowButtonReplayQuickplayLose() {
   bool nothingToTry = characterOpen && weaponOpen;
   SetShown(nothingToTry ? buttonReplayQuickplayLose : buttonReplayQuickplayLose2, TutorialDone());
   SetShown(buttonTryCharacter, !nothingToTry);
+  if (rd::Image* portrait = imgTryCharacter.live(); portrait && m)
+    if (std::optional<std::string> sprite = m->GetAvatarSprite(m->idCurEnemyStory)) portrait->sprite = *sprite;
 }
 
 }  // namespace game

@@ -65,6 +65,7 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   rd::Handle<rd::Label> textScore, textX2CoinInButton;
   rd::Handle<rd::GameObject> buttonX2Coin, buttonReplayStoryQuickplaywinSurvival, buttonContinueStory,
       buttonReplayQuickplayLose, buttonReplayQuickplayLose2, buttonHomeEndGame, buttonTryCharacter;
+  rd::Handle<rd::Image> imgTryCharacter;  // the rival's portrait on the try offer
   std::vector<rd::Handle<rd::GameObject>> listUIDisableEndGameStory;
   rd::Handle<barre> hpPlayer, hpEnemy;
   rd::Handle<cameraDualJoystick> mainCam;

@@ -10,7 +10,7 @@ scratch="$3"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 failures=0
-popup_at=75  # game seconds; the seeded match is over well before
+popup_at=120  # game seconds; a seeded match of three long rounds is over well before
 
 coins() {
   "$bin" prefs --data-dir "$1" dump | python3 -c 'import json,sys; print(json.loads(json.load(sys.stdin)["vorkel"])["_coin"])'
@@ -31,6 +31,7 @@ write_script() {
   echo "at 2 screenshot started"
   # A card between rounds waits for its close button; tapping where it sits is harmless otherwise.
   for t in $(seq 10 2 $((popup_at - 4))); do echo "at $t tap 0.778 0.21"; done
+  echo "at $((popup_at - 1)) screenshot waiting"
   echo "at $popup_at expect-widget ButtonX2Coin"
   echo "at $popup_at screenshot popup"
   echo "at $((popup_at + 1)) tap-widget ButtonX2Coin"
