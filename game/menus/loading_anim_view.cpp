@@ -108,8 +108,8 @@ LoadingView BuildLoadingOverlay(rd::World& world, const std::string& name, bool 
   v.left = Fighter(*v.root, online ? "online_skinCharacter_Left" : "skinCharacter_Left", -kFighterX, kBlue, false);
   v.right = Fighter(*v.root, online ? "online_skinCharacter_Right" : "skinCharacter_Right", kFighterX, kRed, true);
   Spinner(*v.root);
-  // Room for a second line below, so a long translation wraps downwards, clear of the dots.
-  v.tip = Text(*v.root, "Tip", {0, kTipY + 20}, {1060, 80}, 28, kMist, "", false);
+  // A long translation wraps downwards from the first line's place, clear of the dots.
+  v.tip = Text(*v.root, "Tip", {0, kTipY}, {1060, 40}, 28, kMist, "", false);
   v.tip->style.wrap = true;
   v.tip->style.valign = rd::VAlign::kTop;
   v.animator = v.root->AddComponent<LoadingAnimator>();
