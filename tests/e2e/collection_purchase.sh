@@ -65,7 +65,9 @@ if problems: sys.exit("; ".join(problems))
 # 1. The first run: tutorial by autoplay, the first gift, then the purchase.
 {
   echo "at 3 tap-widget AdInterstitialClose"
+  echo "at 8 tap-widget ButtonOneHand"
   echo "at 120 expect-scene Menu1"
+  echo "at 120.5 tap-widget AdInterstitialClose"
   echo "at 121 screenshot menu_gift"
   echo "at 121.2 tap-widget ButtonClaim"
   buy_and_fight 123
