@@ -7,14 +7,14 @@
 
 namespace {
 
-const std::vector<std::string> kFlags = {"headless", "no-draw", "fight", "autoplay", "two-player", "help"};
+const std::vector<std::string> kFlags = {"headless", "no-draw", "offline", "fight", "autoplay", "two-player", "help"};
 
 void PrintUsage() {
   std::puts(
       "usage: ragduel [options]            play in a window\n"
       "       ragduel prefs --data-dir DIR dump\n"
       "options: --data-dir DIR --seed N --lang CODE --window WxH --headless [--no-draw] --script FILE\n"
-      "         --screenshot-dir DIR --service-url URL --fight [--weapons B,R --arena N\n"
+      "         --screenshot-dir DIR --service-url URL --offline --fight [--weapons B,R --arena N\n"
       "         --ai-level L --two-player] --autoplay");
 }
 

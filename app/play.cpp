@@ -27,6 +27,7 @@ bool ReadPlatformOptions(const rd::Args& args, rd::PlatformOptions& out) {
   out.lang = args.Get("lang", "");
   out.screenshotDir = args.Get("screenshot-dir", "");
   out.serviceUrl = args.Get("service-url", "");
+  out.offline = args.Has("offline");
   if (args.Has("seed")) {
     out.seed = static_cast<uint64_t>(args.GetInt("seed", 0, &error));
     out.seeded = true;

@@ -20,6 +20,7 @@ struct PlatformOptions {
   int windowHeight = 720;
   std::string screenshotDir;    // where "screenshot" script commands write
   std::string serviceUrl;       // the game web service
+  bool offline = false;         // the network counts as unreachable
   std::string assetsDir;        // empty: the source tree's assets/
 };
 

@@ -46,7 +46,7 @@ bool InstallServices(World& world, const PlatformOptions& options) {
   services.SetRandom(std::make_unique<Pcg32Random>(PickSeed(options)));
   services.SetResources(
       std::make_unique<FileResources>(options.assetsDir.empty() ? RAGDUEL_ASSETS_DIR : options.assetsDir));
-  services.SetSystem(std::make_unique<DesktopSystemServices>(options.serviceUrl));
+  services.SetSystem(std::make_unique<DesktopSystemServices>(!options.offline));
   return true;
 }
 

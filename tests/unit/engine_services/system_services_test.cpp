@@ -56,7 +56,7 @@ TEST(DesktopSystemServices, OpensWebLinksThroughTheLauncherAndRefusesOthers) {
   testing_support::TempDir dir;
   dir.Write("launcher", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/opened\"\n");
   std::filesystem::permissions(dir / "launcher", std::filesystem::perms::owner_all);
-  DesktopSystemServices system("", dir / "launcher");
+  DesktopSystemServices system(true, dir / "launcher");
   system.OpenLink("market://details?id=com.game");
   system.OpenLink("https://example.com/?q=a b");
   system.OpenLink("https://example.com/rate");
@@ -64,13 +64,13 @@ TEST(DesktopSystemServices, OpensWebLinksThroughTheLauncherAndRefusesOthers) {
   EXPECT_EQ(dir.Read("opened"), "https://example.com/rate\n");
 }
 
-TEST(DesktopSystemServices, ReachableOnlyWithAServiceUrl) {
-  EXPECT_FALSE(DesktopSystemServices("").InternetReachable());
-  EXPECT_TRUE(DesktopSystemServices("http://localhost:8080").InternetReachable());
+TEST(DesktopSystemServices, ReachableUnlessStartedOffline) {
+  EXPECT_FALSE(DesktopSystemServices(false).InternetReachable());
+  EXPECT_TRUE(DesktopSystemServices(true).InternetReachable());
 }
 
 TEST(DesktopSystemServices, ToastsGoToTheHandlerOnceSet) {
-  DesktopSystemServices system("");
+  DesktopSystemServices system(true);
   std::vector<std::string> shown;
   system.ShowToast("before");  // stderr: nothing to record yet
   system.SetToastHandler([&](const std::string& text) { shown.push_back(text); });
