@@ -7,6 +7,7 @@
 #include "game/ingame_ui/hud_helpers.h"
 #include "game/menus/backkey_manager.h"
 #include "game/menus/loading_anim.h"
+#include "game/strings_sound/resource_manager.h"
 #include "game/strings_sound/sound_manager.h"
 
 namespace game {
@@ -95,8 +96,9 @@ void UIGamePlayManager::SetupTopBar() {
 // filled anything in, the designed portraits stay and the names fall back to the defaults.
 void UIGamePlayManager::SetupQuickPlayPortraits() {
   rd::PrefStore& prefs = rd::Services::Of(world()).prefs();
-  SetText(textNamePlayer1, prefs.GetString(kNameKey, "YOU"));
-  SetText(textNamePlayer2, "ENEMY");
+  // The defaults read in the player's language; a stored social-login name is shown as it is.
+  SetText(textNamePlayer1, prefs.GetString(kNameKey, ResourceManager::GetString("hud_you")));
+  SetText(textNamePlayer2, ResourceManager::GetString("hud_enemy"));
 }
 
 void UIGamePlayManager::SetupCharacterPortraits() {
