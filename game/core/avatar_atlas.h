@@ -1,8 +1,8 @@
 #pragma once
 // A named set of avatar pictures. Pictures are vector drawings referred to by name, so an atlas
-// answers with the name of the picture it holds, or nothing.
+// answers with the name of the picture it holds for an entry, or nothing.
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace game {
@@ -10,16 +10,18 @@ namespace game {
 class AvatarAtlas {
  public:
   AvatarAtlas() = default;
-  explicit AvatarAtlas(std::set<std::string> names) : names_(std::move(names)) {}
 
   std::optional<std::string> Find(const std::string& name) const {
-    if (!names_.count(name)) return std::nullopt;
-    return name;
+    auto found = pictures_.find(name);
+    if (found == pictures_.end()) return std::nullopt;
+    return found->second;
   }
-  void Add(std::string name) { names_.insert(std::move(name)); }
+  // An entry whose picture carries its own name, or another picture's name.
+  void Add(const std::string& name) { Add(name, name); }
+  void Add(const std::string& name, std::string picture) { pictures_[name] = std::move(picture); }
 
  private:
-  std::set<std::string> names_;
+  std::map<std::string, std::string> pictures_;
 };
 
 }  // namespace game

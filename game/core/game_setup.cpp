@@ -12,12 +12,13 @@ namespace game {
 
 namespace {
 
-// Avatar pictures are named after what they show: the character id, "_" + weapon number,
-// "Wing_" + wing number.
+// Avatar entries are named after what they show: the character id, "_" + weapon number,
+// "Wing_" + wing number. A character's portrait is its head picture, a wing's its drawing.
 void FillAtlases(Manager& manager) {
-  for (const auto& id : manager.setting.listIdCharacter) manager.characterAtlas.Add(id);
+  for (const auto& id : manager.setting.listIdCharacter) manager.characterAtlas.Add(id, id + "_head");
   for (size_t i = 1; i <= manager.setting.listIdWeapon.size(); ++i) manager.weaponAtlas.Add("_" + std::to_string(i));
-  for (size_t i = 1; i <= manager.setting.listIdWing.size(); ++i) manager.wingAtlas.Add("Wing_" + std::to_string(i));
+  for (size_t i = 1; i <= manager.setting.listIdWing.size(); ++i)
+    manager.wingAtlas.Add("Wing_" + std::to_string(i), "wing_" + std::to_string(i));
 }
 
 void BuildManager(rd::World& world, const Setting& setting) {

@@ -38,6 +38,7 @@ const std::array kActions = {
     MenuAction{"FreeChest", Call<&M::ButtonFreeChest>, true},
     MenuAction{"QuickPlay", Call<&M::ButtonQuickPlayMode>, true},
     MenuAction{"TwoPlayer", Call<&M::ButtonOpenTwoPlayer>, true},
+    MenuAction{"MultiplayMode", Call<&M::ButtonMultiplayMode>, true},
     MenuAction{"Collection", Call<&M::ButtonOpenCollection>, false},
     MenuAction{"ComingSoon", Call<&M::ButtonComingSoon>, true},
 };

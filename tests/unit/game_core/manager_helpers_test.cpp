@@ -34,6 +34,8 @@ TEST_F(ManagerHelpers, AvatarsAreFoundByTheirPictureNames) {
   m->wingAtlas.Add("Wing_3");
   EXPECT_EQ(m->GetAvatarSprite("char_a"), "char_a");
   EXPECT_EQ(m->GetAvatarSprite("char_zz"), std::nullopt);
+  m->characterAtlas.Add("char_b", "char_b_head");  // a portrait drawn by another picture
+  EXPECT_EQ(m->GetAvatarSprite("char_b"), "char_b_head");
   EXPECT_EQ(m->GetAvatarWeapon(0), "_1");
   EXPECT_EQ(m->GetAvatarWeapon(39), "_40");
   EXPECT_EQ(m->GetAvatarWeapon(1), std::nullopt);
