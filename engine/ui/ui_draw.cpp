@@ -22,9 +22,9 @@ Rect ScreenBounds(const Affine& t, Rect r) {
 }  // namespace
 
 void UiSystem::Render() {
-  if (!painter_) return;
+  // An undrawn frame needs no second layout: the next frame lays out before anything reads it.
+  if (!painter_ || painter_->frameSkipped()) return;
   Layout();
-  if (painter_->frameSkipped()) return;
   for (Canvas* c : SortedCanvases()) {
     float s = c->scale();
     painter_->PushTransform(Affine::Scale({s, s}));
