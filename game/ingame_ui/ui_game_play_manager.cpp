@@ -25,7 +25,9 @@ void ShowCharacter(const rd::Handle<rd::Image>& image, const std::string& id) {
   rd::Image* i = image.live();
   Manager* m = Manager::Existing();
   if (!i || !m) return;
-  if (std::optional<std::string> sprite = m->GetAvatarSprite(id)) i->sprite = *sprite;
+  // A side with no stored character fights as the default one, and shows it.
+  const std::string& shown = id.empty() ? m->setting.idCharacterDefault : id;
+  if (std::optional<std::string> sprite = m->GetAvatarSprite(shown)) i->sprite = *sprite;
 }
 
 }  // namespace
