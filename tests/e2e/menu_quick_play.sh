@@ -85,4 +85,18 @@ SCRIPT
 run coins
 colourful coins
 [ "$(coin)" = $((before + 2000)) ] || fail "the free-coin video took the coins from $before to '$(coin)'"
+
+# Two players: the panel's FIGHT! button starts the match, with no network needed.
+cat >"$scratch/two.txt" <<'SCRIPT'
+at 2.6 tap-widget AdInterstitialClose
+at 3.5 expect-scene Menu1
+at 4 tap-widget Button2Player
+at 6 expect-widget ButtonFight2Player
+at 6.2 screenshot two_players
+at 6.4 tap-widget ButtonFight2Player
+at 14 expect-scene GamePlay
+at 14.5 quit
+SCRIPT
+run two --offline
+colourful two_players
 echo "ok"
