@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -34,12 +36,15 @@ class NoDraw : public testing::Test {
     emitter->lifetimeMin = emitter->lifetimeMax = 10;
     emitter->Play();
   }
+  void TearDown() override { std::filesystem::remove_all(dir); }
   uint32_t ScreenPixel(int x, int y) {
     SDL_Surface* s = renderer->window().surface();
     return static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xffffff;
   }
 
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "render_no_draw_test";
+  // One folder per test process: ctest runs the cases side by side, and each clears its folder.
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("render_no_draw_test_" + std::to_string(getpid()));
   World world;
   Renderer* renderer = nullptr;
   ParticleEmitter* emitter = nullptr;
