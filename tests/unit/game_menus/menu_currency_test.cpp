@@ -23,16 +23,16 @@ class CurrencyTest : public MenuTest {
 TEST_F(CurrencyTest, AmountsAreSavedAndOnlyThePlainFormsShowThem) {
   struct Case {
     const char* name;
-    void (UIMenuManager::*op)(int);
+    void (*op)(UIMenuManager&, int);
     int coins, gems;
     const char* coinLabel;
     const char* gemLabel;
   };
   const Case cases[] = {
-      {"SetCoin", &UIMenuManager::SetCoin, 50, 0, "50", "0"},
-      {"SetCoinNoText", &UIMenuManager::SetCoinNoText, 50, 0, "0", "0"},
-      {"SetGem", &UIMenuManager::SetGem, 0, 50, "0", "50"},
-      {"SetGemNoText", &UIMenuManager::SetGemNoText, 0, 50, "0", "0"},
+      {"SetCoin", [](UIMenuManager& m, int v) { m.SetCoin(v); }, 50, 0, "50", "0"},
+      {"SetCoinNoText", [](UIMenuManager& m, int v) { m.SetCoinNoText(v); }, 50, 0, "0", "0"},
+      {"SetGem", [](UIMenuManager& m, int v) { m.SetGem(v); }, 0, 50, "0", "50"},
+      {"SetGemNoText", [](UIMenuManager& m, int v) { m.SetGemNoText(v); }, 0, 50, "0", "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -40,7 +40,7 @@ TEST_F(CurrencyTest, AmountsAreSavedAndOnlyThePlainFormsShowThem) {
     profile().SetGem(0);
     Build();
     Open();
-    (menu->*c.op)(50);
+    c.op(*menu, 50);
     EXPECT_EQ(menu->textCoin->text, c.coinLabel);
     EXPECT_EQ(menu->textGem->text, c.gemLabel);
     Database stored = Stored();
