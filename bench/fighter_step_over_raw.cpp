@@ -2,6 +2,7 @@
 // legs, feet and balance, the engine's body and contact bookkeeping), against a plain Box2D
 // world holding copies of the very same bodies, fixtures and joints, stepped alone. The stick
 // runs right, then left, with a jump now and then.
+#include "engine/core/assets_dir.h"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -45,7 +46,7 @@ struct GameFighter {
 
   GameFighter() {
     std::string error;
-    auto layers = rd::LayerMatrix::Load(RAGDUEL_ASSETS_DIR "/physics/layers.json", &error);
+    auto layers = rd::LayerMatrix::Load(rd::AssetsPath("physics/layers.json"), &error);
     rd::PhysicsWorld::Install(world, layers ? *layers : rd::LayerMatrix());
     rd::GameObject* floor = world.CreateObject("Sol");
     floor->tag = "sol";
@@ -53,7 +54,7 @@ struct GameFighter {
     floor->transform.SetPosition({0, -0.5f});
     floor->AddComponent<rd::BoxCollider>()->SetSize({400, 1});
     RegisterTypes();
-    static rd::PrefabLibrary library(RAGDUEL_ASSETS_DIR "/prefabs");
+    static rd::PrefabLibrary library(rd::AssetsPath("prefabs"));
     rd::GameObject* fighter = rd::Instantiate(world, *library.Load("fighter_blue.json"), {0, 0}, 0);
     stick = world.CreateObject("Stick")->AddComponent<game::RightJoystick>();
     controller = fighter->FindDeep("bout")->GetComponent<game::PlayerDirection>();

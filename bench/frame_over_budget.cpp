@@ -1,6 +1,7 @@
 // A busy fight-like frame drawn by the software renderer at 1280x720: an arena of about 60
 // vector shapes on parallax layers, two ragdoll-like figures of 11 parts, 300 particles and the
 // interface text. The ratio is the median frame time over the 20 ms a frame may take at 50 fps.
+#include "engine/core/assets_dir.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -121,7 +122,7 @@ void BM_FightFrame(benchmark::State& state) {
     return;
   }
   std::vector<std::string> errors;
-  rd::SpriteAtlas::Global().LoadFolder(std::string(RAGDUEL_ASSETS_DIR) + "/sprites", &errors);
+  rd::SpriteAtlas::Global().LoadFolder(rd::AssetsPath("sprites"), &errors);
   rd::World world;
   auto* renderer = world.AddSystem<rd::Renderer>(world, std::move(window), std::move(text), "");
   rd::GameObject* cam = world.CreateObject("Main Camera");

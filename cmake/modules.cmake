@@ -1,6 +1,9 @@
 # Helpers that turn the folder layout into targets, so adding a file never means editing CMake.
 
 set(RAGDUEL_ASSETS_DIR "${CMAKE_SOURCE_DIR}/assets")
+# Only this one file sees the checkout's path, so the rest compiles identically in any checkout.
+set_source_files_properties("${CMAKE_SOURCE_DIR}/engine/core/assets_dir.cpp" PROPERTIES
+                            COMPILE_DEFINITIONS "RAGDUEL_ASSETS_DIR=\"${RAGDUEL_ASSETS_DIR}\"")
 
 # ragduel_module(NAME DIR DEPS...): a static library of DIR's sources (an interface target while the
 # folder has none yet), with the repository root on the include path.
@@ -10,12 +13,10 @@ function(ragduel_module name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARGN})
-    target_compile_definitions(${name} PUBLIC RAGDUEL_ASSETS_DIR="${RAGDUEL_ASSETS_DIR}")
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} INTERFACE ${ARGN})
-    target_compile_definitions(${name} INTERFACE RAGDUEL_ASSETS_DIR="${RAGDUEL_ASSETS_DIR}")
   endif()
 endfunction()
 

@@ -1,3 +1,4 @@
+#include "engine/core/assets_dir.h"
 #include "engine/audio/install.h"
 
 #include <cstdio>
@@ -19,7 +20,7 @@ Audio& InstallAudio(World& world, const AudioOptions& options) {
     if (!device) std::fprintf(stderr, "ragduel: no sound (%s); playing silent\n", error.c_str());
   }
   Audio* audio = world.AddSystem<Audio>(world, std::move(device));
-  std::string dir = options.soundDir.empty() ? std::string(RAGDUEL_ASSETS_DIR) + "/sound" : options.soundDir;
+  std::string dir = options.soundDir.empty() ? rd::AssetsPath("sound") : options.soundDir;
   ClipFolder folder = RenderClipFolder(dir, options.sampleRate);
   for (auto& e : folder.errors) std::fprintf(stderr, "ragduel: sound %s\n", e.c_str());
   for (auto& clip : folder.clips) audio->AddClip(std::move(clip));

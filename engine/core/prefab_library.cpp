@@ -1,3 +1,4 @@
+#include "engine/core/assets_dir.h"
 #include "engine/core/prefab_library.h"
 
 #include <filesystem>
@@ -23,7 +24,7 @@ PrefabLibrary::PrefabLibrary(std::string root, const ComponentRegistry& registry
     : root_(std::move(root)), registry_(registry) {}
 
 PrefabLibrary& PrefabLibrary::Default() {
-  static PrefabLibrary library(std::string(RAGDUEL_ASSETS_DIR) + "/prefabs");
+  static PrefabLibrary library(rd::AssetsPath("prefabs"));
   return library;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/assets_dir.h"
 #include "engine/render/install.h"
 
 #include <cstdio>
@@ -32,7 +33,7 @@ Renderer* InstallRender(World& world, const RenderOptions& o) {
 }
 
 Renderer* InstallRender(World& world, const PlatformOptions& p) {
-  std::string assets = p.assetsDir.empty() ? std::string(RAGDUEL_ASSETS_DIR) : p.assetsDir;
+  std::string assets = p.assetsDir.empty() ? rd::AssetsPath() : p.assetsDir;
   Renderer* renderer = InstallRender(world, RenderOptions{p.windowWidth, p.windowHeight, p.headless,
                                                           assets + "/sprites", p.screenshotDir});
   if (renderer) InstallRigs(assets + "/rigs");

@@ -1,3 +1,4 @@
+#include "engine/core/assets_dir.h"
 #include <cstdio>
 #include <random>
 
@@ -45,7 +46,7 @@ bool InstallServices(World& world, const PlatformOptions& options) {
   services.SetClock(std::make_unique<SystemClock>());
   services.SetRandom(std::make_unique<Pcg32Random>(PickSeed(options)));
   services.SetResources(
-      std::make_unique<FileResources>(options.assetsDir.empty() ? RAGDUEL_ASSETS_DIR : options.assetsDir));
+      std::make_unique<FileResources>(options.assetsDir.empty() ? rd::AssetsPath() : options.assetsDir));
   services.SetSystem(std::make_unique<DesktopSystemServices>(!options.offline));
   return true;
 }

@@ -1,3 +1,4 @@
+#include "engine/core/assets_dir.h"
 #include "engine/services/services.h"
 
 #include "engine/core/world.h"
@@ -13,7 +14,7 @@ Services::Services()
     : prefs_(std::make_unique<MemoryPrefStore>()),
       clock_(std::make_unique<FixedClock>()),
       random_(std::make_unique<Pcg32Random>(0)),
-      resources_(std::make_unique<FileResources>(RAGDUEL_ASSETS_DIR)),
+      resources_(std::make_unique<FileResources>(rd::AssetsPath())),
       system_(std::make_unique<RecordedSystemServices>()) {}
 
 Services& Services::Of(World& world) {

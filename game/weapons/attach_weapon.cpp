@@ -1,3 +1,4 @@
+#include "engine/core/assets_dir.h"
 #include "game/weapons/attach_weapon.h"
 
 #include <string>
@@ -117,7 +118,7 @@ void PrepareWeapons() {
   if (artLoaded) return;
   std::vector<std::string> errors;
   artLoaded = rd::SpriteAtlas::Global().LoadFile(
-      std::string(RAGDUEL_ASSETS_DIR) + "/prefabs/weapons/sprites/weapons.json", &errors);
+      rd::AssetsPath("prefabs/weapons/sprites/weapons.json"), &errors);
 }
 
 HeldWeapon ArmFighter(rd::World& world, rd::GameObject* fighter, int weaponNumber) {

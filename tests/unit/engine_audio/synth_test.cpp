@@ -1,3 +1,4 @@
+#include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,8 +101,8 @@ TEST(Synth, BadRecipesNameTheClipAndTheFault) {
 }
 
 TEST(ShippedSounds, EveryClipRendersRepeatablyWithinRange) {
-  ClipFolder first = RenderClipFolder(RAGDUEL_ASSETS_DIR "/sound", kRate);
-  ClipFolder again = RenderClipFolder(RAGDUEL_ASSETS_DIR "/sound", kRate);
+  ClipFolder first = RenderClipFolder(rd::AssetsPath("sound"), kRate);
+  ClipFolder again = RenderClipFolder(rd::AssetsPath("sound"), kRate);
   EXPECT_TRUE(first.errors.empty()) << first.errors.front();
   ASSERT_EQ(first.clips.size(), again.clips.size());
   for (size_t i = 0; i < first.clips.size(); ++i) {
@@ -117,7 +118,7 @@ TEST(ShippedSounds, EveryClipRendersRepeatablyWithinRange) {
 }
 
 TEST(ShippedSounds, TheGameFindsEveryClipItNames) {
-  ClipFolder folder = RenderClipFolder(RAGDUEL_ASSETS_DIR "/sound", kRate);
+  ClipFolder folder = RenderClipFolder(rd::AssetsPath("sound"), kRate);
   std::set<std::string> names;
   for (auto& c : folder.clips) names.insert(c.name);
   for (const char* name : {"click_button", "click_back", "click_weapon", "click_character", "coin", "slot_run",

@@ -1,3 +1,4 @@
+#include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
 
 #include "engine/physics/layer_matrix.h"
@@ -55,7 +56,7 @@ TEST(LayerMatrix, BadTablesNameTheProblem) {
 
 TEST(LayerMatrix, ShippedTableKeepsGhostsOffFightersButOnTheGround) {
   std::string error;
-  auto m = LayerMatrix::Load(std::string(RAGDUEL_ASSETS_DIR) + "/physics/layers.json", &error);
+  auto m = LayerMatrix::Load(rd::AssetsPath("physics/layers.json"), &error);
   ASSERT_TRUE(m) << error;
   int ghost = m->LayerOf("Ghost");
   EXPECT_EQ(ghost, 20);

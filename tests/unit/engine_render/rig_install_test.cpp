@@ -1,4 +1,5 @@
 // The rig start-up: shipped data, the prefab type and the gallery section.
+#include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
 
 #include "engine/core/registry.h"
@@ -19,7 +20,7 @@ struct PrefabCase {
 
 class RigPrefabFields : public testing::TestWithParam<PrefabCase> {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(InstallRigs(std::string(RAGDUEL_ASSETS_DIR) + "/rigs")); }
+  static void SetUpTestSuite() { ASSERT_TRUE(InstallRigs(rd::AssetsPath("rigs"))); }
 };
 
 TEST_P(RigPrefabFields, AreReadOrRefusedWithTheirPlace) {
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PrefabCase>& info) { return std::string(info.param.name); });
 
 TEST(RigInstall, ShipsAPreviewWingAndTheGallerySection) {
-  ASSERT_TRUE(InstallRigs(std::string(RAGDUEL_ASSETS_DIR) + "/rigs"));
+  ASSERT_TRUE(InstallRigs(rd::AssetsPath("rigs")));
   EXPECT_NE(SpriteAtlas::Global().Find("rig_wing_sample"), nullptr);
   EXPECT_EQ(GallerySections().count("rigs"), 1u);
   EXPECT_FALSE(InstallRigs("/no/such/rig/folder"));

@@ -1,4 +1,5 @@
 // Reading skins and animations from data, and refusing bad data with the place it went wrong.
+#include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -136,7 +137,7 @@ TEST(RigLibrary, FolderReportsUnreadableFilesAndKeepsTheGoodOnes) {
 TEST(RigLibrary, ShippedDataLoadsWithEveryAnimationThePreviewsAskFor) {
   RigLibrary lib;
   std::vector<std::string> errors;
-  EXPECT_TRUE(lib.LoadFolder(std::string(RAGDUEL_ASSETS_DIR) + "/rigs", &errors)) << errors.front();
+  EXPECT_TRUE(lib.LoadFolder(rd::AssetsPath("rigs"), &errors)) << errors.front();
   for (const char* name : {"idle", "win", "lose", "attack_blade", "attack_gun", "attack_bow", "attack_throw",
                            "attack_hammer", "attack_staff"})
     EXPECT_NE(lib.FindAnimation(name), nullptr) << name;

@@ -1,3 +1,4 @@
+#include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_atlas.h"
@@ -98,7 +99,7 @@ TEST(SpriteAtlas, SameNameFromAnotherFileIsAnErrorButReloadReplaces) {
 TEST(SpriteAtlas, ShippedSpritesLoad) {
   SpriteAtlas atlas;
   std::vector<std::string> errors;
-  EXPECT_TRUE(atlas.LoadFolder(std::string(RAGDUEL_ASSETS_DIR) + "/sprites", &errors))
+  EXPECT_TRUE(atlas.LoadFolder(rd::AssetsPath("sprites"), &errors))
       << (errors.empty() ? "" : errors.front());
   EXPECT_NE(atlas.Find("shape_circle"), nullptr);
 }

@@ -1,5 +1,6 @@
 // The arena files as shipped: every number resolves to its own template, every shape builds, and
 // the arenas with no boundary zones hold whatever falls inside them.
+#include "engine/core/assets_dir.h"
 #include <set>
 
 #include <gtest/gtest.h>
@@ -26,9 +27,9 @@ class ArenaDataTest : public testing::Test {
     rd::RegisterPhysicsTypes(types_);
     RegisterArenaTypes(types_);
     std::vector<std::string> errors;
-    ASSERT_TRUE(LoadArenaData(rd::FileResources(RAGDUEL_ASSETS_DIR), &errors)) << Join(errors);
+    ASSERT_TRUE(LoadArenaData(rd::FileResources(rd::AssetsPath()), &errors)) << Join(errors);
     std::string error;
-    auto matrix = rd::LayerMatrix::Load(std::string(RAGDUEL_ASSETS_DIR) + "/physics/layers.json", &error);
+    auto matrix = rd::LayerMatrix::Load(rd::AssetsPath("physics/layers.json"), &error);
     ASSERT_TRUE(matrix) << error;
     rd::PhysicsWorld::Install(world_, *matrix);
   }
@@ -47,7 +48,7 @@ class ArenaDataTest : public testing::Test {
   }
 
   rd::ComponentRegistry types_;
-  rd::PrefabLibrary library_{std::string(RAGDUEL_ASSETS_DIR) + "/prefabs", types_};
+  rd::PrefabLibrary library_{rd::AssetsPath("prefabs"), types_};
   rd::World world_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A headless practice ground for one fighter from its prefab: a long floor tagged "sol", a step,
 // a stick the test drives, and measurements of the torso.
+#include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,7 +28,7 @@ class FighterArena {
     rd::RegisterRenderTypes();
     RegisterDuelTypes();
     std::string error;
-    auto layers = rd::LayerMatrix::Load(RAGDUEL_ASSETS_DIR "/physics/layers.json", &error);
+    auto layers = rd::LayerMatrix::Load(rd::AssetsPath("physics/layers.json"), &error);
     EXPECT_TRUE(layers) << error;
     rd::PhysicsWorld::Install(world, layers ? *layers : rd::LayerMatrix());
     Block("Sol", {0, -0.5f}, {400, 1});
@@ -83,7 +84,7 @@ class FighterArena {
   float maxTorsoY = -1e9f, minTorsoY = 1e9f;
 
  private:
-  rd::PrefabLibrary library_{RAGDUEL_ASSETS_DIR "/prefabs"};
+  rd::PrefabLibrary library_{rd::AssetsPath("prefabs")};
 };
 
 }  // namespace game::testing

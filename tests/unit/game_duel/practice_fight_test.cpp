@@ -1,5 +1,6 @@
 // The practice ground as the fight scene builds it: both fighters stand, and a finger on the
 // screen steers player 1 through the floating stick.
+#include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
@@ -25,7 +26,7 @@ class PracticeGround : public ::testing::Test {
     rd::RegisterRenderTypes();
     RegisterDuelTypes();
     std::string error;
-    auto layers = rd::LayerMatrix::Load(RAGDUEL_ASSETS_DIR "/physics/layers.json", &error);
+    auto layers = rd::LayerMatrix::Load(rd::AssetsPath("physics/layers.json"), &error);
     ASSERT_TRUE(layers) << error;
     rd::PhysicsWorld::Install(world, *layers);
     fight = BuildPracticeFight(world);

@@ -1,5 +1,6 @@
 // The designer data of the collection screen agrees with the catalogue, the weapon poses and the
 // weapon pictures: a tile pointing at a pose or picture nobody defined would show a blank figure.
+#include "engine/core/assets_dir.h"
 #include <fstream>
 #include <set>
 #include <string>
@@ -12,7 +13,7 @@
 namespace {
 
 nlohmann::json ReadAsset(const std::string& path) {
-  std::ifstream in(std::string(RAGDUEL_ASSETS_DIR) + "/" + path);
+  std::ifstream in(rd::AssetsPath(path));
   return nlohmann::json::parse(in, nullptr, true, true);
 }
 
@@ -43,7 +44,7 @@ TEST_F(CollectionData, CharacterTilesFollowTheCatalogue) {
 TEST_F(CollectionData, EachWeaponTileHoldsItsWeaponInADefinedPose) {
   rd::RigLibrary poses;
   std::vector<std::string> errors;
-  ASSERT_TRUE(poses.LoadFile(std::string(RAGDUEL_ASSETS_DIR) + "/rigs/weapon_poses.json", &errors))
+  ASSERT_TRUE(poses.LoadFile(rd::AssetsPath("rigs/weapon_poses.json"), &errors))
       << (errors.empty() ? "" : errors[0]);
   nlohmann::json weaponArt = ReadAsset("prefabs/weapons/sprites/weapons.json");
   std::set<std::string> pictures;

@@ -1,4 +1,5 @@
 // Loading tips: the keys read from the tips file, and the shipped tips in every language.
+#include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
 
 #include "engine/services/file_resources.h"
@@ -25,7 +26,7 @@ TEST(LoadingTips, ReadsTheKeysAndSkipsWhatIsNotOne) {
 
 // Every shipped tip reads in the chosen language: none falls back to "[key]" or to English.
 TEST(LoadingTips, ShippedTipsAreTranslated) {
-  rd::FileResources assets(RAGDUEL_ASSETS_DIR);
+  rd::FileResources assets(rd::AssetsPath());
   std::vector<std::string> keys = ReadTipKeys(assets.ReadText(LoadingAnim::kTipsFile));
   ASSERT_FALSE(keys.empty());
   ResourceManager::SetLanguageOverride("");

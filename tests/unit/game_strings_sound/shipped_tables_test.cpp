@@ -1,3 +1,4 @@
+#include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -10,7 +11,7 @@
 namespace game {
 namespace {
 
-const rd::FileResources kAssets(RAGDUEL_ASSETS_DIR);
+const rd::FileResources kAssets(rd::AssetsPath());
 const std::vector<std::string> kLanguages = {"fr", "de", "pt", "ru", "es", "vi"};
 
 StringResourceManager Shipped() {

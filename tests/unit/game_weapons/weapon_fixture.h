@@ -1,6 +1,7 @@
 #pragma once
 // Both fighters standing in a physics world with the real layer settings, their two bars, and a
 // global manager in a played round: what a weapon in hand needs to hit someone.
+#include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,7 @@ class TwoFighters : public ::testing::Test {
     rd::RegisterRenderTypes();
     RegisterDuelTypes();
     std::string error;
-    auto layers = rd::LayerMatrix::Load(RAGDUEL_ASSETS_DIR "/physics/layers.json", &error);
+    auto layers = rd::LayerMatrix::Load(rd::AssetsPath("physics/layers.json"), &error);
     EXPECT_TRUE(layers) << error;
     rd::PhysicsWorld::Install(world, layers ? *layers : rd::LayerMatrix());
     Manager::database.reset();

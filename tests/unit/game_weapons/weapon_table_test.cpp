@@ -1,5 +1,6 @@
 // The weapon table: one row per weapon number in the catalogue's order, consistent slots, and a
 // prefab that loads for every weapon that has art.
+#include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -25,7 +26,7 @@ namespace game {
 namespace {
 
 TEST(WeaponTable, RowsFollowTheCataloguesNamesInWeaponNumberOrder) {
-  std::ifstream in(RAGDUEL_ASSETS_DIR "/catalogue/catalogue.json");
+  std::ifstream in(rd::AssetsPath("catalogue/catalogue.json"));
   auto names = nlohmann::json::parse(in).at("listIdWeapon").get<std::vector<std::string>>();
   ASSERT_EQ(names.size(), static_cast<size_t>(kWeaponCount));
   for (const WeaponSlots& row : WeaponSlotTable()) {
@@ -78,7 +79,7 @@ TEST(WeaponTable, EveryPoolOfTheTableIsInTheFightSceneWithShotsThatLoad) {
   rd::RegisterRenderTypes();
   RegisterDuelTypes();
   PrepareWeapons();
-  std::ifstream file(RAGDUEL_ASSETS_DIR "/prefabs/scenes/GamePlay.json");
+  std::ifstream file(rd::AssetsPath("prefabs/scenes/GamePlay.json"));
   nlohmann::json scene = nlohmann::json::parse(file, nullptr, true, true);
   std::map<std::string, nlohmann::json> pools;
   for (auto& root : scene["children"])
