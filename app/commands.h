@@ -6,3 +6,4 @@ int PlayCommand(const rd::Args& args);
 int PrefsCommand(const rd::Args& args);
 int GalleryCommand(const rd::Args& args);
 int SimCommand(const rd::Args& args);
+int CheckCommand(const rd::Args& args);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/commands.h"
+#include "engine/core/assets_dir.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ void PrintUsage() {
   std::puts(
       "usage: ragduel [options]            play in a window\n"
       "       ragduel prefs --data-dir DIR dump\n"
-      "options: --data-dir DIR --seed N --lang CODE --window WxH --headless [--no-draw] --script FILE\n"
+      "       ragduel check [--assets DIR]       load and cross-check every piece of content\n"
+      "options: --assets DIR --data-dir DIR --seed N --lang CODE --window WxH --headless [--no-draw] --script FILE\n"
       "         --screenshot-dir DIR --service-url URL --offline --fight [--weapons B,R --arena N\n"
       "         --ai-level L --two-player] --autoplay");
 }
@@ -28,12 +30,20 @@ int main(int argc, char** argv) {
     PrintUsage();
     return 0;
   }
+  // Every command reads its content from here; by default it is found beside the program.
+  if (auto assets = args.Get("assets")) rd::SetAssetsRoot(*assets);
+  if (!rd::AssetsFound()) {
+    std::fprintf(stderr, "ragduel: no game content (assets/catalogue/catalogue.json) in %s; use --assets DIR\n",
+                 rd::AssetsPath().c_str());
+    return 2;
+  }
   const auto& words = args.positional();
   std::string command = words.empty() ? "play" : words[0];
   if (command == "play") return PlayCommand(args);
   if (command == "gallery") return GalleryCommand(args);
   if (command == "prefs") return PrefsCommand(args);
   if (command == "sim") return SimCommand(args);
+  if (command == "check") return CheckCommand(args);
   std::fprintf(stderr, "ragduel: unknown command \"%s\"\n", command.c_str());
   PrintUsage();
   return 2;

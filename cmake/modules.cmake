@@ -1,9 +1,8 @@
 # Helpers that turn the folder layout into targets, so adding a file never means editing CMake.
 
-set(RAGDUEL_ASSETS_DIR "${CMAKE_SOURCE_DIR}/assets")
-# Only this one file sees the checkout's path, so the rest compiles identically in any checkout.
-set_source_files_properties("${CMAKE_SOURCE_DIR}/engine/core/assets_dir.cpp" PROPERTIES
-                            COMPILE_DEFINITIONS "RAGDUEL_ASSETS_DIR=\"${RAGDUEL_ASSETS_DIR}\"")
+# The programs find their content beside them at run time (engine/core/assets_dir.h): a build
+# folder links to its checkout's assets, so a build placed anywhere finds them.
+file(CREATE_LINK "${CMAKE_SOURCE_DIR}/assets" "${CMAKE_BINARY_DIR}/assets" SYMBOLIC)
 
 # ragduel_module(NAME DIR DEPS...): a static library of DIR's sources (an interface target while the
 # folder has none yet), with the repository root on the include path.

@@ -21,7 +21,6 @@ struct PlatformOptions {
   std::string screenshotDir;    // where "screenshot" script commands write
   std::string serviceUrl;       // the game web service
   bool offline = false;         // the network counts as unreachable
-  std::string assetsDir;        // empty: the source tree's assets/
 };
 
 // Each returns false (with a message on stderr) when the platform cannot start.

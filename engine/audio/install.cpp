@@ -30,7 +30,6 @@ Audio& InstallAudio(World& world, const AudioOptions& options) {
 Audio& InstallAudio(World& world, const PlatformOptions& options) {
   AudioOptions audio;
   audio.silent = options.headless;
-  if (!options.assetsDir.empty()) audio.soundDir = options.assetsDir + "/sound";
   return InstallAudio(world, audio);
 }
 

@@ -18,7 +18,7 @@ struct AudioOptions {
 
 // Problems (unreadable recipes, no device) are written to stderr, not returned.
 Audio& InstallAudio(World& world, const AudioOptions& options);
-// Headless runs are silent; the sound folder is under options.assetsDir.
+// Headless runs are silent; the sounds are the assets' sound/ folder.
 Audio& InstallAudio(World& world, const PlatformOptions& options);
 
 // Makes AudioSource nameable in prefabs ("AudioSource": clip, volume, loop, playOnAwake, channel).

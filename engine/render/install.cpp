@@ -33,7 +33,7 @@ Renderer* InstallRender(World& world, const RenderOptions& o) {
 }
 
 Renderer* InstallRender(World& world, const PlatformOptions& p) {
-  std::string assets = p.assetsDir.empty() ? rd::AssetsPath() : p.assetsDir;
+  std::string assets = AssetsPath();
   Renderer* renderer = InstallRender(world, RenderOptions{p.windowWidth, p.windowHeight, p.headless,
                                                           assets + "/sprites", p.screenshotDir});
   if (renderer) InstallRigs(assets + "/rigs");

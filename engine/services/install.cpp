@@ -45,8 +45,7 @@ bool InstallServices(World& world, const PlatformOptions& options) {
   services.SetDataDir(dataDir);
   services.SetClock(std::make_unique<SystemClock>());
   services.SetRandom(std::make_unique<Pcg32Random>(PickSeed(options)));
-  services.SetResources(
-      std::make_unique<FileResources>(options.assetsDir.empty() ? rd::AssetsPath() : options.assetsDir));
+  services.SetResources(std::make_unique<FileResources>(AssetsPath()));
   services.SetSystem(std::make_unique<DesktopSystemServices>(!options.offline));
   return true;
 }

@@ -1,0 +1,213 @@
+// `ragduel check [--assets DIR]`: loads every piece of content the game reads (catalogue, layer
+// matrix, sprites, rigs, sounds, strings, arena table, every prefab) the way the game does, then
+// cross-checks them. One line per problem ("file: /json/pointer: message"); exit 1 on any.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/commands.h"
+#include "app/game_modules.h"
+#include "engine/app/platform.h"
+#include "engine/core/assets_dir.h"
+#include "engine/core/prefab_library.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/services/services.h"
+#include "game/ads/ads_install.h"
+#include "game/arenas/arena_table.h"
+#include "game/core/game_setup.h"
+#include "game/strings_sound/string_resource_manager.h"
+#include "game/weapons/weapon_slots.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Problems = std::vector<std::string>;
+
+std::optional<nlohmann::json> ReadJson(const std::string& path, Problems& problems) {
+  auto text = rd::Services::Current().resources().ReadText(path);
+  if (!text) {
+    problems.push_back(path + ": missing");
+    return std::nullopt;
+  }
+  auto doc = nlohmann::json::parse(*text, nullptr, false, true);
+  if (doc.is_discarded()) {
+    problems.push_back(path + ": not valid JSON");
+    return std::nullopt;
+  }
+  return doc;
+}
+
+// Sprite sheets kept beside the prefabs that use them, loaded by their screens when first shown.
+const char* const kSheetsBesidePrefabs[] = {"weapons/sprites/weapons.json", "ui/collection_sprites.json",
+                                            "ui/menu_icons.json"};
+
+bool IsDataBesidePrefabs(const std::string& name) {
+  if (name == "ui/loading_tips.json") return true;  // the loading screens' table
+  for (const char* sheet : kSheetsBesidePrefabs)
+    if (name == sheet) return true;
+  return false;
+}
+
+// The on-demand sheets, read into an atlas of the check's own (the game's may hold some already).
+void LoadSheetsBesidePrefabs(rd::SpriteAtlas& sheets, Problems& problems) {
+  for (const char* sheet : kSheetsBesidePrefabs) {
+    std::vector<std::string> errors;
+    if (!sheets.LoadFile(rd::AssetsPath(std::string("prefabs/") + sheet), &errors))
+      problems.insert(problems.end(), errors.begin(), errors.end());
+  }
+}
+
+// Every prefab file under prefabs/, as names relative to it, in a stable order.
+std::vector<std::string> PrefabFiles() {
+  std::vector<std::string> files;
+  fs::path root = rd::AssetsPath("prefabs");
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    std::string name = fs::relative(it->path(), root).generic_string();
+    if (IsDataBesidePrefabs(name)) continue;
+    files.push_back(name);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Calls visit(component, pointer) for every component of a prefab document's object tree.
+template <class Visit>
+void ForEachComponent(const nlohmann::json& object, const std::string& pointer, Visit&& visit) {
+  if (!object.is_object()) return;
+  if (auto c = object.find("components"); c != object.end() && c->is_array())
+    for (size_t i = 0; i < c->size(); ++i) visit((*c)[i], pointer + "/components/" + std::to_string(i));
+  if (auto k = object.find("children"); k != object.end() && k->is_array())
+    for (size_t i = 0; i < k->size(); ++i) ForEachComponent((*k)[i], pointer + "/children/" + std::to_string(i), visit);
+}
+
+std::string TypeOf(const nlohmann::json& component) {
+  auto t = component.find("type");
+  return t != component.end() && t->is_string() ? t->get<std::string>() : "";
+}
+
+std::string StringField(const nlohmann::json& component, const char* field) {
+  auto f = component.find(field);
+  return f != component.end() && f->is_string() ? f->get<std::string>() : "";
+}
+
+// Each prefab loads, every string key it shows exists in the English table, and every sprite it
+// draws is in the atlas.
+void CheckPrefabs(const game::StringResourceManager& english, const rd::SpriteAtlas& sheets, Problems& problems) {
+  rd::PrefabLibrary& library = rd::PrefabLibrary::Default();
+  for (const std::string& file : PrefabFiles()) {
+    std::vector<std::string> errors;
+    if (!library.Load(file, &errors)) {
+      problems.insert(problems.end(), errors.begin(), errors.end());
+      continue;
+    }
+    auto doc = ReadJson("prefabs/" + file, problems);
+    if (!doc) continue;
+    ForEachComponent(*doc, "", [&](const nlohmann::json& component, const std::string& at) {
+      std::string type = TypeOf(component);
+      if (type == "LocalizedText") {
+        std::string key = StringField(component, "key");
+        if (!english.ContainsString(key))
+          problems.push_back(file + ": " + at + "/key: no English string \"" + key + "\"");
+      } else if (type == "SpriteRenderer" || type == "Image") {
+        std::string name = StringField(component, "sprite");
+        if (!name.empty() && !rd::SpriteAtlas::Global().Find(name) && !sheets.Find(name))
+          problems.push_back(file + ": " + at + "/sprite: no sprite \"" + name + "\"");
+      }
+    });
+  }
+}
+
+// Each arena row's template exists and carries the row's own arena number.
+void CheckArenaTable(Problems& problems) {
+  const auto& rows = game::ArenaTable::Global().rows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    std::string where = "arenas/table.json: /rows/" + std::to_string(i) + "/template: ";
+    std::string file = "arenas/" + rows[i].templateName + ".json";
+    if (!rd::PrefabLibrary::Default().Knows(file)) {
+      problems.push_back(where + "no prefab " + file);
+      continue;
+    }
+    auto doc = ReadJson("prefabs/" + file, problems);
+    if (!doc) continue;
+    bool numbered = false;
+    ForEachComponent(*doc, "", [&](const nlohmann::json& component, const std::string&) {
+      if (TypeOf(component) != "map") return;
+      auto number = component.find("MapNum");
+      numbered = true;
+      if (number == component.end() || !number->is_number_integer() || number->get<int>() != rows[i].number)
+        problems.push_back(where + file + " is not arena " + std::to_string(rows[i].number) + " (its map.MapNum)");
+    });
+    if (!numbered) problems.push_back(where + file + " has no map component");
+  }
+}
+
+// Every weapon of the catalogue that has art names a prefab that exists.
+void CheckWeapons(Problems& problems) {
+  for (const auto& slots : game::WeaponSlotTable()) {
+    if (slots.prefab.empty()) continue;
+    std::string file(slots.prefab);
+    if (!rd::PrefabLibrary::Default().Knows(file))
+      problems.push_back("weapon " + std::to_string(slots.number) + " (" + std::string(slots.stem) +
+                         "): no prefab " + file);
+  }
+}
+
+// Every language table reads; the English one is returned for the key check.
+void CheckStrings(game::StringResourceManager& english, Problems& problems) {
+  auto read = [](const std::string& path) { return rd::Services::Current().resources().ReadText(path); };
+  if (!english.LoadStrings("", true)) problems.push_back("Strings/strings.xml: " + english.lastError());
+  game::StringResourceManager other(read);
+  for (const std::string& code : english.GetProvidedIsoCodes()) {
+    if (code.empty()) continue;
+    if (!other.LoadStrings(code)) problems.push_back("Strings/strings-" + code + ".xml: " + other.lastError());
+  }
+}
+
+// Installs the game as `ragduel --headless` does (minus the player's data folder); false when any
+// part refused its data, which it has already reported line by line.
+bool InstallLikeTheGame(rd::World& world) {
+  rd::PlatformOptions options;
+  options.headless = true;
+  options.noDraw = true;
+  bool ok = rd::InstallPresentation(world, options) && rd::InstallPhysics(world, options);
+  ok = ok && game::InstallGame(world);
+  ok = InstallGameModules(world, "") && ok;
+  std::string error;
+  if (!game::InstallAds(world, game::AdsInstallOptions{}, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    ok = false;
+  }
+  return ok;
+}
+
+}  // namespace
+
+int CheckCommand(const rd::Args&) {
+  rd::World world;
+  world.MakeCurrent();
+  bool installed = InstallLikeTheGame(world);
+  Problems problems;
+  game::StringResourceManager english(
+      [](const std::string& path) { return rd::Services::Current().resources().ReadText(path); });
+  CheckStrings(english, problems);
+  rd::SpriteAtlas sheets;
+  LoadSheetsBesidePrefabs(sheets, problems);
+  CheckPrefabs(english, sheets, problems);
+  CheckArenaTable(problems);
+  CheckWeapons(problems);
+  for (const std::string& p : problems) std::printf("%s\n", p.c_str());
+  if (problems.empty() && installed) {
+    std::printf("check: %s holds no problems\n", rd::AssetsPath().c_str());
+    return 0;
+  }
+  return 1;
+}
