@@ -15,6 +15,7 @@
 #include "engine/render/gallery.h"
 #include "engine/render/rig_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "game/core/display_names.h"
 #include "game/core/game_setup.h"
 #include "game/duel/reskin_character.h"
 
@@ -33,6 +34,9 @@ std::vector<std::string> Roster(rd::World& world) {
   return {"char_stickman"};
 }
 
+// The name players read, with the id itself as a last resort so a sheet never shows a blank.
+std::string RosterName(const std::string& id) { return CharacterDisplayName(id, id); }
+
 rd::Vec2 Cell(int i, int columns) {
   return {(i % columns - (columns - 1) / 2.f) * kColumnStep, -(i / columns) * kRowStep};
 }
@@ -50,7 +54,7 @@ void Label(rd::World& world, rd::GameObject* parent, const std::string& text) {
   rd::GameObject* o = world.CreateObject("Nom", parent);
   o->transform.SetLocalPosition({0, -0.3f});
   auto* label = o->AddComponent<rd::TextRenderer>();
-  label->text = text.rfind("char_", 0) == 0 ? text.substr(5) : text;
+  label->text = text;
   label->characterSize = 0.22f;
 }
 
@@ -88,7 +92,7 @@ void DrawSheet(rd::Gallery& gallery, bool blue, const std::vector<std::string>& 
   for (size_t i = 0; i < ids.size(); ++i) {
     rd::GameObject* fighter = Fighter(world, blue, Cell(int(i), columns), sheet);
     if (!fighter) continue;
-    Label(world, fighter, ids[i]);
+    Label(world, fighter, RosterName(ids[i]));
     fighters.emplace_back(fighter, ids[i]);
   }
   DressAll(world, fighters, 0);
@@ -142,7 +146,7 @@ void DrawPreviews(rd::Gallery& gallery) {
     rig->SetSkin("Char/" + roster[i]);
     rig->PlayAnimation("idle", true);
     rig->wing = i % 6 == 5 ? "wing_" + std::to_string(1 + (i / 6) % 4) : "";
-    Label(world, o, roster[i]);
+    Label(world, o, RosterName(roster[i]));
   }
   rd::GameObject* camera = Camera(world, {0, -0.75f}, 5.7f);
   gallery.Capture("previews", 10);

@@ -1,19 +1,14 @@
 #pragma once
-// The texts of the collection screen's price labels and item names.
+// The texts of the collection screen's price labels (item names: game/core/display_names.h).
 #include <string>
-#include <vector>
+
+#include "game/core/display_names.h"
 
 namespace game {
 
 // A video unlock's progress: "count/price".
 inline std::string VideoProgressLabel(int countVideo, int priceVideo) {
   return std::to_string(countVideo) + "/" + std::to_string(priceVideo);
-}
-
-// Entry index of names, or "" outside the list.
-inline std::string NameAt(const std::vector<std::string>& names, int index) {
-  if (index < 0 || index >= static_cast<int>(names.size())) return "";
-  return names[static_cast<size_t>(index)];
 }
 
 }  // namespace game

@@ -169,6 +169,8 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   rd::RigRenderer* Skin(bool player2) const;
   rd::RigRenderer* Animator(bool player2) const;
   UICharacterElement* CharacterTile(int index) const;
+  // The name the label shows for the character tile at index, in the chosen language.
+  std::string CharacterName(int index) const;
   UIWeaponElement* WeaponTile(int index) const;
   UIWingElement* WingTile(int index) const;
 

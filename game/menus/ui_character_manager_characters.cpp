@@ -1,6 +1,7 @@
 // The character tab: showing a character on a preview, choosing one, and its offers.
 #include "engine/render/rig_library.h"
 #include "game/ads/orvane_constant.h"
+#include "game/core/display_names.h"
 #include "game/core/manager.h"
 #include "game/menus/collection_labels.h"
 #include "game/menus/collection_records.h"
@@ -22,9 +23,14 @@ void UICharacterManager::ShowSkin(bool player2, int index) {
     pose->PlayAnimation(std::string(pose->animationName()), true);
 }
 
+std::string UICharacterManager::CharacterName(int index) const {
+  const UICharacterElement* tile = CharacterTile(index);
+  return tile ? CharacterDisplayName(tile->id, NameAt(characterName, index)) : NameAt(characterName, index);
+}
+
 void UICharacterManager::SetCharacterSelected(int index) {
   if (!CharacterTile(index)) return;
-  SetLabel(textCharacterName, NameAt(characterName, index));
+  SetLabel(textCharacterName, CharacterName(index));
   if (UICharacterElement* old = CharacterTile(EditedCharacter())) old->Selected(false);
   EditedCharacter() = index;
   ShowSkin(selectedPlayer2, index);
@@ -46,7 +52,7 @@ void UICharacterManager::ButtonSelectCharacter(int index) {
 void UICharacterManager::ChooseCharacter(int index) {
   UICharacterElement* tile = CharacterTile(index);
   if (!tile) return;
-  SetLabel(textCharacterName, NameAt(characterName, index));
+  SetLabel(textCharacterName, CharacterName(index));
   if (UICharacterElement* old = CharacterTile(EditedCharacter())) old->Selected(false);
   EditedCharacter() = index;
   tile->Selected(true);

@@ -1,5 +1,6 @@
 // The weapon tab: the weapon a preview holds, choosing one or a random one, and its offers.
 #include "game/ads/orvane_constant.h"
+#include "game/core/display_names.h"
 #include "game/core/manager.h"
 #include "game/duel/game_manager.h"
 #include "game/menus/collection_labels.h"
@@ -17,7 +18,7 @@ constexpr const char* kIdlePose = "Idle/Idle";
 
 std::string WeaponName(int index) {
   Manager* m = Manager::Existing();
-  return m ? NameAt(m->setting.listIdWeapon, index) : "";
+  return m ? WeaponDisplayName(m->setting, index) : "";
 }
 
 }  // namespace

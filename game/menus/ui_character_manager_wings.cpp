@@ -1,4 +1,5 @@
 // The wing tab: the wing on a preview, choosing one or none, and its offers.
+#include "game/core/display_names.h"
 #include "game/core/manager.h"
 #include "game/core/setting.h"
 #include "game/menus/collection_labels.h"
@@ -14,7 +15,7 @@ namespace {
 
 std::string WingName(int wingNumber) {
   Manager* m = Manager::Existing();
-  return m ? NameAt(m->setting.listIdWing, wingNumber - 1) : "";
+  return m ? WingDisplayName(m->setting, wingNumber) : "";
 }
 
 }  // namespace

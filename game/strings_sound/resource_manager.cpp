@@ -53,6 +53,8 @@ StringResourceManager& ResourceManager::Table() {
 
 const std::vector<std::string>* ResourceManager::GetStringKeys() { return Table().GetStringKeys(); }
 
+bool ResourceManager::ContainsString(const std::string& key) { return Table().ContainsString(key); }
+
 std::string ResourceManager::GetString(const std::string& key) { return Table().GetString(key); }
 
 std::string ResourceManager::GetString(const std::string& key, const std::vector<FormatArg>& args) {

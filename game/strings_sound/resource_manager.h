@@ -32,6 +32,7 @@ class ResourceManager : public rd::Behaviour {
   static void Reload(const std::string& debugIsoCode = "");
 
   static const std::vector<std::string>* GetStringKeys();
+  static bool ContainsString(const std::string& key);
   static std::string GetString(const std::string& key);
   static std::string GetString(const std::string& key, const std::vector<FormatArg>& args);
   template <class A, class... More>

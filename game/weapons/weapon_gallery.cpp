@@ -1,6 +1,7 @@
 #include "game/weapons/weapon_gallery.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -12,6 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/gallery.h"
 #include "engine/render/text_renderer.h"
+#include "game/core/display_names.h"
+#include "game/core/game_setup.h"
 #include "game/weapons/attach_weapon.h"
 #include "game/weapons/weapon_slots.h"
 
@@ -42,6 +45,7 @@ void Label(rd::World& world, rd::GameObject* parent, const std::string& text) {
 void DrawCatalogue(rd::Gallery& gallery) {
   rd::World& world = gallery.world();
   PrepareWeapons();
+  std::optional<Setting> catalogue = LoadCatalogue(world, nullptr);
   rd::GameObject* sheet = world.CreateObject("Weapons");
   for (const WeaponSlots& row : WeaponSlotTable()) {
     auto prefab = rd::PrefabLibrary::Default().Load(std::string(row.prefab));
@@ -50,7 +54,8 @@ void DrawCatalogue(rd::Gallery& gallery) {
     rd::Vec2 at{(i % kColumns - (kColumns - 1) / 2.f) * kColumnStep, -(i / kColumns) * kRowStep};
     rd::GameObject* weapon = rd::Instantiate(world, *prefab, at, 0, sheet);
     weapon->GetComponent<rd::RigidBody>()->SetBodyType(rd::BodyType::kStatic);
-    Label(world, weapon, std::to_string(row.number) + " " + std::string(row.displayName));
+    std::string name = catalogue ? WeaponDisplayName(*catalogue, i) : std::string(row.stem);
+    Label(world, weapon, std::to_string(row.number) + " " + name);
   }
   rd::GameObject* camera = GalleryCamera(world, {0, -6.3f}, 8.2f);
   gallery.Capture("weapons_catalogue", 1);

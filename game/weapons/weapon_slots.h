@@ -11,8 +11,8 @@ namespace game {
 
 struct WeaponSlots {
   int number;                   // 1..40; the profile's list index is number - 1
-  std::string_view stem;        // the catalogue's own name of the weapon
-  std::string_view displayName; // what the player reads (the catalogue's name list)
+  std::string_view stem;        // the weapon's own name in the scene data (players read the
+                                // catalogue's name through game/core/display_names.h)
   std::string_view blueFirst, blueSecond;  // the second is empty for one-object weapons
   std::string_view redFirst, redSecond;
   std::string_view behaviour;

@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/rig_library.h"
+#include "engine/services/file_resources.h"
+#include "game/core/display_names.h"
+#include "game/strings_sound/string_resource_manager.h"
 
 namespace {
 
@@ -68,6 +71,22 @@ TEST_F(CollectionData, WingTilesAreNoWingThenOneToFour) {
     EXPECT_EQ(tiles[i]["wingIndex"], i);
     EXPECT_FALSE(tiles[i].value("wing0", false));
   }
+}
+
+// The screen's own names stand in for the string table; they must be the English table's, or a
+// tile the table lost would quietly show a name players never saw elsewhere.
+TEST_F(CollectionData, CharacterNamesAreTheEnglishTablesInTileOrder) {
+  rd::FileResources assets(rd::AssetsPath());
+  game::StringResourceManager english([&](const std::string& path) { return assets.ReadText(path); });
+  ASSERT_TRUE(english.LoadStrings());
+  std::vector<nlohmann::json> screens;
+  Collect(screen, "UICharacterManager", &screens);
+  ASSERT_EQ(screens.size(), 1u);
+  auto names = screens[0]["characterName"].get<std::vector<std::string>>();
+  std::vector<nlohmann::json> tiles = Tiles("UICharacterElement");
+  ASSERT_EQ(names.size(), tiles.size());
+  for (size_t i = 0; i < tiles.size(); ++i)
+    EXPECT_EQ(names[i], english.GetString(game::CharacterNameKey(tiles[i]["id"]))) << tiles[i]["id"];
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Choosing and showing items on the collection screen, and going back to the confirmed choices.
 #include "tests/unit/game_menus/collection_fixture.h"
 
+#include "game/strings_sound/resource_manager.h"
+
 namespace game::testing {
 namespace {
 
@@ -102,6 +104,24 @@ TEST_F(CollectionSelection, StoredChoicesWithoutTilesAndShortListsFallBackQuietl
   screen->ButtonSelectWing(3);
   EXPECT_FALSE(Shown(screen->buttonUnlockGemWing));
   EXPECT_FALSE(Locked(screen->wingData[3].get()));
+}
+
+// The labels read the string table in the chosen language; the fixture's own tiles (no entry in
+// the table) keep showing the screen's names, as every test above expects.
+TEST_F(CollectionSelection, NameLabelsReadTheChosenLanguage) {
+  ResourceManager::SetLanguageOverride("fr");
+  ResourceManager::Reload();
+  screen->charactersData[2]->id = "char_knight";
+  screen->ButtonSelectCharacter(2);
+  EXPECT_EQ(screen->textCharacterName->text, "Sire Clank");
+  screen->ButtonSelectCharacter(1);
+  EXPECT_EQ(screen->textCharacterName->text, "Bravo");
+  screen->ButtonSelectWeapon(1);
+  EXPECT_EQ(screen->textWeaponName->text, "Marteau");
+  screen->ButtonSelectWing(2);
+  EXPECT_EQ(screen->textWingName->text, "Ailes de phénix");
+  ResourceManager::SetLanguageOverride("");
+  ResourceManager::Reload();
 }
 
 }  // namespace
