@@ -9,6 +9,7 @@
 #include "app/commands.h"
 #include "app/game_modules.h"
 #include "engine/app/platform.h"
+#include "engine/core/frame_driver.h"
 #include "engine/core/world.h"
 #include "engine/services/pcg32_random.h"
 #include "engine/services/services.h"
@@ -29,6 +30,9 @@ constexpr int kRoundsToWin = 2;
 // as stuck.
 constexpr long kSlackSteps = 20000;
 constexpr int kCanvasWidth = 128, kCanvasHeight = 72;
+// Every frame is the headless player's frame: the clock the game itself runs on. Slow motion
+// shortens the physics step, not the frame, so a slowed round still takes one step a frame.
+const float kFrameSeconds = 1.f / static_cast<float>(rd::FrameDriverOptions{}.targetFps);
 
 struct SimOptions {
   long matches = 1;
@@ -150,11 +154,10 @@ void ReadWeapons(rd::World& world, MatchResult& match) {
 
 // Steps until one round is over; false when no round started within the slack.
 bool PlayRound(rd::World& world, long maxSteps, MatchResult& match) {
-  const float dt = world.time().fixedDeltaTime;
   long waited = 0;
   while (!Playing(world)) {
     if (++waited > kSlackSteps) return false;
-    world.Frame(dt);
+    world.Frame(kFrameSeconds);
   }
   if (match.arena < 0)
     for (game::GameBegin* setUp : world.FindObjectsOfType<game::GameBegin>(true)) match.arena = setUp->RandomMap;
@@ -169,7 +172,7 @@ bool PlayRound(rd::World& world, long maxSteps, MatchResult& match) {
     if (timedOut)
       EndByTimeout(world, round);
     else
-      world.Frame(dt);
+      world.Frame(kFrameSeconds);
   }
   if (!timedOut) ReadRoundEnd(world, blueBefore, round);
   round.steps = world.time().fixedStepCount - start;
