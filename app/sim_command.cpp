@@ -1,9 +1,11 @@
 // `ragduel sim`: computer against computer, headless, one JSON line per match. Each match gets a
 // fresh world seeded from --seed plus its index, steps on the simulated clock only, and keeps no
 // preferences, so the same arguments print the same lines.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/commands.h"
@@ -13,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/services/pcg32_random.h"
 #include "engine/services/services.h"
+#include "engine/services/worker_processes.h"
 #include "game/core/game_setup.h"
 #include "game/core/manager.h"
 #include "game/duel/ai_install.h"
@@ -41,6 +44,7 @@ struct SimOptions {
   int arena = 21;
   int levelBlue = 5, levelRed = 5;
   long maxSeconds = 120;
+  long jobs = 1;  // worker processes; the output is the same for any number
 };
 
 struct RoundResult {
@@ -72,9 +76,11 @@ bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
   o.seed = args.GetInt("seed", o.seed, &error);
   o.arena = static_cast<int>(args.GetInt("arena", o.arena, &error));
   o.maxSeconds = args.GetInt("max-seconds", o.maxSeconds, &error);
+  o.jobs = args.GetInt("jobs", std::max(1u, std::thread::hardware_concurrency()), &error);
   if (error.empty() && o.matches < 1) error = "--matches expects at least 1";
   if (error.empty() && (o.arena < -1 || o.arena > 39)) error = "--arena expects -1..39";
   if (error.empty() && o.maxSeconds < 1) error = "--max-seconds expects at least 1";
+  if (error.empty() && (o.jobs < 1 || o.jobs > 1024)) error = "--jobs expects 1..1024";
   if (error.empty() && ReadPair(args, "weapons", 0, 40, o.weaponBlue, o.weaponRed, error))
     ReadPair(args, "ai-levels", 1, 9, o.levelBlue, o.levelRed, error);
   if (!error.empty()) std::fprintf(stderr, "ragduel sim: %s\n", error.c_str());
@@ -194,7 +200,7 @@ MatchResult PlayMatch(const SimOptions& o, uint64_t seed) {
 
 std::string Side(bool blue) { return blue ? "\"blue\"" : "\"red\""; }
 
-void PrintMatch(uint64_t seed, const MatchResult& match) {
+std::string MatchLine(uint64_t seed, const MatchResult& match) {
   int score[2] = {0, 0};
   std::string rounds;
   for (const RoundResult& r : match.rounds) {
@@ -203,12 +209,11 @@ void PrintMatch(uint64_t seed, const MatchResult& match) {
     rounds += "{\"winner\":" + Side(r.blueWins) + ",\"reason\":\"" + r.reason +
               "\",\"steps\":" + std::to_string(r.steps) + "}";
   }
-  std::printf(
-      "{\"seed\":%llu,\"weapons\":[%d,%d],\"arena\":%d,\"winner\":%s,\"score\":[%d,%d],\"rounds\":[%s],"
-      "\"steps\":%ld}\n",
-      static_cast<unsigned long long>(seed), match.weapons[0], match.weapons[1], match.arena, Side(score[0] > score[1]).c_str(),
-      score[0], score[1], rounds.c_str(), match.steps);
-  std::fflush(stdout);
+  char head[160];
+  std::snprintf(head, sizeof head, "{\"seed\":%llu,\"weapons\":[%d,%d],\"arena\":%d,\"winner\":%s,\"score\":[%d,%d],",
+                static_cast<unsigned long long>(seed), match.weapons[0], match.weapons[1], match.arena,
+                Side(score[0] > score[1]).c_str(), score[0], score[1]);
+  return head + ("\"rounds\":[" + rounds + "],\"steps\":" + std::to_string(match.steps) + "}\n");
 }
 
 }  // namespace
@@ -216,15 +221,28 @@ void PrintMatch(uint64_t seed, const MatchResult& match) {
 int SimCommand(const rd::Args& args) {
   SimOptions options;
   if (!ReadSimOptions(args, options)) return 2;
-  for (long i = 0; i < options.matches; ++i) {
-    const uint64_t seed = static_cast<uint64_t>(options.seed) + static_cast<uint64_t>(i);
-    MatchResult match = PlayMatch(options, seed);
-    if (!match.finished) {
+  auto seedOf = [&](long i) { return static_cast<uint64_t>(options.seed) + static_cast<uint64_t>(i); };
+  // Matches are played on worker processes; their lines come back, and are printed, in order.
+  auto play = [&](long i) {
+    MatchResult match = PlayMatch(options, seedOf(i));
+    return rd::JobResult{match.finished, match.finished ? MatchLine(seedOf(i), match) : std::string()};
+  };
+  int code = 0;
+  auto print = [&](long i, const rd::JobResult& r) {
+    if (!r.ok) {
       std::fprintf(stderr, "ragduel sim: match %ld (seed %llu) never finished its rounds\n", i,
-                   static_cast<unsigned long long>(seed));
-      return 1;
+                   static_cast<unsigned long long>(seedOf(i)));
+      code = 1;
+      return false;
     }
-    PrintMatch(seed, match);
+    std::fputs(r.text.c_str(), stdout);
+    std::fflush(stdout);
+    return true;
+  };
+  std::string error;
+  if (!rd::RunNumberedJobs(options.matches, static_cast<int>(options.jobs), play, print, &error)) {
+    std::fprintf(stderr, "ragduel sim: %s\n", error.c_str());
+    return 1;
   }
-  return 0;
+  return code;
 }
