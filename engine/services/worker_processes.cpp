@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace rd {
@@ -21,10 +22,12 @@ struct Worker {
   int fd = -1;  // the read end of its results pipe
 };
 
-bool WriteAll(int fd, const void* data, size_t size) {
-  const char* at = static_cast<const char*>(data);
+// Moves all of size bytes through fd, whatever the pipe takes or gives at a time.
+template <class Buffer, class Io>
+bool Whole(int fd, Buffer* data, size_t size, Io io) {
+  auto* at = reinterpret_cast<std::conditional_t<std::is_const_v<Buffer>, const char, char>*>(data);
   while (size > 0) {
-    ssize_t n = ::write(fd, at, size);
+    ssize_t n = io(fd, at, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     at += n;
@@ -33,17 +36,8 @@ bool WriteAll(int fd, const void* data, size_t size) {
   return true;
 }
 
-bool ReadAll(int fd, void* data, size_t size) {
-  char* at = static_cast<char*>(data);
-  while (size > 0) {
-    ssize_t n = ::read(fd, at, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    at += n;
-    size -= size_t(n);
-  }
-  return true;
-}
+bool WriteAll(int fd, const void* data, size_t size) { return Whole(fd, data, size, ::write); }
+bool ReadAll(int fd, void* data, size_t size) { return Whole(fd, data, size, ::read); }
 
 // A result on the pipe: the ok flag, the text's length, the text.
 bool SendResult(int fd, const JobResult& r) {
