@@ -47,6 +47,13 @@ struct SimOptions {
   long jobs = 1;  // worker processes; the output is the same for any number
 };
 
+// How a match world shows itself: the simulator's is a tiny canvas nobody sees; the frame
+// benchmark asks for a real window size, drawn every frame.
+struct MatchView {
+  int width = kCanvasWidth, height = kCanvasHeight;
+  bool drawn = false;
+};
+
 struct RoundResult {
   bool blueWins = false;
   const char* reason = "timeout";
@@ -87,18 +94,18 @@ bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
   return error.empty();
 }
 
-bool BuildMatchWorld(rd::World& world, const SimOptions& o, uint64_t seed) {
+bool BuildMatchWorld(rd::World& world, const SimOptions& o, uint64_t seed, const MatchView& view = {}) {
   // The default services keep preferences in memory and the clock fixed; only chance is seeded.
   rd::Services::Of(world).SetRandom(std::make_unique<rd::Pcg32Random>(seed));
   rd::PlatformOptions platform;
   platform.headless = true;
-  platform.noDraw = true;  // nobody watches: frames move the world on undrawn
+  platform.noDraw = !view.drawn;  // nobody watches: frames move the world on undrawn
   platform.seed = seed;
   platform.seeded = true;
   platform.lang = "en";
   // The interface still lays itself out: a tiny canvas of the usual 16:9 shape.
-  platform.windowWidth = kCanvasWidth;
-  platform.windowHeight = kCanvasHeight;
+  platform.windowWidth = view.width;
+  platform.windowHeight = view.height;
   if (!rd::InstallPresentation(world, platform) || !rd::InstallPhysics(world, platform)) return false;
   if (!game::InstallGame(world) || !InstallGameModules(world, platform.lang)) return false;
   game::AiSeats& seats = game::InstallOpponents(world);
