@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kFightSeeds = 6;
 constexpr int kFramesPerFight = 600;
-constexpr int kTimedMatches = 6;
+constexpr int kTimedMatches = 12;
 
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
@@ -138,7 +138,7 @@ int main() {
 
   const MatchRun one = PlayMatches(kTimedMatches, 1);
   const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-  const MatchRun all = PlayMatches(long(cores) * 2, cores);
+  const MatchRun all = PlayMatches(long(cores) * 6, cores);  // enough that start-up is a small part
   if (one.seconds > 0) {
     std::printf("STEPS per second on one core: %.0f\n", double(one.steps) / one.seconds);
     std::printf("MATCHES per second on one core: %.2f (%ld matches in %.2f s)\n", double(one.matches) / one.seconds,
