@@ -1,17 +1,21 @@
 // `ragduel sim`: computer against computer, headless, one JSON line per match. Each match gets a
 // fresh world seeded from --seed plus its index, steps on the simulated clock only, and keeps no
 // preferences, so the same arguments print the same lines.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/commands.h"
 #include "app/game_modules.h"
 #include "engine/app/platform.h"
+#include "engine/core/frame_driver.h"
 #include "engine/core/world.h"
 #include "engine/services/pcg32_random.h"
 #include "engine/services/services.h"
+#include "engine/services/worker_processes.h"
 #include "game/core/game_setup.h"
 #include "game/core/manager.h"
 #include "game/duel/ai_install.h"
@@ -29,6 +33,9 @@ constexpr int kRoundsToWin = 2;
 // as stuck.
 constexpr long kSlackSteps = 20000;
 constexpr int kCanvasWidth = 128, kCanvasHeight = 72;
+// Every frame is the headless player's frame: the clock the game itself runs on. Slow motion
+// shortens the physics step, not the frame, so a slowed round still takes one step a frame.
+const float kFrameSeconds = 1.f / static_cast<float>(rd::FrameDriverOptions{}.targetFps);
 
 struct SimOptions {
   long matches = 1;
@@ -37,6 +44,14 @@ struct SimOptions {
   int arena = 21;
   int levelBlue = 5, levelRed = 5;
   long maxSeconds = 120;
+  long jobs = 1;  // worker processes; the output is the same for any number
+};
+
+// How a match world shows itself: the simulator's is a tiny canvas nobody sees; the frame
+// benchmark asks for a real window size, drawn every frame.
+struct MatchView {
+  int width = kCanvasWidth, height = kCanvasHeight;
+  bool drawn = false;
 };
 
 struct RoundResult {
@@ -68,27 +83,29 @@ bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
   o.seed = args.GetInt("seed", o.seed, &error);
   o.arena = static_cast<int>(args.GetInt("arena", o.arena, &error));
   o.maxSeconds = args.GetInt("max-seconds", o.maxSeconds, &error);
+  o.jobs = args.GetInt("jobs", std::max(1u, std::thread::hardware_concurrency()), &error);
   if (error.empty() && o.matches < 1) error = "--matches expects at least 1";
   if (error.empty() && (o.arena < -1 || o.arena > 39)) error = "--arena expects -1..39";
   if (error.empty() && o.maxSeconds < 1) error = "--max-seconds expects at least 1";
+  if (error.empty() && (o.jobs < 1 || o.jobs > 1024)) error = "--jobs expects 1..1024";
   if (error.empty() && ReadPair(args, "weapons", 0, 40, o.weaponBlue, o.weaponRed, error))
     ReadPair(args, "ai-levels", 1, 9, o.levelBlue, o.levelRed, error);
   if (!error.empty()) std::fprintf(stderr, "ragduel sim: %s\n", error.c_str());
   return error.empty();
 }
 
-bool BuildMatchWorld(rd::World& world, const SimOptions& o, uint64_t seed) {
+bool BuildMatchWorld(rd::World& world, const SimOptions& o, uint64_t seed, const MatchView& view = {}) {
   // The default services keep preferences in memory and the clock fixed; only chance is seeded.
   rd::Services::Of(world).SetRandom(std::make_unique<rd::Pcg32Random>(seed));
   rd::PlatformOptions platform;
   platform.headless = true;
-  platform.noDraw = true;  // nobody watches: frames move the world on undrawn
+  platform.noDraw = !view.drawn;  // nobody watches: frames move the world on undrawn
   platform.seed = seed;
   platform.seeded = true;
   platform.lang = "en";
   // The interface still lays itself out: a tiny canvas of the usual 16:9 shape.
-  platform.windowWidth = kCanvasWidth;
-  platform.windowHeight = kCanvasHeight;
+  platform.windowWidth = view.width;
+  platform.windowHeight = view.height;
   if (!rd::InstallPresentation(world, platform) || !rd::InstallPhysics(world, platform)) return false;
   if (!game::InstallGame(world) || !InstallGameModules(world, platform.lang)) return false;
   game::AiSeats& seats = game::InstallOpponents(world);
@@ -150,11 +167,10 @@ void ReadWeapons(rd::World& world, MatchResult& match) {
 
 // Steps until one round is over; false when no round started within the slack.
 bool PlayRound(rd::World& world, long maxSteps, MatchResult& match) {
-  const float dt = world.time().fixedDeltaTime;
   long waited = 0;
   while (!Playing(world)) {
     if (++waited > kSlackSteps) return false;
-    world.Frame(dt);
+    world.Frame(kFrameSeconds);
   }
   if (match.arena < 0)
     for (game::GameBegin* setUp : world.FindObjectsOfType<game::GameBegin>(true)) match.arena = setUp->RandomMap;
@@ -169,7 +185,7 @@ bool PlayRound(rd::World& world, long maxSteps, MatchResult& match) {
     if (timedOut)
       EndByTimeout(world, round);
     else
-      world.Frame(dt);
+      world.Frame(kFrameSeconds);
   }
   if (!timedOut) ReadRoundEnd(world, blueBefore, round);
   round.steps = world.time().fixedStepCount - start;
@@ -191,7 +207,7 @@ MatchResult PlayMatch(const SimOptions& o, uint64_t seed) {
 
 std::string Side(bool blue) { return blue ? "\"blue\"" : "\"red\""; }
 
-void PrintMatch(uint64_t seed, const MatchResult& match) {
+std::string MatchLine(uint64_t seed, const MatchResult& match) {
   int score[2] = {0, 0};
   std::string rounds;
   for (const RoundResult& r : match.rounds) {
@@ -200,12 +216,11 @@ void PrintMatch(uint64_t seed, const MatchResult& match) {
     rounds += "{\"winner\":" + Side(r.blueWins) + ",\"reason\":\"" + r.reason +
               "\",\"steps\":" + std::to_string(r.steps) + "}";
   }
-  std::printf(
-      "{\"seed\":%llu,\"weapons\":[%d,%d],\"arena\":%d,\"winner\":%s,\"score\":[%d,%d],\"rounds\":[%s],"
-      "\"steps\":%ld}\n",
-      static_cast<unsigned long long>(seed), match.weapons[0], match.weapons[1], match.arena, Side(score[0] > score[1]).c_str(),
-      score[0], score[1], rounds.c_str(), match.steps);
-  std::fflush(stdout);
+  char head[160];
+  std::snprintf(head, sizeof head, "{\"seed\":%llu,\"weapons\":[%d,%d],\"arena\":%d,\"winner\":%s,\"score\":[%d,%d],",
+                static_cast<unsigned long long>(seed), match.weapons[0], match.weapons[1], match.arena,
+                Side(score[0] > score[1]).c_str(), score[0], score[1]);
+  return head + ("\"rounds\":[" + rounds + "],\"steps\":" + std::to_string(match.steps) + "}\n");
 }
 
 }  // namespace
@@ -213,15 +228,28 @@ void PrintMatch(uint64_t seed, const MatchResult& match) {
 int SimCommand(const rd::Args& args) {
   SimOptions options;
   if (!ReadSimOptions(args, options)) return 2;
-  for (long i = 0; i < options.matches; ++i) {
-    const uint64_t seed = static_cast<uint64_t>(options.seed) + static_cast<uint64_t>(i);
-    MatchResult match = PlayMatch(options, seed);
-    if (!match.finished) {
+  auto seedOf = [&](long i) { return static_cast<uint64_t>(options.seed) + static_cast<uint64_t>(i); };
+  // Matches are played on worker processes; their lines come back, and are printed, in order.
+  auto play = [&](long i) {
+    MatchResult match = PlayMatch(options, seedOf(i));
+    return rd::JobResult{match.finished, match.finished ? MatchLine(seedOf(i), match) : std::string()};
+  };
+  int code = 0;
+  auto print = [&](long i, const rd::JobResult& r) {
+    if (!r.ok) {
       std::fprintf(stderr, "ragduel sim: match %ld (seed %llu) never finished its rounds\n", i,
-                   static_cast<unsigned long long>(seed));
-      return 1;
+                   static_cast<unsigned long long>(seedOf(i)));
+      code = 1;
+      return false;
     }
-    PrintMatch(seed, match);
+    std::fputs(r.text.c_str(), stdout);
+    std::fflush(stdout);
+    return true;
+  };
+  std::string error;
+  if (!rd::RunNumberedJobs(options.matches, static_cast<int>(options.jobs), play, print, &error)) {
+    std::fprintf(stderr, "ragduel sim: %s\n", error.c_str());
+    return 1;
   }
-  return 0;
+  return code;
 }

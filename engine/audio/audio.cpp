@@ -23,8 +23,10 @@ double Audio::Now() const { return world_.time().unscaledTime; }
 
 // --- clips
 
-void Audio::AddClip(AudioClip clip) {
-  if (auto it = clips_.find(clip.name); it != clips_.end()) {
+void Audio::AddClip(AudioClip clip) { AddClip(std::make_shared<const AudioClip>(std::move(clip))); }
+
+void Audio::AddClip(std::shared_ptr<const AudioClip> clip) {
+  if (auto it = clips_.find(clip->name); it != clips_.end()) {
     for (auto& v : voices_) {
       if (v.clip != it->second.get()) continue;
       Halt(v);
@@ -32,8 +34,8 @@ void Audio::AddClip(AudioClip clip) {
     }
     if (device_) device_->Forget(*it->second);
   }
-  auto& slot = clips_[clip.name];
-  slot = std::make_unique<AudioClip>(std::move(clip));
+  auto& slot = clips_[clip->name];
+  slot = std::move(clip);
   if (device_) device_->Upload(*slot);
 }
 

@@ -37,6 +37,7 @@ class Audio : public System {
 
   // --- clips by name
   void AddClip(AudioClip clip);  // replaces a clip of the same name (voices playing it stop)
+  void AddClip(std::shared_ptr<const AudioClip> clip);  // one several worlds share
   const AudioClip* FindClip(std::string_view name) const;
   std::vector<std::string> ClipNames() const;
 
@@ -100,7 +101,7 @@ class Audio : public System {
 
   World& world_;
   std::unique_ptr<MixerDevice> device_;
-  std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
+  std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
   std::vector<Voice> voices_;
   std::vector<Tail> tails_;
   std::vector<int> freeChannels_;

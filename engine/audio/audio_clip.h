@@ -1,5 +1,7 @@
 #pragma once
-// A rendered sound: mono samples in [-1, 1] at a fixed rate, looked up by name.
+// A rendered sound: mono samples in [-1, 1] at a fixed rate, looked up by name. A run with no
+// sound card measures its clips instead of rendering them: nobody hears them, but every sound
+// still lasts as long as it would.
 #include <string>
 #include <vector>
 
@@ -10,8 +12,10 @@ struct AudioClip {
   int sampleRate = 44100;
   std::vector<float> samples;
   bool loop = false;  // written to repeat seamlessly (music)
+  size_t unrenderedFrames = 0;  // the length of a measured clip, which has no samples
 
-  double seconds() const { return sampleRate > 0 ? double(samples.size()) / sampleRate : 0.0; }
+  size_t frames() const { return samples.empty() ? unrenderedFrames : samples.size(); }
+  double seconds() const { return sampleRate > 0 ? double(frames()) / sampleRate : 0.0; }
 };
 
 }  // namespace rd

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/synth.h"
+#include "engine/core/file_stamp.h"
 
 namespace rd {
 
@@ -23,9 +27,34 @@ std::vector<std::filesystem::path> RecipeFiles(const std::string& dir, std::vect
   return files;
 }
 
+// What the folder holds: each recipe file's name, size and time of change.
+std::string FolderStamp(const std::string& dir) {
+  std::vector<std::string> ignored;
+  std::string stamp;
+  for (const auto& path : RecipeFiles(dir, ignored)) stamp += path.filename().string() + "=" + FileStamp(path) + ";";
+  return stamp;
+}
+
 }  // namespace
 
-ClipFolder RenderClipFolder(const std::string& dir, int sampleRate) {
+std::shared_ptr<const ClipFolder> SharedClipFolder(const std::string& dir, int sampleRate, ClipRendering rendering) {
+  struct Made {
+    std::string stamp;
+    std::shared_ptr<const ClipFolder> folder;
+  };
+  static std::mutex guard;
+  static std::map<std::tuple<std::string, int, ClipRendering>, Made> made;
+  std::string stamp = FolderStamp(dir);
+  std::lock_guard<std::mutex> lock(guard);
+  Made& entry = made[{dir, sampleRate, rendering}];
+  if (!entry.folder || entry.stamp != stamp) {
+    entry.folder = std::make_shared<const ClipFolder>(RenderClipFolder(dir, sampleRate, rendering));
+    entry.stamp = std::move(stamp);
+  }
+  return entry.folder;
+}
+
+ClipFolder RenderClipFolder(const std::string& dir, int sampleRate, ClipRendering rendering) {
   ClipFolder out;
   for (const auto& path : RecipeFiles(dir, out.errors)) {
     std::ifstream in(path);
@@ -36,7 +65,7 @@ ClipFolder RenderClipFolder(const std::string& dir, int sampleRate) {
     }
     for (auto& [name, recipe] : recipes.items()) {
       std::string error;
-      if (auto clip = RenderRecipe(name, recipe, sampleRate, &error)) out.clips.push_back(std::move(*clip));
+      if (auto clip = RenderRecipe(name, recipe, sampleRate, &error, rendering)) out.clips.push_back(std::move(*clip));
       else out.errors.push_back(path.filename().string() + ": " + error);
     }
   }

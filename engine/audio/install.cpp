@@ -21,9 +21,12 @@ Audio& InstallAudio(World& world, const AudioOptions& options) {
   }
   Audio* audio = world.AddSystem<Audio>(world, std::move(device));
   std::string dir = options.soundDir.empty() ? rd::AssetsPath("sound") : options.soundDir;
-  ClipFolder folder = RenderClipFolder(dir, options.sampleRate);
-  for (auto& e : folder.errors) std::fprintf(stderr, "ragduel: sound %s\n", e.c_str());
-  for (auto& clip : folder.clips) audio->AddClip(std::move(clip));
+  // Nobody hears a silent run: its clips are measured, so every sound still lasts as long as it
+  // would, but never rendered.
+  const ClipRendering rendering = audio->silent() ? ClipRendering::kLengthOnly : ClipRendering::kSamples;
+  std::shared_ptr<const ClipFolder> folder = SharedClipFolder(dir, options.sampleRate, rendering);
+  for (auto& e : folder->errors) std::fprintf(stderr, "ragduel: sound %s\n", e.c_str());
+  for (const AudioClip& clip : folder->clips) audio->AddClip(std::shared_ptr<const AudioClip>(folder, &clip));
   return *audio;
 }
 

@@ -97,7 +97,7 @@ void Normalise(std::vector<float>& samples, float peak) {
 }  // namespace
 
 std::optional<AudioClip> RenderRecipe(const std::string& name, const nlohmann::json& recipe, int sampleRate,
-                                      std::string* error) {
+                                      std::string* error, ClipRendering rendering) {
   std::string problem;
   std::vector<Voiced> voices;
   double beats = 0;
@@ -127,7 +127,12 @@ std::optional<AudioClip> RenderRecipe(const std::string& name, const nlohmann::j
     if (error) *error = name + ": the recipe makes no sound";
     return std::nullopt;
   }
-  MixBuffer mix{sampleRate, std::vector<float>(size_t(std::ceil(seconds * sampleRate)), 0.f), clip.loop};
+  const size_t frames = size_t(std::ceil(seconds * sampleRate));
+  if (rendering == ClipRendering::kLengthOnly) {
+    clip.unrenderedFrames = frames;
+    return clip;
+  }
+  MixBuffer mix{sampleRate, std::vector<float>(frames, 0.f), clip.loop};
   for (auto& v : voices) RenderNote(v.instrument, v.note, mix);
   Normalise(mix.samples, std::clamp(recipe.value("peak", 0.8f), 0.f, 1.f));
   clip.samples = std::move(mix.samples);

@@ -17,7 +17,10 @@
 
 namespace rd {
 
+// kLengthOnly reads and checks the recipe and measures the clip, but makes no samples.
+enum class ClipRendering { kSamples, kLengthOnly };
+
 std::optional<AudioClip> RenderRecipe(const std::string& name, const nlohmann::json& recipe, int sampleRate,
-                                      std::string* error);
+                                      std::string* error, ClipRendering rendering = ClipRendering::kSamples);
 
 }  // namespace rd

@@ -115,7 +115,7 @@ void GameObject::NotifyTransform(int mask) {
 void GameObject::DeliverContact(ContactKind kind, const Collision& collision) {
   for (size_t i = 0; i < components_.size(); ++i) {
     if (destroying() || !activeInHierarchy_) return;  // an earlier call hid or destroyed us
-    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+    auto* b = CachedCast<Behaviour>(components_[i].get());
     if (!b || !b->isActiveAndEnabled()) continue;
     switch (kind) {
       case ContactKind::kCollisionEnter: b->OnCollisionEnter(collision); break;

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_cast.h"
 
 namespace rd {
 
@@ -58,14 +59,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) return t;
+      if (auto* t = CachedCast<T>(c.get()); t && !c->destroying()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) out.push_back(t);
+      if (auto* t = CachedCast<T>(c.get()); t && !c->destroying()) out.push_back(t);
     return out;
   }
   template <class T>
@@ -100,7 +101,7 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) out.push_back(t);
+      if (auto* t = CachedCast<T>(c.get()); t && !c->destroying()) out.push_back(t);
     for (GameObject* child : children_) child->CollectInChildren(out, includeInactive);
   }
   void Attach(std::unique_ptr<Component> c);

@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything that lives in a world (game objects and their components), and the handle
 // that refers to one without owning it.
+#include <cstdint>
 #include <memory>
 
 namespace rd {
@@ -21,6 +22,8 @@ class Object {
   friend class GameObject;
   std::shared_ptr<bool> alive_;
   bool destroying_ = false;
+  bool leaving_ = false;  // its destroy calls are done; deleted when the world next sweeps
+  uint64_t order_ = 0;    // creation (objects) or attach (parts) number within its world
 };
 
 // A non-owning reference that turns null when its target has been deleted.

@@ -14,15 +14,14 @@ World::~World() {
   // Tear down without lifecycle calls into half-gone systems: destroy calls first, then systems.
   for (auto& o : objects_)
     if (!o->parent()) MarkDestroying(o.get());
-  while (!objects_.empty()) {
-    GameObject* root = nullptr;
+  // Roots in creation order; destroy calls may make new objects, which go in the next round.
+  for (bool more = true; more;) {
+    std::vector<GameObject*> roots;
     for (auto& o : objects_)
-      if (!o->parent()) {
-        root = o.get();
-        break;
-      }
-    if (!root) break;
-    DestroyNow(root);
+      if (!o->parent() && !o->leaving_) roots.push_back(o.get());
+    for (GameObject* root : roots) DestroyNow(root);
+    DeleteLeaving();
+    more = !roots.empty() && !objects_.empty();
   }
   systems_.clear();
   if (gCurrent == this) gCurrent = nullptr;
@@ -34,12 +33,15 @@ void World::MakeCurrent() { gCurrent = this; }
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject* o = objects_.back().get();
+  o->order_ = nextOrder_++;
   if (parent) o->SetParent(parent, false);
   return o;
 }
 
 void World::OnComponentAttached(Component& c) {
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  c.order_ = nextOrder_++;
+  index_.Add(c, c.gameObject().order_, c.order_);
+  if (auto* b = CachedCast<Behaviour>(&c)) {
     b->registered_ = true;
     behaviours_.push_back(b);
   }
@@ -47,7 +49,7 @@ void World::OnComponentAttached(Component& c) {
 }
 
 void World::OnComponentActive(Component& c, bool active) {
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  auto* b = CachedCast<Behaviour>(&c);
   if (active) {
     if (!c.awoken_) {
       c.awoken_ = true;
@@ -95,38 +97,55 @@ void World::MarkDestroying(GameObject* o) {
   for (GameObject* child : o->children_) MarkDestroying(child);
 }
 
-// Deletes an object and everything below it now, with OnDisable and OnDestroy calls, children
-// first so a parent's OnDestroy still finds its own components intact.
+// Makes the OnDisable and OnDestroy calls of a part that is going away, and marks it for the
+// next sweep.
+void World::Leave(Component& c) {
+  if (c.leaving_) return;  // went on its own earlier in this flush
+  if (c.enabledCalled_) {
+    c.enabledCalled_ = false;
+    c.OnDisable();
+  }
+  if (c.awoken_) c.OnDestroy();
+  c.leaving_ = true;
+  anyLeaving_ = true;
+}
+
+// Takes an object and everything below it out of the scene now, with OnDisable and OnDestroy
+// calls, children first so a parent's OnDestroy still finds its own components intact. The
+// objects are deleted by the sweep that follows (DeleteLeaving), all in one pass.
 void World::DestroyNow(GameObject* o) {
   while (!o->children_.empty()) DestroyNow(o->children_.back());
-  for (auto& c : o->components_) {
-    if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
-      c->OnDisable();
-    }
-    if (c->awoken_) c->OnDestroy();
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-      std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+  for (size_t i = 0; i < o->components_.size(); ++i) Leave(*o->components_[i]);
+  if (GameObject* parent = o->parent_) {
+    auto& siblings = parent->children_;
+    if (!siblings.empty() && siblings.back() == o) siblings.pop_back();
+    else std::erase(siblings, o);
   }
-  if (o->parent_) std::erase(o->parent_->children_, o);
   o->parent_ = nullptr;
-  auto it = std::find_if(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
-  if (it != objects_.end()) objects_.erase(it);
+  o->leaving_ = true;
+  anyLeaving_ = true;
+}
+
+// Deletes every part and object whose destroy calls are done: out of the behaviour list and the
+// type lists first, then out of their objects and the world. One pass over each list, however
+// many go.
+void World::DeleteLeaving() {
+  if (!anyLeaving_) return;
+  anyLeaving_ = false;
+  std::erase_if(behaviours_, [](Behaviour* b) { return b->leaving_; });
+  index_.RemoveIf([](const Component& c) { return c.leaving_; });
+  for (Component* c : leavingParts_)
+    std::erase_if(c->gameObject().components_, [c](auto& p) { return p.get() == c; });
+  leavingParts_.clear();
+  std::erase_if(objects_, [](auto& o) { return o->leaving_; });
 }
 
 void World::FlushDestroyed() {
   for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i) {
     Component* c = pendingComponentDestroy_[i];
-    GameObject& o = c->gameObject();
-    if (o.destroying()) continue;  // goes with its object below
-    if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
-      c->OnDisable();
-    }
-    if (c->awoken_) c->OnDestroy();
-    if (auto* b = dynamic_cast<Behaviour*>(c))
-      std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
-    std::erase_if(o.components_, [c](auto& p) { return p.get() == c; });
+    if (c->gameObject().destroying()) continue;  // goes with its object below
+    Leave(*c);
+    leavingParts_.push_back(c);
   }
   pendingComponentDestroy_.clear();
   // OnDestroy calls may destroy more objects; repeat until none is left.
@@ -134,10 +153,10 @@ void World::FlushDestroyed() {
     anyDestroying_ = false;
     std::vector<GameObject*> doomed;
     for (auto& o : objects_)
-      if (o->destroying() && (!o->parent() || !o->parent()->destroying())) doomed.push_back(o.get());
+      if (o->destroying() && !o->leaving_ && (!o->parent() || !o->parent()->destroying())) doomed.push_back(o.get());
     for (GameObject* o : doomed) DestroyNow(o);
   }
-  std::erase(behaviours_, nullptr);
+  DeleteLeaving();
 }
 
 void World::DontDestroyOnLoad(GameObject* o) {
@@ -187,6 +206,19 @@ void World::UnloadSceneAndLoadPending() {
   activeScene_ = next;
   scenes_.find(next)->second(*this);
   for (auto& s : systems_) s->OnSceneLoaded();
+}
+
+const ComponentIndex::Entries& World::IndexType(const std::type_info& type, ComponentIndex::Cast cast) const {
+  ComponentIndex::Entries& list = index_.Create(type, cast);
+  for (auto& o : objects_)
+    for (auto& c : o->components_)
+      if (!c->leaving_) ComponentIndex::Append(list, cast, *c, o->order_, c->order_);
+  return list;
+}
+
+bool World::Findable(const Component& c, bool includeInactive) {
+  const GameObject& o = c.gameObject();
+  return !o.destroying() && (includeInactive || o.activeInHierarchy()) && !c.destroying();
 }
 
 void World::AddSystemPtr(std::unique_ptr<System> s) {

@@ -6,15 +6,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/component_index.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/system.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
+#include "engine/core/type_cast.h"
 
 namespace rd {
 
@@ -43,21 +45,18 @@ class World {
   GameObject* Find(std::string_view name, bool includeInactive = false) const;
   GameObject* FindWithTag(std::string_view tag) const;  // active only
   std::vector<GameObject*> FindAllWithTag(std::string_view tag, bool includeInactive = false) const;
+  // By type, in object order: costs the number of parts of that type (see component_index.h).
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (auto& o : objects_) {
-      if (o->destroying() || (!includeInactive && !o->activeInHierarchy())) continue;
-      if (T* t = o->GetComponent<T>()) return t;
-    }
+    for (const auto& e : Indexed<T>())
+      if (Findable(*e.part, includeInactive)) return static_cast<T*>(e.typed);
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (auto& o : objects_) {
-      if (o->destroying() || (!includeInactive && !o->activeInHierarchy())) continue;
-      for (T* t : o->GetComponents<T>()) out.push_back(t);
-    }
+    for (const auto& e : Indexed<T>())
+      if (Findable(*e.part, includeInactive)) out.push_back(static_cast<T*>(e.typed));
     return out;
   }
 
@@ -85,7 +84,7 @@ class World {
   template <class T>
   T* GetSystem() const {
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+      if (auto* t = CachedCast<T>(s.get())) return t;
     return nullptr;
   }
 
@@ -105,6 +104,17 @@ class World {
   void OnComponentAttached(Component& c);
 
  private:
+  template <class T>
+  static void* CastPart(Component* c) {
+    return CachedCast<T>(c);
+  }
+  template <class T>
+  const ComponentIndex::Entries& Indexed() const {
+    if (const auto* list = index_.Find(typeid(T))) return *list;
+    return IndexType(typeid(T), &CastPart<T>);
+  }
+  const ComponentIndex::Entries& IndexType(const std::type_info& type, ComponentIndex::Cast cast) const;
+  static bool Findable(const Component& c, bool includeInactive);
   void AddSystemPtr(std::unique_ptr<System> s);
   void RunPendingStarts();
   template <class Fn>
@@ -112,6 +122,8 @@ class World {
   void MarkDestroying(GameObject* o);
   void FlushDestroyed();
   void DestroyNow(GameObject* o);
+  void Leave(Component& c);
+  void DeleteLeaving();
   void UnloadSceneAndLoadPending();
 
   Time time_;
@@ -122,6 +134,10 @@ class World {
   std::vector<Handle<Behaviour>> pendingStart_;
   std::vector<Component*> pendingComponentDestroy_;
   bool anyDestroying_ = false;
+  bool anyLeaving_ = false;
+  std::vector<Component*> leavingParts_;  // parts going on their own, their objects staying
+  uint64_t nextOrder_ = 1;
+  mutable ComponentIndex index_;
   std::vector<std::unique_ptr<System>> systems_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
   std::string activeScene_;

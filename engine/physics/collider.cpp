@@ -126,7 +126,7 @@ void Collider::OnTransformChanged(int mask) {
 RigidBody* Collider::FindBody() const {
   for (const GameObject* o = &gameObject(); o; o = o->parent())
     for (auto& c : o->components())
-      if (auto* body = dynamic_cast<RigidBody*>(c.get()); body && body->body() && !body->destroying()) return body;
+      if (auto* body = CachedCast<RigidBody>(c.get()); body && body->body() && !body->destroying()) return body;
   return nullptr;
 }
 

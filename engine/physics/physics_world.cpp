@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include <box2d/box2d.h>
@@ -127,7 +128,9 @@ void PhysicsWorld::FixedStep(float dt) {
   BuildQueuedJoints();
   for (size_t i = 0; i < fields_.size(); ++i) fields_[i]->ApplyToOverlaps(dt);
   for (RigidBody* b : bodies_) b->PreStep(dt);
+  const auto start = std::chrono::steady_clock::now();
   b2_->Step(dt, velocityIterations, positionIterations);
+  box2dSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   for (RigidBody* b : bodies_) b->PostStep();
   SyncTransforms();
   recorder_->Deliver();

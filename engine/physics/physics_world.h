@@ -52,6 +52,9 @@ class PhysicsWorld final : public System {
   bool queriesHitTriggers = true;
   // Length of the step being run or last run, for "move to" and forces scaled by the step.
   float stepLength() const { return stepLength_; }
+  // Wall seconds spent inside Box2D's own step so far: the floor the benchmarks measure the
+  // game's frames against.
+  double box2dSeconds() const { return box2dSeconds_; }
 
   const LayerMatrix& layers() const { return matrix_; }
   void SetLayerMatrix(LayerMatrix matrix);
@@ -102,6 +105,7 @@ class PhysicsWorld final : public System {
   std::vector<Joint*> queuedJoints_;
   std::vector<std::string> errors_;
   float stepLength_ = 0.02f;
+  double box2dSeconds_ = 0;
 };
 
 }  // namespace rd

@@ -25,13 +25,20 @@ class Drawable : public Component {
 
   // The painter's transform is the camera's world-to-screen transform.
   virtual void Draw(Painter& painter, const DrawContext& context) = 0;
-  // Called once per frame before drawing with the frame's game time step.
-  virtual void Advance(float /*dt*/) {}
 
  protected:
   Color DrawColor() const { return color.WithAlpha(color.a * alpha); }
   // The object's placement in the world: position, rotation and scale.
   Affine Placement() const;
+};
+
+// A drawable that changes on its own from frame to frame (particles, rig animation). The
+// renderer advances these every frame, drawn or not, and only these: a scene holds many more
+// still drawables, which it need not visit when nothing is drawn.
+class AnimatedDrawable : public Drawable {
+ public:
+  // Called once per frame before drawing with the frame's game time step.
+  virtual void Advance(float dt) = 0;
 };
 
 }  // namespace rd

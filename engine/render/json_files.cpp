@@ -34,4 +34,13 @@ bool ListJsonFiles(const std::string& dir, const std::string& what, std::vector<
   return true;
 }
 
+bool LoadChangedFile(LoadedFiles& loaded, const std::string& path, std::vector<std::string>* errors,
+                     const std::function<bool(const nlohmann::json&, const std::string&)>& load) {
+  if (loaded.Unchanged(path)) return true;
+  auto doc = ReadJsonFile(path, errors);
+  if (!doc || !load(*doc, std::filesystem::path(path).filename().string())) return false;
+  loaded.Loaded(path);
+  return true;
+}
+
 }  // namespace rd

@@ -12,7 +12,7 @@ namespace rd {
 
 enum class ParticleShape { kCircle, kSquare, kSpark };
 
-class ParticleEmitter : public Drawable {
+class ParticleEmitter : public AnimatedDrawable {
  public:
   struct Particle {
     Vec2 position, velocity;  // world units (the emitter's space when not worldSpace)

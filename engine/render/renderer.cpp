@@ -37,7 +37,7 @@ CameraView Renderer::view() const {
 
 void Renderer::Render() {
   float dt = world_.time().deltaTime;
-  for (Drawable* d : world_.FindObjectsOfType<Drawable>())
+  for (AnimatedDrawable* d : world_.FindObjectsOfType<AnimatedDrawable>())
     if (d->enabled()) d->Advance(dt);
   painter_.SetFrameSkipped(!drawEveryFrame_ && shots_.empty());
   if (!painter_.frameSkipped()) DrawWorld();

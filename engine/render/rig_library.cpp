@@ -129,6 +129,7 @@ bool RigLibrary::LoadJson(const nlohmann::json& doc, const std::string& file, st
     errors->push_back(file + ": expected an object with \"skins\" or \"animations\"");
     return false;
   }
+  loaded_.Forget(file);
   FieldReader top(doc, file, "", sink);
   auto skins = ReadNamed(top, doc, "skins", skins_, ReadSkin);
   auto animations = ReadNamed(top, doc, "animations", animations_, ReadAnimation);
@@ -141,8 +142,9 @@ bool RigLibrary::LoadJson(const nlohmann::json& doc, const std::string& file, st
 }
 
 bool RigLibrary::LoadFile(const std::string& path, std::vector<std::string>* errors) {
-  auto doc = ReadJsonFile(path, errors);
-  return doc && LoadJson(*doc, std::filesystem::path(path).filename().string(), errors);
+  return LoadChangedFile(loaded_, path, errors, [&](const nlohmann::json& doc, const std::string& file) {
+    return LoadJson(doc, file, errors);
+  });
 }
 
 bool RigLibrary::LoadFolder(const std::string& dir, std::vector<std::string>* errors) {

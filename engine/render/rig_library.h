@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/file_stamp.h"
 #include "engine/render/rig_animation.h"
 #include "engine/render/rig_skin.h"
 
@@ -50,6 +51,7 @@ class RigLibrary {
   };
   std::map<std::string, Entry<RigSkin>, std::less<>> skins_;
   std::map<std::string, Entry<RigAnimation>, std::less<>> animations_;
+  LoadedFiles loaded_;
 };
 
 }  // namespace rd

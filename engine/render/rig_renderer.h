@@ -22,7 +22,7 @@ namespace rd {
 class RigLibrary;
 class SpriteAtlas;
 
-class RigRenderer : public Drawable {
+class RigRenderer : public AnimatedDrawable {
  public:
   bool flipX = false;          // faces -x
   float speed = 1;

@@ -102,6 +102,7 @@ bool SpriteAtlas::LoadJson(const nlohmann::json& doc, const std::string& file,
   if (!doc.is_object()) sink.Error(file + ": expected an object with \"sprites\"");
   if (doc.is_object() && doc.contains("sprites") && !all.is_object())
     top.Error("sprites", "expected an object of sprites by name");
+  loaded_.Forget(file);
   std::vector<Sprite> read;
   if (all.is_object()) {
     for (auto& [name, fields] : all.items()) {
@@ -122,8 +123,9 @@ bool SpriteAtlas::LoadJson(const nlohmann::json& doc, const std::string& file,
 }
 
 bool SpriteAtlas::LoadFile(const std::string& path, std::vector<std::string>* errors) {
-  auto doc = ReadJsonFile(path, errors);
-  return doc && LoadJson(*doc, std::filesystem::path(path).filename().string(), errors);
+  return LoadChangedFile(loaded_, path, errors, [&](const nlohmann::json& doc, const std::string& file) {
+    return LoadJson(doc, file, errors);
+  });
 }
 
 bool SpriteAtlas::LoadFolder(const std::string& dir, std::vector<std::string>* errors) {
@@ -138,6 +140,7 @@ uint64_t SpriteAtlas::changes_ = 0;
 
 void SpriteAtlas::Add(Sprite sprite) {
   std::string name = sprite.name;
+  if (auto file = fileOf_.find(name); file != fileOf_.end()) loaded_.Forget(file->second);
   sprites_[name] = std::move(sprite);
   ++changes_;
 }

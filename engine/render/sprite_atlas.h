@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/file_stamp.h"
 #include "engine/render/sprite.h"
 
 namespace rd {
@@ -26,7 +27,8 @@ namespace rd {
 class SpriteAtlas {
  public:
   // Errors name the file and the place in it. A name another file already defined is an error;
-  // loading the same file again replaces its sprites.
+  // loading the same file again replaces its sprites (LoadFile skips a file it read before that
+  // has not changed since).
   bool LoadJson(const nlohmann::json& doc, const std::string& file, std::vector<std::string>* errors);
   bool LoadFile(const std::string& path, std::vector<std::string>* errors);
   // Every *.json file in the folder, in name order; true when all loaded.
@@ -47,6 +49,7 @@ class SpriteAtlas {
  private:
   std::map<std::string, Sprite, std::less<>> sprites_;
   std::map<std::string, std::string, std::less<>> fileOf_;  // sprite name -> the file defining it
+  LoadedFiles loaded_;
   static uint64_t changes_;
 };
 

@@ -43,7 +43,7 @@ void Selectable::ApplyLook() {
   if (!g) return;
   bool down = pressed_ && over_;
   g->stateTint = !interactable ? disabledTint : down ? pressedTint : normalTint;
-  if (auto* image = dynamic_cast<Image*>(g))
+  if (auto* image = CachedCast<Image>(g))
     image->stateSprite = !interactable ? disabledSprite : down ? pressedSprite : std::string();
 }
 

@@ -51,7 +51,7 @@ void UiSystem::BeginFrame() {
   }
 }
 
-PointerTarget* AsPointerTarget(Component* c) { return c ? dynamic_cast<PointerTarget*>(c) : nullptr; }
+PointerTarget* AsPointerTarget(Component* c) { return c ? CachedCast<PointerTarget>(c) : nullptr; }
 
 Component* PointerTargetFor(GameObject* hit) {
   for (GameObject* o = hit; o; o = o->parent())

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Computer-against-computer matches: two runs with the same arguments must print the same lines,
-# byte for byte; each line is one match with its rounds; a different seed plays other matches;
-# malformed options are refused.
+# byte for byte, on one worker process or several; each line is one match with its rounds; a
+# different seed plays other matches; malformed options are refused.
 # Args: binary, source root, scratch folder.
 set -u
 bin="$1"
@@ -23,10 +23,11 @@ sim() {
 }
 
 args=(--matches 3 --seed 7 --weapons 1,2 --arena 3 --ai-levels 5,5 --max-seconds 30)
-sim first.jsonl "${args[@]}"
+sim first.jsonl "${args[@]}" --jobs 1
 [ "$code" -eq 0 ] || fail "first run exited $code: $(cat "$scratch/first.jsonl.err")"
 sim second.jsonl "${args[@]}"
 [ "$code" -eq 0 ] || fail "second run exited $code: $(cat "$scratch/second.jsonl.err")"
+# The second run takes the default: a worker process per core.
 cmp -s "$scratch/first.jsonl" "$scratch/second.jsonl" || fail "two runs with the same arguments differ"
 
 python3 - "$scratch/first.jsonl" <<'PY' || failures=$((failures + 1))
@@ -54,7 +55,12 @@ sim other.jsonl --matches 3 --seed 8 --weapons 1,2 --arena 3 --ai-levels 5,5 --m
 [ "$(sed -n 1,2p "$scratch/other.jsonl")" = "$(sed -n 2,3p "$scratch/first.jsonl")" ] ||
   fail "a match replayed from its own seed differs"
 
-for bad in "--ai-levels 0,5" "--ai-levels 5" "--weapons 41,1" "--matches 0" "--max-seconds x"; do
+# Spread over worker processes, the same matches print the same bytes in the same order.
+sim jobs.jsonl "${args[@]}" --jobs 2
+[ "$code" -eq 0 ] || fail "--jobs 2 exited $code: $(cat "$scratch/jobs.jsonl.err")"
+cmp -s "$scratch/first.jsonl" "$scratch/jobs.jsonl" || fail "--jobs 2 prints other lines than one process"
+
+for bad in "--ai-levels 0,5" "--ai-levels 5" "--weapons 41,1" "--matches 0" "--max-seconds x" "--jobs 0"; do
   # shellcheck disable=SC2086
   sim bad.jsonl $bad
   [ "$code" -eq 2 ] || fail "sim $bad exited $code, expected 2"

@@ -52,7 +52,11 @@ TEST(AudioDevice, NoUsableDriverRunsSilentAndEveryCallSucceeds) {
   Audio& audio = InstallAudio(world, AudioOptions{});
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   EXPECT_TRUE(audio.silent());
-  EXPECT_FALSE(audio.ClipNames().empty()) << "clips are rendered even with no device";
+  EXPECT_FALSE(audio.ClipNames().empty()) << "clips are measured even with no device";
+  const AudioClip* explosion = audio.FindClip("explosion");
+  ASSERT_NE(explosion, nullptr);
+  EXPECT_TRUE(explosion->samples.empty()) << "nobody hears them: no samples are made";
+  EXPECT_GT(explosion->seconds(), 0.1);
   audio.PlayMusic("music_menu");
   audio.PlayClick("click_button");
   audio.PlayOneShot("explosion", 0.5f);

@@ -1,7 +1,11 @@
 #include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <nlohmann/json.hpp>
 
@@ -127,6 +131,47 @@ TEST(ShippedSounds, TheGameFindsEveryClipItNames) {
                            "music_slot"})
     EXPECT_TRUE(names.count(name)) << name;
   for (auto& c : folder.clips) EXPECT_EQ(c.loop, c.name.rfind("music_", 0) == 0) << c.name;
+}
+
+// A run with no sound card measures its clips: each lasts exactly as long as its rendered self.
+TEST(ShippedSounds, MeasuredClipsLastAsLongAsRenderedOnes) {
+  ClipFolder rendered = RenderClipFolder(rd::AssetsPath("sound"), kRate);
+  ClipFolder measured = RenderClipFolder(rd::AssetsPath("sound"), kRate, ClipRendering::kLengthOnly);
+  EXPECT_EQ(measured.errors, rendered.errors);
+  ASSERT_EQ(measured.clips.size(), rendered.clips.size());
+  for (size_t i = 0; i < rendered.clips.size(); ++i) {
+    const AudioClip& m = measured.clips[i];
+    EXPECT_EQ(m.name, rendered.clips[i].name);
+    EXPECT_TRUE(m.samples.empty()) << m.name;
+    EXPECT_EQ(m.frames(), rendered.clips[i].samples.size()) << m.name;
+    EXPECT_EQ(m.loop, rendered.clips[i].loop) << m.name;
+  }
+  std::string error;
+  EXPECT_FALSE(RenderRecipe("bad", nlohmann::json::parse(R"({"layers": [{"note": "H9"}]})"), kRate, &error,
+                            ClipRendering::kLengthOnly));
+  EXPECT_NE(error.find("H9"), std::string::npos) << "a measured recipe is still checked: " << error;
+}
+
+TEST(SharedClipFolder, MadeOncePerFolderUntilARecipeFileChanges) {
+  auto dir = std::filesystem::temp_directory_path() / ("shared_clips_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  auto write = [&](double seconds) {
+    std::ofstream(dir / "fx.json") << R"({"beep": {"layers": [{"note": "A4", "duration": )" << seconds << "}]}}";
+  };
+  write(0.25);
+  auto first = SharedClipFolder(dir.string(), kRate, ClipRendering::kLengthOnly);
+  EXPECT_EQ(SharedClipFolder(dir.string(), kRate, ClipRendering::kLengthOnly), first);
+  auto rendered = SharedClipFolder(dir.string(), kRate, ClipRendering::kSamples);
+  EXPECT_NE(rendered, first) << "measured and rendered clips are kept apart";
+  ASSERT_EQ(rendered->clips.size(), 1u);
+  EXPECT_FALSE(rendered->clips[0].samples.empty());
+
+  write(1.5);  // another length, another size on disk
+  auto changed = SharedClipFolder(dir.string(), kRate, ClipRendering::kLengthOnly);
+  EXPECT_NE(changed, first);
+  ASSERT_EQ(changed->clips.size(), 1u);
+  EXPECT_GT(changed->clips[0].seconds(), first->clips[0].seconds());
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

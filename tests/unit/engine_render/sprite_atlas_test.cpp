@@ -1,5 +1,9 @@
 #include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/render/sprite_atlas.h"
 
@@ -102,6 +106,38 @@ TEST(SpriteAtlas, ShippedSpritesLoad) {
   EXPECT_TRUE(atlas.LoadFolder(rd::AssetsPath("sprites"), &errors))
       << (errors.empty() ? "" : errors.front());
   EXPECT_NE(atlas.Find("shape_circle"), nullptr);
+}
+
+// A file read before is skipped while it looks the same; a changed file, or one whose sprite was
+// replaced by hand, is read again.
+TEST(SpriteAtlas, LoadFileReadsAFileAgainOnlyWhenThatCouldChangeSomething) {
+  auto dir = std::filesystem::temp_directory_path() / ("sprite_reload_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "one.json").string();
+  auto write = [&](float width) {
+    json doc = OneSprite({{"type", "circle"}, {"center", {0, 0}}, {"radius", 0.5}});
+    doc["sprites"]["s"]["size"] = {width, 1};
+    std::ofstream(path) << doc.dump();
+  };
+  SpriteAtlas atlas;
+  std::vector<std::string> errors;
+  write(1);
+  ASSERT_TRUE(atlas.LoadFile(path, &errors));
+  const uint64_t afterFirst = SpriteAtlas::changes();
+  EXPECT_TRUE(atlas.LoadFile(path, &errors));
+  EXPECT_EQ(SpriteAtlas::changes(), afterFirst) << "an unchanged file is not read again";
+
+  write(22);  // another size on disk
+  ASSERT_TRUE(atlas.LoadFile(path, &errors));
+  EXPECT_FLOAT_EQ(atlas.Find("s")->size.x, 22);
+
+  Sprite replaced = *atlas.Find("s");
+  replaced.size = {5, 5};
+  atlas.Add(replaced);
+  ASSERT_TRUE(atlas.LoadFile(path, &errors));
+  EXPECT_FLOAT_EQ(atlas.Find("s")->size.x, 22) << "the file's own sprite comes back";
+  EXPECT_TRUE(errors.empty());
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
