@@ -66,7 +66,8 @@ void ReadJoystick(Joystick& j, rd::FieldReader& f) {
       .Vec2("anchorOffset", &j.anchorOffset);
 }
 
-void ReadStickSide(StickTouchSide& side, rd::FieldReader& f, const char* stick, const char* visible) {
+template <class Stick>
+void ReadStickSide(StickTouchSide<Stick>& side, rd::FieldReader& f, const char* stick, const char* visible) {
   f.Ref(stick, &side.stick).Bool(visible, &side.alwaysVisible);
 }
 
