@@ -10,6 +10,7 @@
 #include "game/duel/game_manager.h"
 #include "game/duel/head_direction.h"
 #include "game/duel/jambe.h"
+#include "game/duel/ability_gauge.h"
 #include "game/duel/joystick.h"
 #include "game/duel/joystick_keys.h"
 #include "game/duel/joystick_look.h"
@@ -126,6 +127,9 @@ void RegisterDuelTypes(rd::ComponentRegistry& types) {
   });
   types.Register<JoystickLook>("JoystickLook", [](JoystickLook& l, rd::FieldReader& f) {
     f.Ref("left", &l.left).Ref("right", &l.right);
+  });
+  types.Register<AbilityGauge>("AbilityGauge", [](AbilityGauge& g, rd::FieldReader& f) {
+    f.Ref("player", &g.player).Ref("head", &g.head).Color("team", &g.team);
   });
   types.Register<GameManager>("GameManager", ReadGameManager);
   RegisterShieldTypes(types);
