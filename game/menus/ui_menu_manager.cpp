@@ -70,7 +70,14 @@ void UIMenuManager::FirstRunGift() {
   Database* profile = Manager::database.get();
   if (!profile || profile->isFirstTut) return;
   profile->idWing1 = 0;
-  if (rd::GameObject* panel = panelFirstGift.live()) panel->SetActive(true);
+  // The panel shows the fighter who joins, not a wrapped box.
+  Manager* m = Manager::Existing();
+  auto face = m ? m->GetAvatarSprite(character_id::kLumbrel) : std::nullopt;
+  if (face) {
+    ShowGiftPanel(*face, {1, 1});
+  } else if (rd::GameObject* panel = panelFirstGift.live()) {
+    panel->SetActive(true);
+  }
   CharacterDB* gift = profile->characters.Find(character_id::kLumbrel);
   if (gift && !gift->isUnlock) {
     if (Manager* manager = Manager::Existing()) {
