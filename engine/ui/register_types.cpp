@@ -67,7 +67,8 @@ void RegisterGraphics(ComponentRegistry& types) {
         .Enum("valign", &l.style.valign, {{"top", VAlign::kTop}, {"middle", VAlign::kMiddle}, {"bottom", VAlign::kBottom}})
         .Bool("bold", &l.style.bold)
         .Bool("markup", &l.style.markup)
-        .Bool("wrap", &l.style.wrap);
+        .Bool("wrap", &l.style.wrap)
+        .Float("minFit", &l.minFit, 0.1f, 1);
   });
 }
 
