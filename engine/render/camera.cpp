@@ -5,7 +5,7 @@
 namespace rd {
 
 CameraView Camera::View(Vec2 outputPixels) const {
-  return {transform().position(), size, outputPixels, aspect};
+  return {transform().position() + shake, size, outputPixels, aspect};
 }
 
 }  // namespace rd

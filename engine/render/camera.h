@@ -13,6 +13,9 @@ class Camera : public Component {
   float aspect = 16.f / 9.f;
   Color background = Color::Rgb(0x202830);
   Color barColor = Color::Rgb(0x000000); // the letterbox bars
+  // Added to the view on top of the object's position (a shake): what follows the object or
+  // reads its position never sees it, so a shake cannot drift the camera.
+  Vec2 shake;
 
   CameraView View(Vec2 outputPixels) const;
 };

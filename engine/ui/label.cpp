@@ -1,13 +1,31 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/painter.h"
 
 namespace rd {
+
+int Label::FittedSize(Painter& painter, float width) {
+  if (fitText_ == text && fitFrom_ == style.size && fitWidth_ == width) return fitSize_;
+  fitText_ = text;
+  fitFrom_ = style.size;
+  fitWidth_ = width;
+  fitSize_ = style.size;
+  float natural = painter.MeasureText(text, style).x;
+  if (natural > width && natural > 0 && width > 0) {
+    int smallest = std::max(1, static_cast<int>(std::ceil(style.size * minFit)));
+    fitSize_ = std::max(smallest, static_cast<int>(std::floor(style.size * width / natural)));
+  }
+  return fitSize_;
+}
 
 void Label::Draw(Painter& painter, Rect rect) {
   if (text.empty()) return;
   TextStyle s = style;
   s.color = DrawColor();
+  if (!s.wrap && minFit < 1) s.size = FittedSize(painter, rect.w);
   painter.DrawText(text, rect, s);
 }
 

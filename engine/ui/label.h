@@ -13,8 +13,20 @@ class Label : public Graphic {
   Label() { raycastTarget = false; }
   std::string text;
   TextStyle style;  // its colour is ignored: the graphic's colour is the text colour
+  // A line longer than its box (a long translation) is drawn smaller to fit, down to this
+  // fraction of its size, instead of spilling out of its button. Wrapped text is left alone.
+  float minFit = 0.55f;
 
   void Draw(Painter& painter, Rect rect) override;
+
+ private:
+  int FittedSize(Painter& painter, float width);
+
+  // The last fit, so a label is measured only when its text, size or box changes.
+  std::string fitText_;
+  int fitFrom_ = 0;
+  float fitWidth_ = -1;
+  int fitSize_ = 0;
 };
 
 }  // namespace rd

@@ -7,6 +7,7 @@
 #include "engine/ui/install.h"
 #include "engine/ui/label.h"
 #include "engine/ui/popup.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -66,7 +67,8 @@ void RegisterGraphics(ComponentRegistry& types) {
         .Enum("valign", &l.style.valign, {{"top", VAlign::kTop}, {"middle", VAlign::kMiddle}, {"bottom", VAlign::kBottom}})
         .Bool("bold", &l.style.bold)
         .Bool("markup", &l.style.markup)
-        .Bool("wrap", &l.style.wrap);
+        .Bool("wrap", &l.style.wrap)
+        .Float("minFit", &l.minFit, 0.1f, 1);
   });
 }
 
@@ -92,6 +94,7 @@ void RegisterWidgets(ComponentRegistry& types) {
         .Ref("handleRect", &s.handleRect);
     s.SetValue(value, false);
   });
+  types.Register<RectMask>("RectMask", [](RectMask& m, FieldReader& f) { f.Float("padding", &m.padding, 0, 1000); });
   types.Register<ScrollView>("ScrollView", [](ScrollView& s, FieldReader& f) {
     f.Ref("content", &s.content)
         .Bool("horizontal", &s.horizontal)

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
 
@@ -39,12 +40,18 @@ void UiSystem::Draw(Painter& painter, GameObject& object) {
   if (!rt) return;
   Rect r = rt->rect();
   painter.PushTransform(rt->ToParent());
+  auto* mask = object.GetComponent<RectMask>();
+  if (mask) {
+    float p = mask->padding;
+    painter.PushClip(ScreenBounds(painter.transform(), {r.x - p, r.y - p, r.w + 2 * p, r.h + 2 * p}));
+  }
   for (Graphic* g : object.GetComponents<Graphic>())
     if (g->enabled()) g->Draw(painter, r);
   bool clip = object.GetComponent<ScrollView>() != nullptr;
   if (clip) painter.PushClip(ScreenBounds(painter.transform(), r));
   for (GameObject* child : object.children()) Draw(painter, *child);
   if (clip) painter.PopClip();
+  if (mask) painter.PopClip();
   painter.PopTransform();
 }
 

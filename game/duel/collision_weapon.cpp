@@ -11,6 +11,7 @@
 #include "game/core/manager.h"
 #include "game/duel/barre.h"
 #include "game/duel/game_manager.h"
+#include "game/duel/hit_feedback.h"
 #include "game/duel/player_direction.h"
 
 namespace game {
@@ -49,6 +50,7 @@ bool CollisionWeapon::Hits(int layer) const {
 }
 
 void CollisionWeapon::Start() {
+  if (!feedback) feedback.Reset(world().FindObjectOfType<HitFeedback>());
   if (source) return;
   if (rd::GameObject* camera = world().Find("Main Camera", true)) source.Reset(camera->GetComponent<rd::AudioSource>());
 }
@@ -92,15 +94,21 @@ void CollisionWeapon::DealDamage(const rd::Collision& c) {
   barre* bar = AutreJoueur.get();
   if (!bar) return;
   heso = ModeFactor();
+  float before = bar->Hp;
   bar->TakeDamage(HitDamage(c.otherTag, DAMAGE, heso, StoryFactor()));
   rd::Vec2 at = c.pointCount > 0 ? c.points[0].point : c.other->transform.position();
   bar->CallEffectBlood(at.x, at.y);
+  HitFeedback* hit = feedback.get();
+  if (hit && bar->Hp < before) hit->Struck(*c.other, at, BlowStrength(OwnSpeed()), bar->Hp <= 0);
+}
+
+float CollisionWeapon::OwnSpeed() const {
+  const rd::RigidBody* own = Membre ? Membre.get() : gameObject().GetComponent<rd::RigidBody>();
+  return own ? own->velocity().Length() : 0;
 }
 
 void CollisionWeapon::KnockBack(const rd::Collision& c, rd::RigidBody* other) {
-  rd::RigidBody* own = Membre ? Membre.get() : gameObject().GetComponent<rd::RigidBody>();
-  float speed = own ? own->velocity().Length() : 0;
-  float a = std::min(10 * speed, 200.f);
+  float a = std::min(10 * OwnSpeed(), 200.f);
   rd::Vec2 origin = transform().position();
   rbAutreCollider.Reset(other);
   GameManager* config = GameManager::instance.get();

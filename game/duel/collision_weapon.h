@@ -18,6 +18,7 @@ class RigidBody;
 namespace game {
 
 class barre;
+class HitFeedback;
 class PlayerDirection;
 
 // Damage of one hit on a part with the given tag (0 for a tag that is not a body part).
@@ -42,6 +43,7 @@ class CollisionWeapon final : public rd::Behaviour {
   float TimeReCollision = -1;
   float heso = 1;
   rd::Handle<rd::AudioSource> source;  // the "Main Camera" source when unset
+  rd::Handle<HitFeedback> feedback;    // the fight's hit feedback, found at start when unset
   std::string CoupArme = "hit_weapon", CoupArme2 = "hit_weapon", CoupArme3 = "hit_weapon";
   std::string CoupStickman1 = "hit_body", CoupStickman2 = "hit_body", CoupStickman3 = "hit_body";
 
@@ -58,6 +60,7 @@ class CollisionWeapon final : public rd::Behaviour {
 
  private:
   void DealDamage(const rd::Collision& c);
+  float OwnSpeed() const;
   void KnockBack(const rd::Collision& c, rd::RigidBody* other);
   void ShowEffect(rd::Vec2 at, bool restartRunning);
   void PlayOneOf(const std::string& a, const std::string& b, const std::string& c);

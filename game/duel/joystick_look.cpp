@@ -28,7 +28,7 @@ void JoystickLook::Start() {
   overlay_ = renderer->AddOverlay([this](rd::Painter& painter) {
     auto* input = rd::Input::Of(world());
     rd::Vec2 screen = input ? input->windowSize() : rd::Vec2{};
-    for (Joystick* stick : {left.get(), right.get()})
+    for (Joystick* stick : {static_cast<Joystick*>(left.get()), static_cast<Joystick*>(right.get())})
       if (stick) DrawStick(painter, *stick, screen);
   });
 }

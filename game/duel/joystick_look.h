@@ -5,11 +5,13 @@
 
 namespace game {
 
-class Joystick;
+class LeftJoystick;
+class RightJoystick;
 
 class JoystickLook final : public rd::Behaviour {
  public:
-  rd::Handle<Joystick> left, right;
+  rd::Handle<LeftJoystick> left;
+  rd::Handle<RightJoystick> right;
 
   void Start() override;
   void OnDestroy() override;

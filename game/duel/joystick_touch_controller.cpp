@@ -23,11 +23,13 @@ void ForEachTouch(rd::World& world, Fn fn) {
 
 }  // namespace
 
-void StickTouchSide::ShowAtStart() {
+template <class Stick>
+void StickTouchSide<Stick>::ShowAtStart() {
   if (Joystick* s = stick.get()) SetShown(*s, alwaysVisible);
 }
 
-void StickTouchSide::Began(const rd::Touch& touch, rd::Vec2 at, rd::Vec2 screen) {
+template <class Stick>
+void StickTouchSide<Stick>::Began(const rd::Touch& touch, rd::Vec2 at, rd::Vec2 screen) {
   Joystick* s = stick.get();
   if (!s) return;
   fingerID = touch.id;
@@ -42,7 +44,8 @@ void StickTouchSide::Began(const rd::Touch& touch, rd::Vec2 at, rd::Vec2 screen)
   if (s->pointerId() < 0) s->PointerDown(touch.id, at, screen);
 }
 
-void StickTouchSide::Ended(const rd::Touch& touch) {
+template <class Stick>
+void StickTouchSide<Stick>::Ended(const rd::Touch& touch) {
   if (touch.id != fingerID) return;
   fingerID = -1;  // a later finger with a reused id must not close this stick by accident
   Joystick* s = stick.get();
@@ -51,11 +54,15 @@ void StickTouchSide::Ended(const rd::Touch& touch) {
   if (s->pointerId() == touch.id) s->PointerUp();
 }
 
-void StickTouchSide::Process(const rd::Touch& touch, rd::Vec2 screen, ScreenHalf half) {
+template <class Stick>
+void StickTouchSide<Stick>::Process(const rd::Touch& touch, rd::Vec2 screen, ScreenHalf half) {
   rd::Vec2 at = ToStickSpace(touch.position, screen);
   if (touch.began && HalfOf(at, screen) == half) Began(touch, at, screen);
   if (touch.ended) Ended(touch);
 }
+
+template struct StickTouchSide<LeftJoystick>;
+template struct StickTouchSide<RightJoystick>;
 
 void DualJoystickTouchContoller::Start() {
   if (!left.stick) std::fprintf(stderr, "There is no LeftJoystick script attached to the Left Joystick game object.\n");

@@ -11,8 +11,11 @@
 namespace game {
 
 // One half's share of the work: the stick, its visibility rule and the finger that opened it.
+// The handle names the stick's own type: both sticks usually sit on one object, and an untyped
+// handle would bind both halves to whichever stick comes first.
+template <class Stick>
 struct StickTouchSide {
-  rd::Handle<Joystick> stick;
+  rd::Handle<Stick> stick;
   bool alwaysVisible = false;
   int fingerID = -1;
 
@@ -25,7 +28,8 @@ struct StickTouchSide {
 
 class DualJoystickTouchContoller final : public rd::Behaviour {
  public:
-  StickTouchSide left, right;
+  StickTouchSide<LeftJoystick> left;
+  StickTouchSide<RightJoystick> right;
   int leftSideFingerID() const { return left.fingerID; }
   int rightSideFingerID() const { return right.fingerID; }
 
@@ -35,7 +39,7 @@ class DualJoystickTouchContoller final : public rd::Behaviour {
 
 class RightJoystickTouchContoller final : public rd::Behaviour {
  public:
-  StickTouchSide right;
+  StickTouchSide<RightJoystick> right;
   int rightSideFingerID() const { return right.fingerID; }
 
   void Start() override;

@@ -44,7 +44,8 @@ void PlayerDirection::lul() {
 Joystick* PlayerDirection::steeringStick() const {
   const GameManager* config = SkinChoose.get();
   bool right = PlayerOneOrTwo || !config || (config->OnePlayer && !config->LeftUser);
-  return right ? rightJoystick.get() : leftJoystick.get();
+  if (right) return rightJoystick.get();
+  return leftJoystick.get();
 }
 
 rd::Vec2 PlayerDirection::RawDirection() {

@@ -21,6 +21,8 @@ namespace game {
 class GameManager;
 class IOpponentBrain;
 class Joystick;
+class LeftJoystick;
+class RightJoystick;
 
 class PlayerDirection final : public rd::Behaviour {
  public:
@@ -33,7 +35,9 @@ class PlayerDirection final : public rd::Behaviour {
   rd::Vec2 direction;
   float speed = 9;
   rd::Handle<rd::RigidBody> rb;
-  rd::Handle<Joystick> leftJoystick, rightJoystick;
+  // Typed, so a scene that keeps both sticks on one object binds each field to its own stick.
+  rd::Handle<LeftJoystick> leftJoystick;
+  rd::Handle<RightJoystick> rightJoystick;
   bool PlayerOneOrTwo = false;
   bool AI = false;
   float Devx = 0, Devy = 0;

@@ -86,7 +86,7 @@ void Heads(rd::World& world, const PracticeFight& fight) {
   heads->posEnemy.Reset(fight.player2->FindDeep("Corps"));
   if (rd::GameObject* head = fight.player1->FindDeep("Tete")) heads->headPlayer.Reset(head->GetComponentInChildren<rd::SpriteRenderer>());
   if (rd::GameObject* head = fight.player2->FindDeep("Tete (3)")) heads->headEnemy.Reset(head->GetComponentInChildren<rd::SpriteRenderer>());
-  if (PlayerDirection* p1 = SteeringOf(fight.player1)) heads->joystick = p1->leftJoystick;
+  if (PlayerDirection* p1 = SteeringOf(fight.player1)) heads->joystick.Reset(p1->leftJoystick.get());
 }
 
 }  // namespace

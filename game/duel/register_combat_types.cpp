@@ -3,11 +3,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/registry.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/text_renderer.h"
 #include "game/duel/barre.h"
 #include "game/duel/collision_weapon.h"
 #include "game/duel/endgame.h"
+#include "game/duel/hit_feedback.h"
 #include "game/duel/player_direction.h"
 #include "game/duel/skinad.h"
 
@@ -44,6 +46,12 @@ void ReadSkinad(skinad& s, rd::FieldReader& f) {
   f.Bool("Player1", &s.Player1).Ref("Corps1", &s.Corps1).Ref("Corps2", &s.Corps2);
 }
 
+void ReadHitFeedback(HitFeedback& h, rd::FieldReader& f) {
+  f.Float("hitStopSeconds", &h.hitStopSeconds, 0, 0.5f).Float("shakeSeconds", &h.shakeSeconds, 0, 2);
+  f.Float("shakeAmplitude", &h.shakeAmplitude, 0, 5).Ref("camera", &h.camera);
+  f.String("impactClip", &h.impactClip).String("heavyClip", &h.heavyClip);
+}
+
 }  // namespace
 
 void RegisterCombatTypes(rd::ComponentRegistry& types) {
@@ -51,6 +59,8 @@ void RegisterCombatTypes(rd::ComponentRegistry& types) {
   types.Register<barre>("barre", ReadBarre);
   types.Register<endgame>("endgame", ReadEndgame);
   types.Register<skinad>("skinad", ReadSkinad);
+  types.Register<HitFeedback>("HitFeedback", ReadHitFeedback);
+  types.Register<HitFlashes>("HitFlashes", [](HitFlashes& h, rd::FieldReader& f) { f.Float("seconds", &h.seconds, 0.01f, 2); });
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/duel/game_manager.h"
 #include "game/duel/head_direction.h"
 #include "game/duel/jambe.h"
+#include "game/duel/ability_gauge.h"
 #include "game/duel/joystick.h"
 #include "game/duel/joystick_keys.h"
 #include "game/duel/joystick_look.h"
@@ -66,7 +67,8 @@ void ReadJoystick(Joystick& j, rd::FieldReader& f) {
       .Vec2("anchorOffset", &j.anchorOffset);
 }
 
-void ReadStickSide(StickTouchSide& side, rd::FieldReader& f, const char* stick, const char* visible) {
+template <class Stick>
+void ReadStickSide(StickTouchSide<Stick>& side, rd::FieldReader& f, const char* stick, const char* visible) {
   f.Ref(stick, &side.stick).Bool(visible, &side.alwaysVisible);
 }
 
@@ -125,6 +127,9 @@ void RegisterDuelTypes(rd::ComponentRegistry& types) {
   });
   types.Register<JoystickLook>("JoystickLook", [](JoystickLook& l, rd::FieldReader& f) {
     f.Ref("left", &l.left).Ref("right", &l.right);
+  });
+  types.Register<AbilityGauge>("AbilityGauge", [](AbilityGauge& g, rd::FieldReader& f) {
+    f.Ref("player", &g.player).Ref("head", &g.head).Color("team", &g.team);
   });
   types.Register<GameManager>("GameManager", ReadGameManager);
   RegisterShieldTypes(types);

@@ -1,7 +1,12 @@
 #include "game/ingame_ui/register_ingame_ui_types.h"
 
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ingame_ui/effect_up_score.h"
+#include "game/ingame_ui/hud_health_bar.h"
 #include "game/ingame_ui/localized_text.h"
+#include "game/ingame_ui/tutorial_hints.h"
 #include "game/ingame_ui/ui_game_play_manager.h"
 
 namespace game {
@@ -89,6 +94,13 @@ void RegisterInGameUiTypes(rd::ComponentRegistry& types) {
     f.Int("timeEffect", &e.timeEffect, EffectUpScore::kMinTimeEffect, 100000)
         .Color("colorEffect", &e.colorEffect)
         .Float("addSizeFont", &e.addSizeFont, -1000, 1000);
+  });
+  types.Register<HudHealthBar>("HudHealthBar", [](HudHealthBar& h, rd::FieldReader& f) {
+    f.String("bar", &h.bar).Bool("fromRight", &h.fromRight).Ref("fill", &h.fill).Ref("trail", &h.trail);
+    f.Ref("fillImage", &h.fillImage).Float("trailDelay", &h.trailDelay, 0, 5).Float("trailSpeed", &h.trailSpeed, 0.01f, 10);
+  });
+  types.Register<TutorialHints>("TutorialHints", [](TutorialHints& t, rd::FieldReader& f) {
+    f.Ref("text", &t.text).Ref("panel", &t.panel).Float("secondsEach", &t.secondsEach, 0.5f, 30).Float("fadeSeconds", &t.fadeSeconds, 0, 5);
   });
   types.Register<LocalizedText>("LocalizedText", [](LocalizedText& t, rd::FieldReader& f) { f.String("key", &t.key); });
 }

@@ -86,16 +86,14 @@ void UIGamePlayManager::Update() {
   EndLoadingOverlay();
 }
 
+// Every mode shows the two fighters' faces; quick play names them from the online screens.
 void UIGamePlayManager::SetupTopBar() {
-  if (Mode() == GameMode::QuickPlay) {
-    SetupQuickPlayPortraits();
-  } else {
-    SetupCharacterPortraits();
-  }
+  SetupCharacterPortraits();
+  if (Mode() == GameMode::QuickPlay) SetupQuickPlayPortraits();
 }
 
 // The social login and the matchmaking opponent come from the online screens; until they have
-// filled anything in, the designed portraits stay and the names fall back to the defaults.
+// filled anything in, the fighters' faces stay and the names fall back to the defaults.
 void UIGamePlayManager::SetupQuickPlayPortraits() {
   rd::PrefStore& prefs = rd::Services::Of(world()).prefs();
   // The defaults read in the player's language; a stored social-login name is shown as it is.

@@ -14,11 +14,11 @@ namespace {
 using P = CurrentPopup;
 using A = BackAction;
 
-constexpr size_t kStates = static_cast<size_t>(P::IngameRateGift) + 1;
+constexpr size_t kStates = static_cast<size_t>(P::MenuQuit) + 1;
 
 // By state, in the enum's order.
 const std::array<BackkeyRule, kStates> kRules = {{
-    {A::None, std::nullopt},              // Menu
+    {A::ShowQuit, P::MenuQuit},           // Menu: a phone's back key on the bare menu asks to quit
     {A::None, std::nullopt},              // MenuInfo
     {A::CloseSetting, P::Menu},           // MenuSetting
     {A::CloseShop, P::Menu},              // MenuShop
@@ -35,6 +35,8 @@ const std::array<BackkeyRule, kStates> kRules = {{
     {A::NoThank, P::IngameWinLose},       // SurvivalRevival
     {A::None, std::nullopt},              // IngameRating
     {A::None, std::nullopt},              // IngameRateGift
+    {A::CloseFreeCoin, P::Menu},          // MenuFreeCoin
+    {A::CloseQuit, P::Menu},              // MenuQuit
 }};
 
 }  // namespace

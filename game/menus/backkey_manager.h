@@ -32,6 +32,9 @@ enum class BackAction {
   Resume,               // UIGamePlayManager.ButtonResum
   Home,                 // UIGamePlayManager.ButtonHome
   NoThank,              // UIGamePlayManager.ButtonNoThank
+  CloseFreeCoin,        // UIMenuManager.ClosePopupFreeCoin
+  ShowQuit,             // UIMenuManager.ShowPopupQuit
+  CloseQuit,            // UIMenuManager.ClosePopupQuit
 };
 
 // What the back key does in one state.

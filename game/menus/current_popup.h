@@ -22,11 +22,14 @@ enum class CurrentPopup {
   SurvivalRevival = 14,
   IngameRating = 15,
   IngameRateGift = 16,
+  MenuFreeCoin = 17,  // the free-coin popup, from the menu or the collection
+  MenuQuit = 18,      // the quit question the back key asks on the bare menu
 };
 
 constexpr bool IsRestingState(CurrentPopup p) { return p == CurrentPopup::Menu || p == CurrentPopup::Ingame; }
 // The resting state a popup is shown over: the menu's popups over Menu, the fight's over Ingame.
 constexpr CurrentPopup RestingStateOf(CurrentPopup p) {
+  if (p == CurrentPopup::MenuFreeCoin || p == CurrentPopup::MenuQuit) return CurrentPopup::Menu;
   return static_cast<int>(p) < static_cast<int>(CurrentPopup::Ingame) ? CurrentPopup::Menu : CurrentPopup::Ingame;
 }
 

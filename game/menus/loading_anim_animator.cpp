@@ -87,10 +87,12 @@ void LoadingAnimator::Play(std::string_view state, float duration) {
   } else if (state.starts_with("End")) {
     SetFade(1);
     if (right) right->unknown = false;
-    // The first half shows the charge, the second half fades to the fight underneath.
+    // The first half shows the charge, the second half fades to the fight underneath. The two
+    // meet either side of the VS and stop there: running on through each other read as the
+    // fighters swapping sides.
     float half = std::max(duration, 0.f) * 0.5f;
-    Slide(left.get(), 0, 1400, half, 0.1f);
-    Slide(right.get(), 0, -1400, half, 0.1f);
+    Slide(left.get(), 0, kChargeReach, half, 0.1f);
+    Slide(right.get(), 0, -kChargeReach, half, 0.1f);
     tweens.Float(this, 1, 0, half, fade, Unscaled(rd::Ease::kInQuad, half));
   } else {
     SetFade(1);

@@ -18,6 +18,7 @@ class LoadingAnimator final : public rd::Behaviour {
  public:
   static constexpr float kEntrance = 0.45f;
   static constexpr float kReveal = 0.4f;
+  static constexpr float kChargeReach = 220;  // reference pixels each fighter runs in at the end
 
   rd::Handle<LoadingFighter> left;
   rd::Handle<LoadingFighter> right;

@@ -29,6 +29,8 @@ const std::array kActions = {
     MenuAction{"RateStar", [](M& m, int stars) { m.Rate_Star(stars); }, false},
     MenuAction{"CloseRate", Call<&M::ClosePopRate>, true},
     MenuAction{"CloseNoInternet", Call<&M::ClosePopupNoInternet>, true},
+    MenuAction{"CloseQuit", Call<&M::ClosePopupQuit>, true},
+    MenuAction{"QuitGame", Call<&M::ButtonQuitGame>, true},
     MenuAction{"CloseGift", Call<&M::ClosePanelFistGift>, false},
     MenuAction{"LikePage", Call<&M::ButtonClickLinkFB>, false},
     MenuAction{"SocialLogin", Call<&M::OnFbClick>, true},

@@ -7,7 +7,9 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/services/services.h"
+#include "game/core/boot_scene.h"
 #include "game/duel/game_manager.h"
+#include "game/menus/boot_screen.h"
 #include "game/menus/loading_anim.h"
 
 namespace game {
@@ -41,6 +43,7 @@ void LoadIcons(rd::World& world) {
 void InstallMainMenu(rd::World& world) {
   LoadIcons(world);
   world.RegisterScene("Menu1", BuildMenu);
+  AddBootObjects(BuildBootScreen);
   if (!LoadingAnim::hooks.onSinglePlayClick)
     LoadingAnim::hooks.onSinglePlayClick = [] {
       if (GameManager* config = GameManager::instance.get()) config->OnSinglePlayClick();

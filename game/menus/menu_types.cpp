@@ -43,6 +43,8 @@ void ReadPopups(UIMenuManager& m, rd::FieldReader& f) {
       .Ref("contentPopRate", &m.contentPopRate)
       .Ref("popupNoInternet", &m.popupNoInternet)
       .Ref("contentPopupInternet", &m.contentPopupInternet)
+      .Ref("popupQuit", &m.popupQuit)
+      .Ref("contentPopupQuit", &m.contentPopupQuit)
       .Ref("uiLogin7Day", &m.uiLogin7Day)
       .Ref("contentUILogin7Day", &m.contentUILogin7Day);
 }

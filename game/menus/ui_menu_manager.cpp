@@ -70,7 +70,14 @@ void UIMenuManager::FirstRunGift() {
   Database* profile = Manager::database.get();
   if (!profile || profile->isFirstTut) return;
   profile->idWing1 = 0;
-  if (rd::GameObject* panel = panelFirstGift.live()) panel->SetActive(true);
+  // The panel shows the fighter who joins, not a wrapped box.
+  Manager* m = Manager::Existing();
+  auto face = m ? m->GetAvatarSprite(character_id::kLumbrel) : std::nullopt;
+  if (face) {
+    ShowGiftPanel(*face, {1, 1});
+  } else if (rd::GameObject* panel = panelFirstGift.live()) {
+    panel->SetActive(true);
+  }
   CharacterDB* gift = profile->characters.Find(character_id::kLumbrel);
   if (gift && !gift->isUnlock) {
     if (Manager* manager = Manager::Existing()) {
@@ -127,6 +134,9 @@ void UIMenuManager::ConnectBackKey() {
   keys->SetBackAction(BackAction::CloseShop, [this] { ButtonCloseShop(); }, this);
   keys->SetBackAction(BackAction::ClosePanelFistGift, [this] { ClosePanelFistGift(); }, this);
   keys->SetBackAction(BackAction::ClosePopupLogin7Day, [this] { ClosePopupLogin7Day(); }, this);
+  keys->SetBackAction(BackAction::CloseFreeCoin, [this] { ClosePopupFreeCoin(); }, this);
+  keys->SetBackAction(BackAction::ShowQuit, [this] { ShowPopupQuit(); }, this);
+  keys->SetBackAction(BackAction::CloseQuit, [this] { ClosePopupQuit(); }, this);
 }
 
 // Fight time since the last booking; the stamp moves on so a second menu entry books nothing twice.

@@ -43,6 +43,7 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   rd::Handle<rd::GameObject> popupShop, contentPopupShop, popupSetting, contentPopupSetting;
   rd::Handle<rd::GameObject> popupFreeCoin, contentPopupFreeCoin, popupRanking, contentPopupRanking;
   rd::Handle<rd::GameObject> popupRate, contentPopRate, popupNoInternet, contentPopupInternet;
+  rd::Handle<rd::GameObject> popupQuit, contentPopupQuit;
   rd::Handle<rd::GameObject> uiLogin7Day, contentUILogin7Day;
   rd::Handle<rd::GameObject> panelFirstGift;
   rd::Handle<rd::Image> iconRewardLoginPopup;
@@ -104,6 +105,9 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void ClosePopRate();
   void ShowPopupNoInternet();
   void ClosePopupNoInternet();
+  void ShowPopupQuit();
+  void ClosePopupQuit();
+  void ButtonQuitGame();
   void OpenLogin7Day();
   void ClosePopupLogin7Day();
   void ClosePanelFistGift();

@@ -1,6 +1,7 @@
 // The main menu's popups: settings, free coins, ranking, no internet, seven-day login, the gift
 // panel and the like-page reward.
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/services/services.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/orvane_constant.h"
@@ -10,6 +11,7 @@
 #include "game/core/manager.h"
 #include "game/menus/animation_popup.h"
 #include "game/menus/backkey_manager.h"
+#include "game/menus/ui_character_manager.h"
 #include "game/menus/ui_menu_manager.h"
 #include "game/strings_sound/resource_manager.h"
 #include "game/strings_sound/sound_manager.h"
@@ -122,7 +124,16 @@ void UIMenuManager::RefreshControlMarkers() {
 
 // --- free coins
 
-void UIMenuManager::OpenPopupFreeCoin() { OpenPanel(popupFreeCoin.live(), contentPopupFreeCoin.live(), AnimationPopup::kTime); }
+// The collection screen draws on a canvas above the menu's and asks for free coins too: the
+// popup moves to that canvas (last, so above everything on it) before it shows.
+void UIMenuManager::OpenPopupFreeCoin() {
+  rd::GameObject* popup = popupFreeCoin.live();
+  if (!popup) return;
+  if (UICharacterManager* collection = world().FindObjectOfType<UICharacterManager>())
+    if (collection->gameObject().GetComponent<rd::Canvas>()) popup->SetParent(&collection->gameObject(), false);
+  OpenPanel(popup, contentPopupFreeCoin.live(), AnimationPopup::kTime);
+  SetState(CurrentPopup::MenuFreeCoin);
+}
 
 void UIMenuManager::ClickButtonFreeCoin() {
   Log("click", "free_coin_menu");
@@ -137,7 +148,10 @@ void UIMenuManager::ClickButtonFreeCoin() {
       Constant::RA_FREE_COIN_MENU, *this);
 }
 
-void UIMenuManager::ClosePopupFreeCoin() { ClosePanel(popupFreeCoin.live(), contentPopupFreeCoin.live(), AnimationPopup::kTime); }
+void UIMenuManager::ClosePopupFreeCoin() {
+  ClosePanel(popupFreeCoin.live(), contentPopupFreeCoin.live(), AnimationPopup::kTime);
+  if (BackkeyManager::Instance()->currentPopup() == CurrentPopup::MenuFreeCoin) SetState(CurrentPopup::Menu);
+}
 
 // --- ranking (its boards come with the online screens)
 

@@ -68,6 +68,13 @@ TEST_F(ArenaDataTest, EveryArenaNumberSpawnsADistinctTemplateWhoseShapesAllBuild
   EXPECT_EQ(templates.size(), 40u);
 }
 
+// The night picture has its own moon: a sun over it would put two lights in one sky.
+TEST_F(ArenaDataTest, NoSunRisesOverTheNightSky) {
+  constexpr int kNightBackground = 3;
+  for (const ArenaRow& row : ArenaTable::Global().rows())
+    if (row.background == kNightBackground) EXPECT_FALSE(row.sun) << "arena " << row.number;
+}
+
 // Arenas without boundary zones end a round only by health, so nothing may fall out of them.
 TEST_F(ArenaDataTest, ArenasWithoutBoundaryZonesKeepEveryDroppedBodyInside) {
   for (const ArenaRow& row : ArenaTable::Global().rows()) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_library.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/synthetic_events.h"
 #include "game/duel/joystick.h"
+#include "game/duel/joystick_look.h"
 #include "game/duel/joystick_touch_controller.h"
+#include "game/duel/player_direction.h"
+#include "game/duel/register_duel_types.h"
 
 namespace game {
 namespace {
@@ -137,6 +142,38 @@ TEST(FixedStick, ShowsOnlyForAFingerOnItsBackground) {
   EXPECT_TRUE(left->bgVisible);
   EXPECT_TRUE(left->IsTouching);
   EXPECT_EQ(left->bgPosition, (rd::Vec2{300, 40}));
+}
+
+// The fight scene keeps both sticks on one object and names that object for every stick field:
+// each field must still reach the stick of its own side, or the right finger moves the left
+// stick (drawn on the wrong half) and two fingers share one stick.
+TEST(SticksFromData, EachFieldBindsTheStickOfItsOwnSide) {
+  rd::ComponentRegistry types;
+  RegisterDuelTypes(types);
+  rd::PrefabLibrary library(".", types);
+  nlohmann::json sticksOnOneObject = nlohmann::json::parse(R"({"name": "Fight", "children": [
+    {"name": "Sticks", "components": [
+      {"type": "LeftJoystick"}, {"type": "RightJoystick"},
+      {"type": "DualJoystickTouchContoller", "leftJoystick": "Sticks", "rightJoystick": "Sticks"},
+      {"type": "JoystickLook", "left": "Sticks", "right": "Sticks"}]},
+    {"name": "bout", "components": [{"type": "PlayerDirection", "leftJoystick": "Sticks", "rightJoystick": "Sticks"}]}]})");
+  std::vector<std::string> errors;
+  auto prefab = library.Add("fight.json", sticksOnOneObject, &errors);
+  ASSERT_TRUE(prefab) << (errors.empty() ? "" : errors.front());
+  rd::World world;
+  rd::GameObject* root = rd::Instantiate(world, *prefab);
+  rd::GameObject* sticks = root->Find("Sticks");
+  auto* left = sticks->GetComponent<LeftJoystick>();
+  auto* right = sticks->GetComponent<RightJoystick>();
+  auto* touch = sticks->GetComponent<DualJoystickTouchContoller>();
+  auto* look = sticks->GetComponent<JoystickLook>();
+  auto* player = root->Find("bout")->GetComponent<PlayerDirection>();
+  EXPECT_EQ(touch->left.stick.get(), left);
+  EXPECT_EQ(touch->right.stick.get(), right);
+  EXPECT_EQ(look->left.get(), left);
+  EXPECT_EQ(look->right.get(), right);
+  EXPECT_EQ(player->leftJoystick.get(), left);
+  EXPECT_EQ(player->rightJoystick.get(), right);
 }
 
 }  // namespace

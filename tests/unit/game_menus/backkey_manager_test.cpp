@@ -12,7 +12,8 @@ using P = CurrentPopup;
 using A = BackAction;
 
 constexpr A kAllActions[] = {A::CloseSetting, A::CloseShop, A::CloseSurvivalMode, A::ClosePanelFistGift,
-                             A::Close2Player, A::ClosePopupLogin7Day, A::Pause, A::Resume, A::Home, A::NoThank};
+                             A::Close2Player, A::ClosePopupLogin7Day, A::Pause, A::Resume, A::Home, A::NoThank,
+                             A::CloseFreeCoin, A::ShowQuit, A::CloseQuit};
 
 // Every screen operation is a fake that records its call and, as a real screen might, writes a
 // state of its own that the back key's table must override.
@@ -42,7 +43,7 @@ struct BackCase {
 
 TEST_F(BackkeyTest, TheBackKeyTable) {
   const BackCase cases[] = {
-      {P::Menu, false, A::None, P::Menu},
+      {P::Menu, false, A::ShowQuit, P::MenuQuit},
       {P::MenuInfo, false, A::None, P::MenuInfo},
       {P::MenuSetting, false, A::CloseSetting, P::Menu},
       {P::MenuShop, false, A::CloseShop, P::Menu},
@@ -60,6 +61,8 @@ TEST_F(BackkeyTest, TheBackKeyTable) {
       {P::SurvivalRevival, false, A::NoThank, P::IngameWinLose},
       {P::IngameRating, false, A::None, P::IngameRating},
       {P::IngameRateGift, false, A::None, P::IngameRateGift},
+      {P::MenuFreeCoin, false, A::CloseFreeCoin, P::Menu},
+      {P::MenuQuit, false, A::CloseQuit, P::Menu},
   };
   for (const BackCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.state));
@@ -70,6 +73,15 @@ TEST_F(BackkeyTest, TheBackKeyTable) {
     EXPECT_EQ(calls, c.called == A::None ? std::vector<A>{} : std::vector<A>{c.called});
     EXPECT_EQ(keys->currentPopup(), c.after);
   }
+}
+
+TEST_F(BackkeyTest, FreeCoinsOverTheCollectionCloseBackToTheCollection) {
+  Open({P::Menu, P::MenuInfo, P::MenuFreeCoin});
+  PressKey("Escape");
+  EXPECT_EQ(calls, std::vector<A>{A::CloseFreeCoin});
+  EXPECT_EQ(keys->currentPopup(), P::MenuInfo);
+  PressKey("Escape");  // the collection itself ignores the key, it never asks to quit
+  EXPECT_EQ(keys->currentPopup(), P::MenuInfo);
 }
 
 TEST_F(BackkeyTest, PauseThenResumeByTwoPresses) {

@@ -101,7 +101,7 @@ TEST_F(CollectionUnlock, TheLastWingAndWingsPastItOfferNothing) {
   screen->ButtonSelectWing(2);
   EXPECT_TRUE(Shown(screen->buttonUnlockGemWing));
   screen->ButtonSelectWing(5);
-  EXPECT_EQ(toasts().back(), "Comming Soon");
+  EXPECT_EQ(toasts().back(), "Coming Soon!");
   EXPECT_EQ(screen->indexWing, 2);
   EXPECT_EQ(db().idWing1, 0);  // locked wing 2 is shown, never stored
 }

@@ -60,7 +60,7 @@ TEST(ShippedTables, TheGamesOwnTextsAreTheEnglishBase) {
       {table.GetString("toast_not_enough_gems"), "Not enough gems!"},
       {table.GetString("toast_no_internet"), "No internet connection!"},
       {table.GetString("toast_coming_soon"), "Coming Soon!"},
-      {table.GetString("toast_wing_coming_soon"), "Comming Soon"},
+      {table.GetString("toast_wing_coming_soon"), "Coming Soon!"},
       {table.GetString("hud_you"), "YOU"},
       {table.GetString("hud_enemy"), "ENEMY"},
       {table.GetString("hud_player1"), "PLAYER1"},

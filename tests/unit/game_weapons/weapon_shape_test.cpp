@@ -113,7 +113,8 @@ class WeaponShape : public ::testing::Test {
 
   rd::World world;
   GameManager* config = nullptr;
-  Joystick *left = nullptr, *right = nullptr;
+  LeftJoystick* left = nullptr;
+  RightJoystick* right = nullptr;
   PlayerDirection* fighter = nullptr;
   CountingWeapon* weapon = nullptr;
   rd::SpriteRenderer* indicator = nullptr;
