@@ -54,7 +54,7 @@ sim other.jsonl --matches 3 --seed 8 --weapons 1,2 --arena 3 --ai-levels 5,5 --m
 [ "$(sed -n 1,2p "$scratch/other.jsonl")" = "$(sed -n 2,3p "$scratch/first.jsonl")" ] ||
   fail "a match replayed from its own seed differs"
 
-for bad in "--ai-levels 0,5" "--ai-levels 5" "--weapons 41,1" "--matches 0" "--max-seconds x"; do
+for bad in "--ai-levels 5,0" "--ai-levels 5" "--weapons 41,1" "--matches 0" "--max-seconds x"; do
   # shellcheck disable=SC2086
   sim bad.jsonl $bad
   [ "$code" -eq 2 ] || fail "sim $bad exited $code, expected 2"

@@ -1,0 +1,36 @@
+#include "game/duel/arena_bounds.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/arenas/terrain_piece.h"
+
+namespace game {
+
+namespace {
+constexpr int kGroundLayer = 10, kTerrainLayer = 16;
+}  // namespace
+
+rd::Vec2 ArenaBounds::Clamp(rd::Vec2 p) const {
+  return {std::clamp(p.x, left, right), std::max(p.y, bottom)};
+}
+
+std::optional<ArenaBounds> MeasureArena(rd::World& world) {
+  std::optional<ArenaBounds> out;
+  for (TerrainPiece* piece : world.FindObjectsOfType<TerrainPiece>()) {
+    rd::GameObject& o = piece->gameObject();
+    if (o.layer() != kGroundLayer && o.layer() != kTerrainLayer) continue;
+    for (rd::Vec2 local : piece->Outline()) {
+      rd::Vec2 p = o.transform.TransformPoint(local);
+      if (!out) out = ArenaBounds{p.x, p.x, p.y, p.y};
+      out->left = std::min(out->left, p.x);
+      out->right = std::max(out->right, p.x);
+      out->bottom = std::min(out->bottom, p.y);
+      out->top = std::max(out->top, p.y);
+    }
+  }
+  return out;
+}
+
+}  // namespace game
