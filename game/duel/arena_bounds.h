@@ -15,12 +15,13 @@ namespace game {
 struct ArenaBounds {
   float left = 0, right = 0;  // the ground's horizontal extent
   float bottom = 0;           // the underside of the lowest ground piece
+  float floor = 0;            // the top of the lowest piece: the lowest place to stand
   float top = 0;              // the top of the highest one
 
   // Below the lowest ground by this much, a fighter is out: nothing is left to land on.
   static constexpr float kFallMargin = 2.f;
   bool FallenOut(rd::Vec2 p) const { return p.y < bottom - kFallMargin; }
-  // The point the camera may follow: over the ground, not below it.
+  // The point the camera may follow: over the ground, never below the lowest place to stand.
   rd::Vec2 Clamp(rd::Vec2 p) const;
 };
 

@@ -114,6 +114,7 @@ TEST_F(CombatTest, TheArenaIsMeasuredFromItsGroundAndTerrainPieces) {
   EXPECT_FLOAT_EQ(arena->left, -10);
   EXPECT_FLOAT_EQ(arena->right, 16);
   EXPECT_FLOAT_EQ(arena->bottom, -8);
+  EXPECT_FLOAT_EQ(arena->floor, -6) << "the top of the lowest piece";
   EXPECT_FLOAT_EQ(arena->top, 0);
   struct Case {
     rd::Vec2 head;
@@ -121,8 +122,8 @@ TEST_F(CombatTest, TheArenaIsMeasuredFromItsGroundAndTerrainPieces) {
     rd::Vec2 followed;
   } cases[] = {
       {{0, 3}, false, {0, 3}},
-      {{14, -9.9f}, false, {14, -8}},   // under the lowest piece, within the margin
-      {{14, -10.1f}, true, {14, -8}},
+      {{14, -9.9f}, false, {14, -6}},   // under the lowest piece, within the margin
+      {{14, -10.1f}, true, {14, -6}},
       {{-30, -2}, false, {-10, -2}},    // off to the side: the zones at the sides decide that
   };
   for (const Case& c : cases) {
