@@ -89,7 +89,9 @@ bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
   if (error.empty() && o.maxSeconds < 1) error = "--max-seconds expects at least 1";
   if (error.empty() && (o.jobs < 1 || o.jobs > 1024)) error = "--jobs expects 1..1024";
   if (error.empty() && ReadPair(args, "weapons", 0, 40, o.weaponBlue, o.weaponRed, error))
-    ReadPair(args, "ai-levels", 1, 9, o.levelBlue, o.levelRed, error);
+    ReadPair(args, "ai-levels", 0, 9, o.levelBlue, o.levelRed, error);
+  // Blue at level 0 is a player who never touches the controls; red is always the computer.
+  if (error.empty() && o.levelRed < 1) error = "--ai-levels: red's level is 1..9 (only blue may be 0, idle)";
   if (!error.empty()) std::fprintf(stderr, "ragduel sim: %s\n", error.c_str());
   return error.empty();
 }
@@ -109,7 +111,7 @@ bool BuildMatchWorld(rd::World& world, const SimOptions& o, uint64_t seed, const
   if (!rd::InstallPresentation(world, platform) || !rd::InstallPhysics(world, platform)) return false;
   if (!game::InstallGame(world) || !InstallGameModules(world, platform.lang)) return false;
   game::AiSeats& seats = game::InstallOpponents(world);
-  seats.autoplayBlue = true;
+  seats.autoplayBlue = o.levelBlue > 0;
   seats.blueLevel = o.levelBlue;
   seats.redLevel = o.levelRed;
   game::QuickFightOptions fight;

@@ -9,6 +9,9 @@ struct Time {
   float fixedDeltaTime = 0.02f; // game seconds per physics step (slow motion shortens it)
   int maxStepsPerFrame = 4;     // a long frame runs at most this many steps and drops the rest
   float maximumDeltaTime = 0.1f;// a frame never advances the game clock by more than this
+  // While above 0 the game clock stands still whatever timeScale says: a full-screen ad holds the
+  // game without taking over the scale that pause and slow motion own.
+  int holds = 0;
 
   double time = 0;              // game seconds at the current frame (or step, during steps)
   double frameTime = 0;         // game seconds at the current frame

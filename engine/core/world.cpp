@@ -276,7 +276,8 @@ void World::Frame(float realDt) {
   for (auto& s : systems_) s->BeginFrame();
   RunPendingStarts();
 
-  float scaled = std::min(realDt, time_.maximumDeltaTime) * std::max(0.f, time_.timeScale);
+  float scale = time_.holds > 0 ? 0.f : std::max(0.f, time_.timeScale);
+  float scaled = std::min(realDt, time_.maximumDeltaTime) * scale;
   accumulator_ += scaled;
   int steps = 0;
   // A small tolerance keeps float drift from skipping a step that is due.

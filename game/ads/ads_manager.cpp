@@ -24,6 +24,7 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::OnDestroy() {
+  ReleaseGame();
   if (instance == this) instance = nullptr;
 }
 
@@ -44,6 +45,7 @@ void AdsManager::EnsureInterstitial() {
   interAdControl->AdLoaded.AddListener([this](const AdListenerEventAgr& e) { onAdLoaded(e); });
   interAdControl->AdError.AddListener([this](const AdListenerEventAgr& e) { onAdError(e); });
   interAdControl->AdDismissed.AddListener([this](const AdListenerEventAgr& e) { onAdDismiss(e); });
+  interAdControl->AdOpened.AddListener([this](const AdListenerEventAgr&) { HoldGame(); });
 }
 
 void AdsManager::EnsureRewarded() {
@@ -97,6 +99,7 @@ void AdsManager::onAdError(const AdListenerEventAgr&) {
 }
 
 void AdsManager::onAdDismiss(const AdListenerEventAgr&) {
+  ReleaseGame();
   if (!OnSplash()) {
     _isFullAdsReady = false;
     return;
@@ -104,6 +107,22 @@ void AdsManager::onAdDismiss(const AdListenerEventAgr&) {
   interAdControl->ShowAds(Constant::ADS_PLAY_GAME);
   Invoke(kContinueAfterDismiss, [this] { ContinueToGame(); });
 }
+
+// A full-screen ad covers whatever is behind it, a live round included: the game clock stands
+// still from the moment it opens until it is dismissed, so nothing is played (or lost) unseen.
+void AdsManager::HoldGame() {
+  if (holdingGame_) return;
+  holdingGame_ = true;
+  world().time().holds += 1;
+}
+
+void AdsManager::ReleaseGame() {
+  if (!holdingGame_) return;
+  holdingGame_ = false;
+  world().time().holds -= 1;
+}
+
+bool AdsManager::HoldsGame() const { return holdingGame_; }
 
 // --- rewarded videos
 

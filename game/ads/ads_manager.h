@@ -46,6 +46,9 @@ class AdsManager final : public rd::Behaviour {
   void ShowBanner();
   void HideBanner();
 
+  // An interstitial is on screen and the game clock is held for it.
+  bool HoldsGame() const;
+
   static bool IsRewardReady();
   static bool IsFullAdsReady();
   static bool IsReadyClick();
@@ -63,6 +66,8 @@ class AdsManager final : public rd::Behaviour {
   void EnsureRewarded();
   bool OnSplash() const;
   void ContinueToGame();
+  void HoldGame();
+  void ReleaseGame();
   void onAdLoaded(const AdListenerEventAgr& e);
   void onAdError(const AdListenerEventAgr& e);
   void onAdDismiss(const AdListenerEventAgr& e);
@@ -76,6 +81,7 @@ class AdsManager final : public rd::Behaviour {
   rd::Handle<rd::Object> rewardOwner_;
   bool rewardOwned_ = false;
   bool initDone_ = false;
+  bool holdingGame_ = false;
 
   static inline bool _isFullAdsReady = false;
   static inline bool _isRewardReady = false;

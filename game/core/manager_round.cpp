@@ -85,10 +85,15 @@ std::string Manager::CharacterOfPlayer1() const {
   return database ? database->idCharacter : std::string();
 }
 
+// In a two-player match player 2 fights as a character they own, or the one they are trying: a
+// stored pick that is locked (left over from an old profile or another mode) gives way to the
+// default character.
 std::string Manager::CharacterOfPlayer2() const {
   if (gameMode != GameMode::TwoPlayer) return idCurEnemyStory;
   if (isTryCharacer && !isTryCharacer1) return idTempCharacter;
-  return database ? database->idCharacter2 : std::string();
+  if (!database) return std::string();
+  const CharacterDB* own = database->characters.Find(database->idCharacter2);
+  return own && own->isUnlock ? database->idCharacter2 : setting.idCharacterDefault;
 }
 
 }  // namespace game

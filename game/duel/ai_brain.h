@@ -2,6 +2,7 @@
 // The computer's side of a fighter: on the same object as its PlayerDirection, which calls it at
 // start, every half second and every physics step while the fighter is computer-driven.
 #include "engine/core/behaviour.h"
+#include "engine/core/object.h"
 #include "game/duel/opponent_brain.h"
 
 namespace rd {
@@ -19,8 +20,13 @@ class AiBrain final : public rd::Behaviour, public IOpponentBrain {
   void Decide(PlayerDirection& fighter) override;
   rd::Vec2 Chase(PlayerDirection& fighter) override;
 
-  // The body the fighter runs at: its target, else the torso of the player it follows.
+  // The body the fighter runs at: its target, else the torso of the player it follows (for the
+  // left fighter, when the computer plays it, the right fighter's torso).
   rd::GameObject* Chased(const PlayerDirection& fighter) const;
+
+ private:
+  // Whether there is ground under the point a step ahead of the torso on `side` (+1 right, -1 left).
+  bool GroundAhead(const PlayerDirection& fighter, float side) const;
 };
 
 }  // namespace game

@@ -54,6 +54,12 @@ void cameraDualJoystick::Update() {
   if (!a) return;
   rd::Vec2 p1 = a->transform.position();
   rd::Vec2 p2 = b ? b->transform.position() : p1;
+  // A fighter falling off is not followed into empty sky: the camera stays on the arena.
+  if (!arena_) arena_ = MeasureArena(world());
+  if (arena_) {
+    p1 = arena_->Clamp(p1);
+    p2 = arena_->Clamp(p2);
+  }
   float dt = world().time().deltaTime;
   CameraMode mode = Mode();
   CameraFollow f = FollowPoint(mode, p1, p2);

@@ -2,10 +2,13 @@
 // The match camera: glides toward a point between the fighters (weighted toward the player in a
 // one-player duel) and zooms out as they move apart; the background behind the arena scales with
 // the zoom so it always fills the view. At the end of a match it zooms on the winner.
+#include <optional>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/arenas/background_switch.h"
+#include "game/duel/arena_bounds.h"
 
 namespace rd {
 class Camera;
@@ -54,6 +57,7 @@ class cameraDualJoystick final : public rd::Behaviour, public BackgroundSwitch {
  private:
   CameraMode Mode() const;
   ArenaBackground* Background() const;
+  std::optional<ArenaBounds> arena_;  // measured once the arena is there
 };
 
 }  // namespace game

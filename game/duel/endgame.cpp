@@ -93,10 +93,18 @@ void endgame::FixedUpdate() {
 void endgame::CheckLowerBound() {
   Manager* m = Manager::Existing();
   if (STOP || !m || m->gameState != GameState::Playing) return;
-  rd::RigidBody* blue = rbjoueur1.get();
-  rd::RigidBody* red = rbjoueur2.get();
-  if (blue && blue->position().y < lowerBound) EndRound(false);
-  else if (red && red->position().y < lowerBound) EndRound(true);
+  if (!measured_) {
+    measured_ = true;
+    arena_ = MeasureArena(world());
+  }
+  if (Out(rbjoueur1.get())) EndRound(false);
+  else if (Out(rbjoueur2.get())) EndRound(true);
+}
+
+bool endgame::Out(const rd::RigidBody* head) {
+  if (!head) return false;
+  rd::Vec2 p = head->position();
+  return p.y < lowerBound || (arena_ && arena_->FallenOut(p));
 }
 
 void endgame::Touch(rd::GameObject& body) {

@@ -2,9 +2,12 @@
 // A boundary zone of the arena: the first fighter body to reach it loses the round. Also the two
 // moves every round end shares, whichever way it came: freezing both heads and switching off
 // every zone, so nothing decides the round a second time.
+#include <optional>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/contact.h"
 #include "engine/core/object.h"
+#include "game/duel/arena_bounds.h"
 
 namespace rd {
 class RigidBody;
@@ -38,6 +41,8 @@ class endgame final : public rd::Behaviour {
   // A head below this height has left the arena even if no zone could feel it (a ghosted body
   // passes through every zone).
   float lowerBound = -40;
+  // A head clearly below the arena's lowest ground has left it too: the round is called then,
+  // not seconds later when the body reaches a zone far below.
 
   void Start() override;
   void FixedUpdate() override;
@@ -51,8 +56,12 @@ class endgame final : public rd::Behaviour {
 
  private:
   void CheckLowerBound();
+  bool Out(const rd::RigidBody* head);
   void EndRound(bool leftWins);
   void ShowSticks(bool shown);
+
+  std::optional<ArenaBounds> arena_;  // measured at the round's first playing step
+  bool measured_ = false;
 };
 
 }  // namespace game

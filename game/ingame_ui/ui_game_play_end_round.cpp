@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "game/core/manager.h"
 #include "game/ingame_ui/hud_helpers.h"
+#include "game/ingame_ui/result_texts.h"
 #include "game/ingame_ui/round_coins.h"
 #include "game/ingame_ui/ui_game_play_manager.h"
 
@@ -27,9 +28,13 @@ void UIGamePlayManager::CaculateTotalCoinReward(bool isPlayerWin) {
   m->totalCurCoinReward += RoundCoins(isPlayerWin, HpOf(hpPlayer), HpOf(hpEnemy), m->GetScoreStory());
 }
 
+// Two players: someone won the round, and the text names who.
 void UIGamePlayManager::ShowTextWinLose(bool isWin) {
-  rd::GameObject* text = (isWin ? textWinEndGame : textLoseEndGame).live();
+  GameMode mode = hud::Mode();
+  bool twoPlayers = mode == GameMode::TwoPlayer;
+  rd::GameObject* text = (isWin || twoPlayers ? textWinEndGame : textLoseEndGame).live();
   if (!text) return;
+  ShowStringOn(text, RoundResultKey(mode, isWin));
   text->transform.SetLocalScale({0, 0});
   text->SetActive(true);
   rd::TweenOptions elastic;

@@ -9,6 +9,7 @@
 #include "game/core/manager.h"
 #include "game/ingame_ui/hud_helpers.h"
 #include "game/ingame_ui/rate_schedule.h"
+#include "game/ingame_ui/result_texts.h"
 #include "game/ingame_ui/ui_game_play_manager.h"
 #include "game/menus/animation_popup.h"
 #include "game/menus/backkey_manager.h"
@@ -72,6 +73,7 @@ void UIGamePlayManager::ShowEndGameStoryMode(bool isWin) {
   if (!m) return;
   coinRewardStory = m->totalCurCoinReward;
   ShowResult(isWin, isWin);
+  ShowStringOn((isWin ? imgBGWin : imgBGLose).live(), MatchBannerKey(m->gameMode, isWin));
   GameMode mode = m->gameMode;
   Invoke(kButtonsDelay, [this, isWin, mode] {
     if (isWin && mode == GameMode::Story) ShowButtonContinue();
@@ -84,12 +86,14 @@ void UIGamePlayManager::ShowEndGameStoryMode(bool isWin) {
   FinishEndScreen(isWin, 0);
 }
 
-// Two players share one device and one purse: the same coins and the win look whoever won.
+// Two players share one device and one purse: the same coins and the win look whoever won, but
+// the banner names the winner and the winner's side carries the mark.
 void UIGamePlayManager::ShowEndGameMultiplayerMode(bool isWin) {
   Manager* m = OpenMatchEnd(isWin);
   if (!m) return;
   coinRewardStory = kTwoPlayerCoins;
-  ShowResult(true, true);
+  ShowResult(true, isWin);
+  ShowStringOn(imgBGWin.live(), MatchBannerKey(GameMode::TwoPlayer, isWin));
   Invoke(kButtonsDelay, [this] { ShowButtonReplay(); });
   Orvane::Constant::LogCoinFlow("end_mode_2player", "in", coinRewardStory);
   PayEndScreen(coinRewardStory, m->playerBo, m->enemyBo);

@@ -25,6 +25,21 @@ int Shown(int configured, int choose) {
   return FindWeaponSlots(configured) ? configured : 0;
 }
 
+bool Owned(const Database* profile, int number) {
+  int index = number - 1;
+  return !profile || (index >= 0 && index < static_cast<int>(profile->weapons.size()) && profile->weapons[index].isUnlock);
+}
+
+// The weapon the match configuration holds for player 2 may have been set for a computer
+// opponent (a story enemy, say): in a two-player match player 2 fights only with a weapon the
+// profile owns. Anything else gives way to player 2's own stored pick, else a random owned one;
+// a weapon player 2 is trying is put in by the try below.
+void KeepPlayer2Owned(GameManager& config, const Database* profile) {
+  if (config.weaponR == 0 || Owned(profile, config.weaponR)) return;
+  int own = profile->idWeaponGameplay2;
+  config.weaponR = own != 0 && Owned(profile, own) ? own : 0;
+}
+
 }  // namespace
 
 std::vector<int> UnlockedWeaponIndices(const Database* profile) {
@@ -39,6 +54,7 @@ std::vector<int> UnlockedWeaponIndices(const Database* profile) {
 WeaponPicks ChooseWeapons(GameManager& config, Manager* manager, const Database* profile, rd::Random& random) {
   WeaponPicks picks;
   GameMode mode = manager ? manager->gameMode : GameMode::QuickPlay;
+  if (mode == GameMode::TwoPlayer) KeepPlayer2Owned(config, profile);
   if (config.weaponB == 0) picks.Choose1 = DrawUnlocked(profile, random);
   if (config.weaponR == 0) {
     if (mode == GameMode::TwoPlayer) {

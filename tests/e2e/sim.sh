@@ -60,7 +60,7 @@ sim jobs.jsonl "${args[@]}" --jobs 2
 [ "$code" -eq 0 ] || fail "--jobs 2 exited $code: $(cat "$scratch/jobs.jsonl.err")"
 cmp -s "$scratch/first.jsonl" "$scratch/jobs.jsonl" || fail "--jobs 2 prints other lines than one process"
 
-for bad in "--ai-levels 0,5" "--ai-levels 5" "--weapons 41,1" "--matches 0" "--max-seconds x" "--jobs 0"; do
+for bad in "--ai-levels 5,0" "--ai-levels 5" "--weapons 41,1" "--matches 0" "--max-seconds x" "--jobs 0"; do
   # shellcheck disable=SC2086
   sim bad.jsonl $bad
   [ "$code" -eq 2 ] || fail "sim $bad exited $code, expected 2"

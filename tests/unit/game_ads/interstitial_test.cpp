@@ -41,6 +41,40 @@ TEST_F(Interstitial, ShowBeforeInitMakesTheWrapperFirst) {
   ASSERT_NE(bridge->ads, nullptr) << "its listener was registered on the way";
 }
 
+// An ad over a round must not let the round run on unseen: the game clock stands still from the
+// ad's opening to its dismissal, whatever the scale was, and the scale is left to its owners.
+TEST_F(Interstitial, AnOpenAdHoldsTheGameClockUntilDismissed) {
+  EnterScene("GamePlay");
+  AdsManager* ads = MakeAds();
+  world.time().timeScale = 0.5f;  // slow motion, say, when the ad opens
+  bridge->ads->onAdOpened("middle_round");
+  bridge->ads->onAdOpened("middle_round");  // reported twice: still one hold
+  EXPECT_TRUE(ads->HoldsGame());
+  double before = world.time().time;
+  world.time().timeScale = 1;  // the old round's slow motion ends under the ad
+  Run(1.f);
+  EXPECT_EQ(world.time().time, before) << "no game time passes under the ad";
+  bridge->ads->onError("middle_round", "no fill");  // a load failing meanwhile closes nothing
+  Run(0.1f);
+  EXPECT_EQ(world.time().time, before);
+
+  bridge->ads->onDismissed("middle_round");
+  EXPECT_FALSE(ads->HoldsGame());
+  Run(1.f);
+  EXPECT_NEAR(world.time().time - before, 1.0, 0.03) << "the clock runs again at the owners' scale";
+  bridge->ads->onDismissed("middle_round");
+  EXPECT_EQ(world.time().holds, 0) << "a second dismissal releases nothing more";
+}
+
+TEST_F(Interstitial, AnAdFrontGoneReleasesItsHold) {
+  EnterScene("GamePlay");
+  AdsManager* ads = MakeAds();
+  bridge->ads->onAdOpened("end_game");
+  world.Destroy(&ads->gameObject());
+  Run(0.1f);
+  EXPECT_EQ(world.time().holds, 0);
+}
+
 // On the boot screen the opening ad decides when the game goes on.
 class OpeningAd : public AdsTest {
  protected:

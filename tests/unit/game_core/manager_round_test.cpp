@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -184,6 +186,7 @@ struct ShownCase {
   GameMode mode;
   bool tryCharacter, tryByPlayer1;
   std::string player1, player2;
+  bool player2OwnsStored = true;  // player 2's stored character is unlocked in the profile
 };
 
 class ShownCharacters : public ManagerRound, public ::testing::WithParamInterface<ShownCase> {};
@@ -192,6 +195,7 @@ TEST_P(ShownCharacters, FollowTheTriedCharacterAndTheMode) {
   const ShownCase& c = GetParam();
   Manager::database->idCharacter = "own1";
   Manager::database->idCharacter2 = "own2";
+  Manager::database->characters.Add("own2", std::make_shared<CharacterDB>("own2", c.player2OwnsStored));
   manager->idCurEnemyStory = "enemy";
   manager->idTempCharacter = "tried";
   manager->gameMode = c.mode;
@@ -208,7 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"Player2TriesOutsideTwoPlayer", GameMode::QuickPlay, true, false, "own1", "enemy"},
                       ShownCase{"TwoPlayerNoTry", GameMode::TwoPlayer, false, false, "own1", "own2"},
                       ShownCase{"TwoPlayerPlayer2Tries", GameMode::TwoPlayer, true, false, "own1", "tried"},
-                      ShownCase{"TwoPlayerPlayer1Tries", GameMode::TwoPlayer, true, true, "tried", "own2"}),
+                      ShownCase{"TwoPlayerPlayer1Tries", GameMode::TwoPlayer, true, true, "tried", "own2"},
+                      // A locked stored pick gives way to the default character; a try still wins.
+                      ShownCase{"TwoPlayerStoredLocked", GameMode::TwoPlayer, false, false, "own1", "char_b", false},
+                      ShownCase{"TwoPlayerLockedButTried", GameMode::TwoPlayer, true, false, "own1", "tried", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/services/services.h"
 #include "game/duel/ai_brain.h"
 #include "game/duel/ai_decision.h"
+#include "game/duel/ai_steering.h"
 #include "game/duel/ai_weights.h"
 #include "game/duel/player_direction.h"
 
@@ -263,6 +264,36 @@ TEST_F(AiChase, TheTargetWinsOverPlayerOnesTorso) {
   rd::Vec2 toTarget = brain->Chase(*fighter);
   EXPECT_NEAR(toTarget.x, 0, 1e-5f);
   EXPECT_NEAR(toTarget.y, 1, 1e-5f);
+}
+
+// "Corps" is the left fighter's own torso: when the computer plays the left fighter (autoplay,
+// the sim) it must run at the right fighter, not at itself.
+TEST_F(AiChase, EachSideRunsAtTheOthersTorso) {
+  At("Corps", {-4, 0});
+  rd::GameObject* right = At("Perso 2", {0, 0});
+  world.CreateObject("Corps", right)->transform.SetPosition({5, 0});
+  fighter->PlayerOneOrTwo = false;
+  EXPECT_NEAR(brain->Chase(*fighter).x, 1, 1e-5f);
+  fighter->PlayerOneOrTwo = true;
+  EXPECT_NEAR(brain->Chase(*fighter).x, -1, 1e-5f);
+}
+
+TEST(AiLedge, OverADropTheChaseTurnsBackAndMayClimbButNotDive) {
+  struct Case {
+    rd::Vec2 chase;
+    bool groundAhead;
+    rd::Vec2 steered;
+  } cases[] = {
+      {{0.8f, -0.6f}, true, {0.8f, -0.6f}},   // ground ahead: as chased
+      {{0.8f, -0.6f}, false, {-0.5f, 0}},     // a drop to the right: back off, no dive
+      {{-0.6f, 0.8f}, false, {0.5f, 0.8f}},   // a drop to the left, opponent above: climb
+      {{0, -1}, false, {0, -1}},              // straight down moves nowhere sideways
+  };
+  for (const Case& c : cases) {
+    rd::Vec2 d = HoldAtLedge(c.chase, c.groundAhead);
+    EXPECT_FLOAT_EQ(d.x, c.steered.x) << c.chase.x << "," << c.chase.y << " ground " << c.groundAhead;
+    EXPECT_FLOAT_EQ(d.y, c.steered.y) << c.chase.x << "," << c.chase.y << " ground " << c.groundAhead;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "combat_fixture.h"
 #include "engine/physics/box_collider.h"
+#include "game/arenas/terrain_piece.h"
+#include "game/duel/arena_bounds.h"
 #include "game/duel/endgame.h"
 
 namespace game {
@@ -93,6 +95,64 @@ TEST_F(CombatTest, AHeadBelowTheArenasFloorEndsTheRoundOnceEvenWithoutAZoneConta
   EXPECT_EQ(config->DroiteVictory, 0);
   EXPECT_EQ(manager->playerBo, 1);
   EXPECT_EQ(redHead->constraints(), rd::kFreezeAll);
+}
+
+// The arena's extent is that of its ground and terrain pieces, whatever else the scene holds.
+TEST_F(CombatTest, TheArenaIsMeasuredFromItsGroundAndTerrainPieces) {
+  EXPECT_FALSE(MeasureArena(world)) << "no arena, no bounds";
+  auto piece = [this](const char* name, int layer, rd::Vec2 at, rd::Vec2 size) {
+    rd::GameObject* o = world.CreateObject(name);
+    o->SetLayer(layer);
+    o->transform.SetPosition(at);
+    o->AddComponent<TerrainPiece>()->size = size;
+  };
+  piece("Ground 1", 10, {0, -2}, {20, 4});     // x -10..10, y -4..0
+  piece("Ledge", 16, {14, -7}, {4, 2});        // x 12..16, y -8..-6
+  piece("Cloud", 0, {0, -30}, {4, 2});         // scenery: not ground
+  std::optional<ArenaBounds> arena = MeasureArena(world);
+  ASSERT_TRUE(arena);
+  EXPECT_FLOAT_EQ(arena->left, -10);
+  EXPECT_FLOAT_EQ(arena->right, 16);
+  EXPECT_FLOAT_EQ(arena->bottom, -8);
+  EXPECT_FLOAT_EQ(arena->floor, -6) << "the top of the lowest piece";
+  EXPECT_FLOAT_EQ(arena->top, 0);
+  struct Case {
+    rd::Vec2 head;
+    bool out;
+    rd::Vec2 followed;
+  } cases[] = {
+      {{0, 3}, false, {0, 3}},
+      {{14, -9.9f}, false, {14, -6}},   // under the lowest piece, within the margin
+      {{14, -10.1f}, true, {14, -6}},
+      {{-30, -2}, false, {-10, -2}},    // off to the side: the zones at the sides decide that
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(arena->FallenOut(c.head), c.out) << c.head.x << "," << c.head.y;
+    EXPECT_EQ(arena->Clamp(c.head).x, c.followed.x);
+    EXPECT_EQ(arena->Clamp(c.head).y, c.followed.y);
+  }
+}
+
+// A fighter falling off is out once its head is clearly below the lowest ground, long before its
+// body would reach the zone far below.
+TEST_F(CombatTest, AFallIsCalledJustBelowTheLowestGround) {
+  rd::GameObject* ground = world.CreateObject("Ground 1");
+  ground->SetLayer(10);
+  ground->transform.SetPosition({0, -2});
+  ground->AddComponent<TerrainPiece>()->size = {20, 4};
+  endgame* zone = world.CreateObject("Limite bas")->AddComponent<endgame>();
+  auto* blueHead = world.CreateObject("Tete")->AddComponent<rd::RigidBody>();
+  blueHead->SetGravityScale(0);
+  redPartBody->SetPosition({12, -5.5f});  // beside the ground, within the margin under it
+  world.Frame(0.f);
+  world.FixedStep();
+  EXPECT_EQ(config->GaucheVictory, 0);
+  redPartBody->SetPosition({12, -6.5f});
+  world.FixedStep();
+  EXPECT_EQ(config->GaucheVictory, 1);
+  EXPECT_EQ(manager->playerBo, 1);
+  EXPECT_TRUE(zone->STOP);
+  EXPECT_GT(-6.5f, zone->lowerBound) << "called well above the old floor";
 }
 
 TEST_F(CombatTest, CurtainsHide160StepsAfterTheRoundEnd) {

@@ -55,6 +55,9 @@ class ReSkinTest : public ::testing::Test {
     if (!Manager::database) Manager::database = std::make_unique<Database>();
     Manager::database->idCharacter = "char_captain";
     Manager::database->idCharacter2 = "char_joker";
+    // Player 2's stored pick is one the profile owns, as the collection only stores owned ones.
+    if (CharacterDB* joker = Manager::database->characters.Find("char_joker")) joker->isUnlock = true;
+    else Manager::database->characters.Add("char_joker", std::make_shared<CharacterDB>("char_joker", true));
     manager_->setting.idCharacterDefault = "char_stickman";
     manager_->idTempCharacter = "char_hulk";
     manager_->idCurEnemyStory = "char_venom";

@@ -16,15 +16,19 @@ struct MatchCase {
   const char* x2Label;
   const char* score;
   bool winLook;
+  const char* banner;  // the popup's result line
+  bool markOnPlayer1;  // the winner's mark stands on player 1's side
 };
 
 // The popup opens 3.5 s after the deciding round: the camera zooms at 2 s, the popup 1.5 s later.
 TEST_F(EndTest, EachMatchPaysItsRoundCoinsOnTheEndPopup) {
   const MatchCase cases[] = {
-      {"story sweep at half and a quarter health", GameMode::Story, {{true, 0.5f, 0}, {true, 0.25f, 0}}, 675, "2025", "2 - 0", true},
-      {"quick play lost 1:2", GameMode::QuickPlay, {{false, 0, 0.75f}, {true, 0.5f, 0}, {false, 0, 0.25f}}, 450, "1350", "1 - 2", false},
-      {"quick play won 2:1 pays no sweep bonus", GameMode::QuickPlay, {{true, 1, 0}, {false, 0, 1}, {true, 0.1f, 0}}, 560, "1680", "2 - 1", true},
-      {"two players, player 2 wins", GameMode::TwoPlayer, {{false, 0, 0.9f}, {false, 0, 0.9f}}, 200, "600", "0 - 2", true},
+      {"story sweep at half and a quarter health", GameMode::Story, {{true, 0.5f, 0}, {true, 0.25f, 0}}, 675, "2025", "2 - 0", true, "VICTORY!", true},
+      {"quick play lost 1:2", GameMode::QuickPlay, {{false, 0, 0.75f}, {true, 0.5f, 0}, {false, 0, 0.25f}}, 450, "1350", "1 - 2", false, "DEFEAT", false},
+      {"quick play won 2:1 pays no sweep bonus", GameMode::QuickPlay, {{true, 1, 0}, {false, 0, 1}, {true, 0.1f, 0}}, 560, "1680", "2 - 1", true, "VICTORY!", true},
+      // Two players share the purse and the win look; the banner and the mark name the winner.
+      {"two players, player 2 wins", GameMode::TwoPlayer, {{false, 0, 0.9f}, {false, 0, 0.9f}}, 200, "600", "0 - 2", true, "PLAYER 2 WINS", false},
+      {"two players, player 1 wins 2:1", GameMode::TwoPlayer, {{true, 1, 0}, {false, 0, 1}, {true, 1, 0}}, 200, "600", "2 - 1", true, "PLAYER 1 WINS", true},
   };
   for (const MatchCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -46,6 +50,9 @@ TEST_F(EndTest, EachMatchPaysItsRoundCoinsOnTheEndPopup) {
     EXPECT_EQ(PanelText("Score"), c.score);
     EXPECT_EQ(PanelShown("BGWin"), c.winLook);
     EXPECT_EQ(PanelShown("BGLose"), !c.winLook);
+    EXPECT_EQ(PanelText(c.winLook ? "BGWin/Text" : "BGLose/Text"), c.banner);
+    EXPECT_EQ(PanelShown("BoPlayer2"), c.markOnPlayer1);
+    EXPECT_EQ(PanelShown("BoEnemy2"), !c.markOnPlayer1);
     Run(1.5f);
     EXPECT_EQ(PanelText("CoinReward"), std::to_string(c.coins)) << "the label has counted up";
     EXPECT_EQ(BackkeyManager::Instance()->currentPopup(), CurrentPopup::IngameWinLose);
@@ -59,6 +66,33 @@ TEST_F(EndTest, TheRoundResultTextPopsUpAfterEveryRound) {
   EXPECT_FALSE(Shown("TextLose"));
   Run(0.5f);
   EXPECT_FLOAT_EQ(Part("TextWin")->transform.localScale().x, 1);
+}
+
+// Against the computer the text speaks to the player; two players both read it, so it names the
+// round's winner.
+TEST_F(EndTest, TheRoundResultTextNamesTheWinnerBetweenTwoPlayers) {
+  struct Case {
+    GameMode mode;
+    bool player1Wins;
+    const char* shown;
+    const char* text;
+  } cases[] = {
+      {GameMode::QuickPlay, true, "TextWin", "YOU WIN"},
+      {GameMode::QuickPlay, false, "TextLose", "YOU LOSE"},
+      {GameMode::TwoPlayer, true, "TextWin", "PLAYER 1 WINS"},
+      {GameMode::TwoPlayer, false, "TextWin", "PLAYER 2 WINS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    manager->ResetStory();
+    manager->gameMode = c.mode;
+    Open();
+    for (const char* t : {"TextWin", "TextLose"}) Part(t)->SetActive(false);
+    EndRound(c.player1Wins, 0.5f, 0.5f);
+    Run(0.1f);
+    EXPECT_TRUE(Shown(c.shown));
+    EXPECT_EQ(Part(c.shown)->GetComponent<rd::Label>()->text, c.text);
+  }
 }
 
 struct ButtonsCase {

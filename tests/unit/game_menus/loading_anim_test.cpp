@@ -152,6 +152,7 @@ TEST_F(LoadingTest, BothOverlaysShowTheFightersOfTheComingMatch) {
   Manager::database = std::make_unique<Database>();
   Manager::database->idCharacter = "char_one";
   Manager::database->idCharacter2 = "char_two";
+  Manager::database->characters.Add("char_two", std::make_shared<CharacterDB>("char_two", true));  // owned
   rd::GameObject* o = world.CreateObject("Manager");
   o->SetActive(false);
   Manager* m = o->AddComponent<Manager>();

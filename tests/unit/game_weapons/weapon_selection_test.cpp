@@ -105,6 +105,37 @@ TEST_F(WeaponSelection, ATriedWeaponOverridesTheSidesWeaponForThatFight) {
   }
 }
 
+// Player 2 of a two-player match fights only with an owned weapon or the one player 2 is trying,
+// whatever a computer opponent left in the configuration.
+TEST_F(WeaponSelection, PlayerTwoFightsWithAnOwnedOrTriedWeapon) {
+  struct Case {
+    const char* name;
+    GameMode mode;
+    int configured, stored;
+    bool player2Tries;
+    std::set<int> shown;  // the red weapon numbers the fight may show
+  } cases[] = {
+      {"owned stays", GameMode::TwoPlayer, 4, 2, false, {4}},
+      {"locked gives way to the stored pick", GameMode::TwoPlayer, 9, 36, false, {36}},
+      {"locked, stored locked too: random owned", GameMode::TwoPlayer, 9, 7, false, {2, 4, 36}},
+      {"locked but tried", GameMode::TwoPlayer, 9, 2, true, {9}},
+      {"the computer may hold any weapon", GameMode::Story, 9, 2, false, {9}},
+  };
+  for (const Case& c : cases) {
+    manager->gameMode = c.mode;
+    manager->isTryWeapon = c.player2Tries;
+    manager->isTryPlayer1 = false;
+    manager->idTempWeapon = 9;
+    profile.idWeaponGameplay2 = c.stored;
+    std::set<int> shown;
+    for (int i = 0; i < 100; ++i) {
+      config->weaponR = c.configured;
+      shown.insert(Pick().redWeapon);
+    }
+    EXPECT_EQ(shown, c.shown) << c.name;
+  }
+}
+
 TEST_F(WeaponSelection, AQuickPlaySeriesKeepsTheOpponentsFirstWeapon) {
   manager->gameMode = GameMode::QuickPlay;
   manager->curBo = 0;
