@@ -40,6 +40,12 @@ class PrefStore {
   virtual void DeleteAll() = 0;
   // Every stored preference, ordered by key.
   virtual std::vector<PrefEntry> Entries() const = 0;
+  // True when a row is stored under key, also one whose value could not be read (HasKey is then
+  // false): such a row is someone's data, and must be moved aside rather than written over.
+  virtual bool HasRow(const std::string& key) const { return HasKey(key); }
+  // Stores a copy of the row under `from`, exactly as stored (readable or not), under `to`.
+  // False when there is no row under `from`.
+  virtual bool CopyRow(const std::string& from, const std::string& to) = 0;
 };
 
 // Wall-clock time, injectable so tests never wait.

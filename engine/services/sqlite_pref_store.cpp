@@ -13,6 +13,7 @@ const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, ty
 const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)";
 const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 const char* kDeleteAll = "DELETE FROM prefs";
+const char* kCopy = "INSERT OR REPLACE INTO prefs(key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1";
 const char* kSelectAll = "SELECT key, type, value FROM prefs";
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
@@ -50,6 +51,7 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& path, 
 
 SqlitePrefStore::~SqlitePrefStore() {
   upsert_.reset();
+  copy_.reset();
   delete_.reset();
   deleteAll_.reset();
   // The last connection to close folds the write-ahead log back into the file.
@@ -70,7 +72,7 @@ bool SqlitePrefStore::Setup(int busyTimeoutMs, std::string* error) {
     return false;
   }
   return Prepare(kUpsert, upsert_, error) && Prepare(kDelete, delete_, error) &&
-         Prepare(kDeleteAll, deleteAll_, error) && Load(error);
+         Prepare(kDeleteAll, deleteAll_, error) && Prepare(kCopy, copy_, error) && Load(error);
 }
 
 bool SqlitePrefStore::Prepare(const char* sql, Statement& out, std::string* error) {
@@ -88,8 +90,9 @@ bool SqlitePrefStore::Load(std::string* error) {
   if (!Prepare(kSelectAll, select, error)) return false;
   int rc;
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-    if (!LoadRow(select.get()))
-      std::fprintf(stderr, "ragduel: %s: ignoring unreadable preference \"%s\"\n", path_.c_str(),
+    if (LoadRow(select.get())) continue;
+    unreadable_.insert(ColumnText(select.get(), 0));
+    std::fprintf(stderr, "ragduel: %s: ignoring unreadable preference \"%s\"\n", path_.c_str(),
                    ColumnText(select.get(), 0).c_str());
   }
   if (rc != SQLITE_DONE) {
@@ -134,29 +137,51 @@ std::string SqlitePrefStore::GetString(const std::string& key, const std::string
 }
 
 void SqlitePrefStore::SetInt(const std::string& key, int value) {
+  unreadable_.erase(key);
   memory_.SetInt(key, value);
   Upsert(key, "int", value);
 }
 
 void SqlitePrefStore::SetFloat(const std::string& key, float value) {
+  unreadable_.erase(key);
   memory_.SetFloat(key, value);
   Upsert(key, "float", value);
 }
 
 void SqlitePrefStore::SetString(const std::string& key, const std::string& value) {
+  unreadable_.erase(key);
   memory_.SetString(key, value);
   Upsert(key, "string", value);
 }
 
 void SqlitePrefStore::DeleteKey(const std::string& key) {
+  unreadable_.erase(key);
   memory_.DeleteKey(key);
   sqlite3_bind_text64(delete_.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
   Commit(delete_.get());
 }
 
 void SqlitePrefStore::DeleteAll() {
+  unreadable_.clear();
   memory_.DeleteAll();
   Commit(deleteAll_.get());
+}
+
+bool SqlitePrefStore::CopyRow(const std::string& from, const std::string& to) {
+  if (!HasRow(from)) return false;
+  if (from == to) return true;
+  sqlite3_stmt* s = copy_.get();
+  sqlite3_bind_text64(s, 1, from.data(), from.size(), SQLITE_STATIC, SQLITE_UTF8);
+  sqlite3_bind_text64(s, 2, to.data(), to.size(), SQLITE_STATIC, SQLITE_UTF8);
+  // Like every other write, the session sees the copy even when it could not be saved.
+  Commit(s);
+  if (memory_.CopyRow(from, to)) {
+    unreadable_.erase(to);
+  } else {
+    memory_.DeleteKey(to);
+    unreadable_.insert(to);
+  }
+  return true;
 }
 
 void SqlitePrefStore::Upsert(const std::string& key, const char* type, const PrefValue& value) {

@@ -5,6 +5,7 @@
 // memory loaded at open; when a write cannot be saved the copy still takes it (the session stays
 // consistent) and the failure is reported on stderr.
 #include <memory>
+#include <set>
 
 #include "engine/services/memory_pref_store.h"
 
@@ -34,6 +35,8 @@ class SqlitePrefStore final : public PrefStore {
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   std::vector<PrefEntry> Entries() const override { return memory_.Entries(); }
+  bool HasRow(const std::string& key) const override { return memory_.HasKey(key) || unreadable_.count(key) > 0; }
+  bool CopyRow(const std::string& from, const std::string& to) override;
 
   const std::string& path() const { return path_; }
   // False after a write that could not be saved, until the next one that could.
@@ -56,8 +59,9 @@ class SqlitePrefStore final : public PrefStore {
 
   sqlite3* db_;
   std::string path_;
-  Statement upsert_, delete_, deleteAll_;
+  Statement upsert_, delete_, deleteAll_, copy_;
   MemoryPrefStore memory_;
+  std::set<std::string> unreadable_;  // keys of rows left in the file that memory_ could not hold
   bool saving_ = true;
 };
 
