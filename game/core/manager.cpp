@@ -57,6 +57,7 @@ void Manager::ReadData() {
 void Manager::UseLoadedProfile(Database loaded) {
   GrowProfile(loaded, setting);
   ClampSelections(loaded, setting);
+  ClampBalances(loaded);
   database = std::make_unique<Database>(std::move(loaded));
   GameParameter::controllVersion =
       database->control == static_cast<int>(ControllVersion::OneHand) ? ControllVersion::OneHand : ControllVersion::TwoHand;

@@ -24,7 +24,8 @@ float HpOf(const rd::Handle<barre>& bar) {
 void UIGamePlayManager::CaculateTotalCoinReward(bool isPlayerWin) {
   Manager* m = Manager::Existing();
   if (!m) return;
-  m->totalCurCoinReward += RoundCoins(isPlayerWin, HpOf(hpPlayer), HpOf(hpEnemy), m->GetScoreStory());
+  m->totalCurCoinReward =
+      SaturatingAdd(m->totalCurCoinReward, RoundCoins(isPlayerWin, HpOf(hpPlayer), HpOf(hpEnemy), m->GetScoreStory()));
 }
 
 void UIGamePlayManager::ShowTextWinLose(bool isWin) {

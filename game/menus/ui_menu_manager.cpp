@@ -165,7 +165,7 @@ void UIMenuManager::ShowTotals() {
 void UIMenuManager::SetCoinNoText(int amount) {
   Database* profile = Manager::database.get();
   if (!profile) return;
-  profile->SetCoin(profile->Coin() + amount);
+  profile->AddCoin(amount);
   Save();
 }
 
@@ -177,7 +177,7 @@ void UIMenuManager::SetCoin(int amount) {
 void UIMenuManager::SetGemNoText(int amount) {
   Database* profile = Manager::database.get();
   if (!profile) return;
-  profile->SetGem(profile->Gem() + amount);
+  profile->AddGem(amount);
   Save();
 }
 
