@@ -51,6 +51,7 @@ struct MatchResult {
   int weapons[2] = {-1, -1};  // likewise the weapon numbers fought with, blue then red
   long steps = 0;
   bool finished = false;
+  std::string error;  // why the match could not be played as asked
 };
 
 bool ReadPair(const rd::Args& args, const char* name, int lo, int hi, int& a, int& b, std::string& error) {
@@ -156,6 +157,12 @@ bool PlayRound(rd::World& world, long maxSteps, MatchResult& match) {
     if (++waited > kSlackSteps) return false;
     world.Frame(dt);
   }
+  // A weapon that did not build would leave its fighter unarmed: the match would not be the one asked for.
+  const game::weaponChoose* handOut = world.FindObjectOfType<game::weaponChoose>(true);
+  if (handOut && !handOut->loadErrors.empty()) {
+    match.error = handOut->loadErrors.front();
+    return false;
+  }
   if (match.arena < 0)
     for (game::GameBegin* setUp : world.FindObjectsOfType<game::GameBegin>(true)) match.arena = setUp->RandomMap;
   if (match.weapons[0] < 0) ReadWeapons(world, match);
@@ -217,8 +224,8 @@ int SimCommand(const rd::Args& args) {
     const uint64_t seed = static_cast<uint64_t>(options.seed) + static_cast<uint64_t>(i);
     MatchResult match = PlayMatch(options, seed);
     if (!match.finished) {
-      std::fprintf(stderr, "ragduel sim: match %ld (seed %llu) never finished its rounds\n", i,
-                   static_cast<unsigned long long>(seed));
+      std::fprintf(stderr, "ragduel sim: match %ld (seed %llu) %s\n", i, static_cast<unsigned long long>(seed),
+                   match.error.empty() ? "never finished its rounds" : ("cannot be played: " + match.error).c_str());
       return 1;
     }
     PrintMatch(seed, match);
