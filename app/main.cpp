@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::vector<std::string> kFlags = {"headless", "no-draw", "offline", "fight", "autoplay", "two-player", "help"};
+const std::vector<std::string> kFlags = {"headless", "no-draw", "offline", "fight", "autoplay", "two-player", "read-only", "help"};
 
 void PrintUsage() {
   std::puts(

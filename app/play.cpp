@@ -24,6 +24,9 @@ bool ReadPlatformOptions(const rd::Args& args, rd::PlatformOptions& out) {
   out.headless = args.Has("headless");
   out.noDraw = args.Has("no-draw");
   out.dataDir = args.Get("data-dir", "");
+  // An empty value would quietly mean the player's real store under $HOME.
+  if (args.Has("data-dir") && out.dataDir.empty()) error = "--data-dir expects a folder, got \"\"";
+  out.readOnly = args.Has("read-only");
   out.lang = args.Get("lang", "");
   out.screenshotDir = args.Get("screenshot-dir", "");
   out.serviceUrl = args.Get("service-url", "");
@@ -125,9 +128,8 @@ int PlayCommand(const rd::Args& args) {
     script = InstallScript(world, *path);
     if (!script) return 2;
   }
-  if (!rd::InstallServices(world, options) || !rd::InstallPresentation(world, options) ||
-      !rd::InstallPhysics(world, options))
-    return 1;
+  if (!rd::InstallServices(world, options)) return rd::kExitDataFolderInUse;
+  if (!rd::InstallPresentation(world, options) || !rd::InstallPhysics(world, options)) return 1;
   if (!game::InstallGame(world) || !InstallGameModules(world, options.lang)) return 1;
   game::InstallOpponents(world).autoplayBlue = args.Has("autoplay");
   if (args.Has("fight")) {

@@ -117,8 +117,12 @@ class Services : public System {
   void SetResources(std::unique_ptr<Resources> r) { resources_ = std::move(r); }
   void SetSystem(std::unique_ptr<SystemServices> s) { system_ = std::move(s); }
   void SetDataDir(std::string dir) { dataDir_ = std::move(dir); }
+  // Keeps the data folder's lock (data_dir_lock.h) for as long as these services, and so the
+  // store they write, live.
+  void HoldDataDirLock(std::shared_ptr<const void> lock) { dataDirLock_ = std::move(lock); }
 
  private:
+  std::shared_ptr<const void> dataDirLock_;  // first member: released after the store closes
   std::unique_ptr<PrefStore> prefs_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Random> random_;

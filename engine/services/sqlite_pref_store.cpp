@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 namespace rd {
 namespace {
@@ -32,6 +35,22 @@ void BindValue(sqlite3_stmt* s, const PrefValue& value) {
   }
 }
 
+// A file: URI naming path, for URI parameters.
+std::string FileUri(const std::string& path) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || std::strchr("/-._~", c)) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri;
+}
+
 }  // namespace
 
 void SqlitePrefStore::StatementDeleter::operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -46,6 +65,30 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& path, 
     return nullptr;
   }
   if (!store->Setup(busyTimeoutMs, error)) return nullptr;
+  return store;
+}
+
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenReadOnly(const std::string& path, std::string* error) {
+  // Without a write-ahead log beside it the file is whole (its last writer closed it), and is read
+  // as it stands, which makes no side files. A log means a writer is running or was killed: its
+  // changes are read through the log, which needs a shared-memory file there.
+  std::error_code ec;
+  bool logged = std::filesystem::exists(path + "-wal", ec);
+  return OpenReading(FileUri(path) + (logged ? "?mode=ro" : "?immutable=1"), path, error);
+}
+
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenReading(const std::string& uri, const std::string& path,
+                                                              std::string* error) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(db, path));
+  store->readOnly_ = true;
+  if (rc != SQLITE_OK) {
+    *error = path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    return nullptr;
+  }
+  sqlite3_busy_timeout(db, 2000);
+  if (!store->Load(error)) return nullptr;
   return store;
 }
 
@@ -157,6 +200,7 @@ void SqlitePrefStore::SetString(const std::string& key, const std::string& value
 void SqlitePrefStore::DeleteKey(const std::string& key) {
   unreadable_.erase(key);
   memory_.DeleteKey(key);
+  if (readOnly_) return;
   sqlite3_bind_text64(delete_.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
   Commit(delete_.get());
 }
@@ -164,17 +208,20 @@ void SqlitePrefStore::DeleteKey(const std::string& key) {
 void SqlitePrefStore::DeleteAll() {
   unreadable_.clear();
   memory_.DeleteAll();
+  if (readOnly_) return;
   Commit(deleteAll_.get());
 }
 
 bool SqlitePrefStore::CopyRow(const std::string& from, const std::string& to) {
   if (!HasRow(from)) return false;
   if (from == to) return true;
-  sqlite3_stmt* s = copy_.get();
-  sqlite3_bind_text64(s, 1, from.data(), from.size(), SQLITE_STATIC, SQLITE_UTF8);
-  sqlite3_bind_text64(s, 2, to.data(), to.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (!readOnly_) {
+    sqlite3_stmt* s = copy_.get();
+    sqlite3_bind_text64(s, 1, from.data(), from.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_text64(s, 2, to.data(), to.size(), SQLITE_STATIC, SQLITE_UTF8);
+    Commit(s);
+  }
   // Like every other write, the session sees the copy even when it could not be saved.
-  Commit(s);
   if (memory_.CopyRow(from, to)) {
     unreadable_.erase(to);
   } else {
@@ -185,6 +232,7 @@ bool SqlitePrefStore::CopyRow(const std::string& from, const std::string& to) {
 }
 
 void SqlitePrefStore::Upsert(const std::string& key, const char* type, const PrefValue& value) {
+  if (readOnly_) return;
   sqlite3_stmt* s = upsert_.get();
   sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
   sqlite3_bind_text(s, 2, type, -1, SQLITE_STATIC);

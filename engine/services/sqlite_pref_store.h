@@ -21,6 +21,9 @@ class SqlitePrefStore final : public PrefStore {
   // busyTimeoutMs bounds the wait for another process holding the file.
   static std::unique_ptr<SqlitePrefStore> Open(const std::string& path, std::string* error,
                                                int busyTimeoutMs = 2000);
+  // Opens an existing store for reading only: nothing is written to its folder, also when the
+  // folder or the file is read-only, and writes change this session's copy only.
+  static std::unique_ptr<SqlitePrefStore> OpenReadOnly(const std::string& path, std::string* error);
   ~SqlitePrefStore() override;
   SqlitePrefStore(const SqlitePrefStore&) = delete;
   SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
@@ -52,6 +55,8 @@ class SqlitePrefStore final : public PrefStore {
   bool Setup(int busyTimeoutMs, std::string* error);
   bool Prepare(const char* sql, Statement& out, std::string* error);
   bool Load(std::string* error);
+  static std::unique_ptr<SqlitePrefStore> OpenReading(const std::string& uri, const std::string& path,
+                                                      std::string* error);
   bool LoadRow(sqlite3_stmt* row);
   // Runs a bound write statement as one transaction, then clears it for the next use.
   void Commit(sqlite3_stmt* statement);
@@ -63,6 +68,7 @@ class SqlitePrefStore final : public PrefStore {
   MemoryPrefStore memory_;
   std::set<std::string> unreadable_;  // keys of rows left in the file that memory_ could not hold
   bool saving_ = true;
+  bool readOnly_ = false;
 };
 
 }  // namespace rd
