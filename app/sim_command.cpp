@@ -1,6 +1,7 @@
 // `ragduel sim`: computer against computer, headless, one JSON line per match. Each match gets a
 // fresh world seeded from --seed plus its index, steps on the simulated clock only, and keeps no
 // preferences, so the same arguments print the same lines.
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -57,7 +58,12 @@ struct MatchResult {
 bool ReadPair(const rd::Args& args, const char* name, int lo, int hi, int& a, int& b, std::string& error) {
   auto value = args.Get(name);
   if (!value) return true;
-  if (std::sscanf(value->c_str(), "%d,%d", &a, &b) == 2 && a >= lo && a <= hi && b >= lo && b <= hi) return true;
+  auto pair = rd::ParseNumberPair(*value, ',');
+  if (pair && pair->first >= lo && pair->first <= hi && pair->second >= lo && pair->second <= hi) {
+    a = static_cast<int>(pair->first);
+    b = static_cast<int>(pair->second);
+    return true;
+  }
   error = std::string("--") + name + " expects two numbers " + std::to_string(lo) + ".." + std::to_string(hi) +
           " as A,B, got \"" + *value + "\"";
   return false;
@@ -65,13 +71,11 @@ bool ReadPair(const rd::Args& args, const char* name, int lo, int hi, int& a, in
 
 bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
   std::string error;
-  o.matches = args.GetInt("matches", o.matches, &error);
-  o.seed = args.GetInt("seed", o.seed, &error);
-  o.arena = static_cast<int>(args.GetInt("arena", o.arena, &error));
-  o.maxSeconds = args.GetInt("max-seconds", o.maxSeconds, &error);
-  if (error.empty() && o.matches < 1) error = "--matches expects at least 1";
-  if (error.empty() && (o.arena < -1 || o.arena > 39)) error = "--arena expects -1..39";
-  if (error.empty() && o.maxSeconds < 1) error = "--max-seconds expects at least 1";
+  o.matches = args.GetInt("matches", o.matches, 1, LONG_MAX, &error);
+  o.seed = args.GetInt("seed", o.seed, LONG_MIN, LONG_MAX, &error);
+  o.arena = static_cast<int>(args.GetInt("arena", o.arena, -1, 39, &error));
+  // An hour of fight is far past any round; the cap keeps a stuck one from running for days.
+  o.maxSeconds = args.GetInt("max-seconds", o.maxSeconds, 1, 3600, &error);
   if (error.empty() && ReadPair(args, "weapons", 0, 40, o.weaponBlue, o.weaponRed, error))
     ReadPair(args, "ai-levels", 1, 9, o.levelBlue, o.levelRed, error);
   if (!error.empty()) std::fprintf(stderr, "ragduel sim: %s\n", error.c_str());
