@@ -163,5 +163,6 @@ int PlayCommand(const rd::Args& args) {
   }
   rd::FrameDriverOptions driver;
   driver.simulatedClock = options.headless;
+  driver.catchStopSignals = true;
   return rd::RunFrames(world, driver);
 }
