@@ -16,9 +16,10 @@
 namespace rd {
 namespace {
 
-void ReportUnsaved(const std::string& why) {
+void ReportUnsaved(Services& services, const std::string& why) {
   std::fprintf(stderr, "ragduel: cannot use the saved preferences: %s; nothing will be saved this session\n",
                why.c_str());
+  services.SetSavingProblem(why);
 }
 
 // A store that cannot be opened must not stop the game, nor be overwritten: the player's file may
@@ -27,12 +28,12 @@ void ReportUnsaved(const std::string& why) {
 std::unique_ptr<PrefStore> OpenPrefs(std::string& dataDir, Services& services) {
   std::string error;
   if (dataDir.empty()) {
-    ReportUnsaved("no data folder (set --data-dir or HOME)");
+    ReportUnsaved(services, "no data folder (set --data-dir or HOME)");
     return std::make_unique<MemoryPrefStore>();
   }
   if (!EnsureDirectory(dataDir, &error)) {
     dataDir.clear();
-    ReportUnsaved(error);
+    ReportUnsaved(services, error);
     return std::make_unique<MemoryPrefStore>();
   }
   bool inUse = false;
@@ -47,7 +48,7 @@ std::unique_ptr<PrefStore> OpenPrefs(std::string& dataDir, Services& services) {
   // A lock file that cannot be made (a read-only folder) leaves the store to fail on its own.
   services.HoldDataDirLock(lock);
   if (auto store = SqlitePrefStore::Open(PrefsFilePath(dataDir), &error)) return store;
-  ReportUnsaved(error);
+  ReportUnsaved(services, error);
   return std::make_unique<MemoryPrefStore>();
 }
 

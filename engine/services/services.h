@@ -46,6 +46,8 @@ class PrefStore {
   // Stores a copy of the row under `from`, exactly as stored (readable or not), under `to`.
   // False when there is no row under `from`.
   virtual bool CopyRow(const std::string& from, const std::string& to) = 0;
+  // False while writes are not reaching lasting storage (the last one failed).
+  virtual bool saving() const { return true; }
 };
 
 // Wall-clock time, injectable so tests never wait.
@@ -120,6 +122,10 @@ class Services : public System {
   // Keeps the data folder's lock (data_dir_lock.h) for as long as these services, and so the
   // store they write, live.
   void HoldDataDirLock(std::shared_ptr<const void> lock) { dataDirLock_ = std::move(lock); }
+  // Why this session's preferences are kept in memory only, when the store could not be used
+  // ("" when it could, or when memory was asked for).
+  const std::string& savingProblem() const { return savingProblem_; }
+  void SetSavingProblem(std::string why) { savingProblem_ = std::move(why); }
 
  private:
   std::shared_ptr<const void> dataDirLock_;  // first member: released after the store closes
@@ -129,6 +135,7 @@ class Services : public System {
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<SystemServices> system_;
   std::string dataDir_;
+  std::string savingProblem_;
 };
 
 }  // namespace rd

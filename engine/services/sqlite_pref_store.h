@@ -43,7 +43,7 @@ class SqlitePrefStore final : public PrefStore {
 
   const std::string& path() const { return path_; }
   // False after a write that could not be saved, until the next one that could.
-  bool saving() const { return saving_; }
+  bool saving() const override { return saving_; }
 
  private:
   struct StatementDeleter {
