@@ -72,9 +72,11 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenReadOnly(const std::string
   // Without a write-ahead log beside it the file is whole (its last writer closed it), and is read
   // as it stands, which makes no side files. A log means a writer is running or was killed: its
   // changes are read through the log, which needs a shared-memory file there.
+  // In a folder that cannot be written that file cannot be made, and the file alone is read.
   std::error_code ec;
-  bool logged = std::filesystem::exists(path + "-wal", ec);
-  return OpenReading(FileUri(path) + (logged ? "?mode=ro" : "?immutable=1"), path, error);
+  if (std::filesystem::exists(path + "-wal", ec))
+    if (auto store = OpenReading(FileUri(path) + "?mode=ro", path, error)) return store;
+  return OpenReading(FileUri(path) + "?immutable=1", path, error);
 }
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::OpenReading(const std::string& uri, const std::string& path,
