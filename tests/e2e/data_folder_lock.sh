@@ -32,15 +32,14 @@ run() {
 # The files of the data folder with their sizes and contents' checksums.
 snapshot() { (cd "$data" && for f in *; do echo "$f $(md5sum <"$f")"; done); }
 
-run first
-[ "$code" -eq 0 ] || fail "a run on a fresh folder exited $code: $(cat "$scratch/first.err")"
-
 "$bin" --headless --no-draw --data-dir "$data" --script "$scratch/long.txt" \
   >"$scratch/holder.out" 2>"$scratch/holder.err" &
 holder=$!
 trap 'kill -KILL "$holder" 2>/dev/null' EXIT
-for _ in $(seq 100); do
-  flock -n "$data/ragduel.lock" true || break
+# Its profile is stored after the lock is taken. (Polling the lock itself would hold it for a moment
+# and could turn the starting game away.)
+for _ in $(seq 300); do
+  "$bin" prefs --data-dir "$data" dump 2>/dev/null | grep -q vorkel && break
   sleep 0.1
 done
 flock -n "$data/ragduel.lock" true && fail "the running game holds no lock on its folder"

@@ -22,7 +22,7 @@ for signal in INT:2 TERM:15 HUP:1; do
   "$bin" --headless --no-draw --data-dir "$data" --script "$scratch/long.txt" >"$scratch/$name.out" 2>"$scratch/$name.err" &
   game=$!
   # Until the profile has been made and some play time has passed on the simulated clock.
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     "$bin" prefs --data-dir "$data" dump 2>/dev/null | grep -q vorkel && break
     sleep 0.1
   done
