@@ -1,5 +1,7 @@
 // `ragduel` (play): the game in a window, or headless on a simulated clock.
+#include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -24,21 +26,24 @@ bool ReadPlatformOptions(const rd::Args& args, rd::PlatformOptions& out) {
   out.headless = args.Has("headless");
   out.noDraw = args.Has("no-draw");
   out.dataDir = args.Get("data-dir", "");
+  // An empty value would quietly mean the player's real store under $HOME.
+  if (args.Has("data-dir") && out.dataDir.empty()) error = "--data-dir expects a folder, got \"\"";
+  out.readOnly = args.Has("read-only");
   out.lang = args.Get("lang", "");
   out.screenshotDir = args.Get("screenshot-dir", "");
   out.serviceUrl = args.Get("service-url", "");
   out.offline = args.Has("offline");
   if (args.Has("seed")) {
-    out.seed = static_cast<uint64_t>(args.GetInt("seed", 0, &error));
+    out.seed = static_cast<uint64_t>(args.GetInt("seed", 0, LONG_MIN, LONG_MAX, &error));
     out.seeded = true;
   }
   if (auto window = args.Get("window")) {
-    int w = 0, h = 0;
-    if (std::sscanf(window->c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64) {
-      error = "--window expects WIDTHxHEIGHT, got \"" + *window + "\"";
+    auto size = rd::ParseNumberPair(*window, 'x');
+    if (!size || size->first < 64 || size->second < 64 || size->first > 16384 || size->second > 16384) {
+      if (error.empty()) error = "--window expects WIDTHxHEIGHT, 64..16384 each, got \"" + *window + "\"";
     } else {
-      out.windowWidth = w;
-      out.windowHeight = h;
+      out.windowWidth = static_cast<int>(size->first);
+      out.windowHeight = static_cast<int>(size->second);
     }
   }
   if (!error.empty()) std::fprintf(stderr, "ragduel: %s\n", error.c_str());
@@ -49,14 +54,16 @@ bool ReadPlatformOptions(const rd::Args& args, rd::PlatformOptions& out) {
 bool ReadQuickFight(const rd::Args& args, game::QuickFightOptions& out) {
   std::string error;
   if (auto weapons = args.Get("weapons")) {
-    if (std::sscanf(weapons->c_str(), "%d,%d", &out.weaponBlue, &out.weaponRed) != 2 || out.weaponBlue < 0 ||
-        out.weaponBlue > 40 || out.weaponRed < 0 || out.weaponRed > 40)
+    auto pair = rd::ParseNumberPair(*weapons, ',');
+    if (pair && pair->first >= 0 && pair->first <= 40 && pair->second >= 0 && pair->second <= 40) {
+      out.weaponBlue = static_cast<int>(pair->first);
+      out.weaponRed = static_cast<int>(pair->second);
+    } else {
       error = "--weapons expects two weapon numbers 0..40 as B,R, got \"" + *weapons + "\"";
+    }
   }
-  out.arena = static_cast<int>(args.GetInt("arena", 21, &error));
-  if (error.empty() && (out.arena < -1 || out.arena > 39)) error = "--arena expects -1..39";
-  out.aiLevel = static_cast<int>(args.GetInt("ai-level", 3, &error));
-  if (error.empty() && (out.aiLevel < 1 || out.aiLevel > 9)) error = "--ai-level expects 1..9";
+  out.arena = static_cast<int>(args.GetInt("arena", 21, -1, 39, &error));
+  out.aiLevel = static_cast<int>(args.GetInt("ai-level", 3, 1, 9, &error));
   out.twoPlayer = args.Has("two-player");
   if (!error.empty()) std::fprintf(stderr, "ragduel: %s\n", error.c_str());
   return error.empty();
@@ -69,18 +76,11 @@ bool ReadAdsOptions(const rd::Args& args, game::AdsInstallOptions& out) {
     const char* option;
     float* value;
   };
-  for (Seconds s : {Seconds{"ad-load-delay", &out.desktop.loadDelay}, Seconds{"ad-video-seconds", &out.desktop.videoSeconds}}) {
-    auto text = args.Get(s.option);
-    if (!text) continue;
-    float v = 0;
-    char tail = 0;
-    if (std::sscanf(text->c_str(), "%f%c", &v, &tail) != 1 || v < 0 || v > 600) {
-      std::fprintf(stderr, "ragduel: --%s expects seconds 0..600, got \"%s\"\n", s.option, text->c_str());
-      return false;
-    }
-    *s.value = v;
-  }
-  return true;
+  std::string error;
+  for (Seconds s : {Seconds{"ad-load-delay", &out.desktop.loadDelay}, Seconds{"ad-video-seconds", &out.desktop.videoSeconds}})
+    *s.value = static_cast<float>(args.GetNumber(s.option, *s.value, 0, 600, &error));
+  if (!error.empty()) std::fprintf(stderr, "ragduel: %s\n", error.c_str());
+  return error.empty();
 }
 
 // The end-of-match report reads the match weapon and the computer's level from the match
@@ -96,15 +96,20 @@ void ConnectAnalyticsFacts() {
   };
 }
 
-// Adds the --script runner; false when the file cannot be read or parsed.
+// Adds the --script runner; null when the file cannot be read or parsed.
 rd::ScriptRunner* InstallScript(rd::World& world, const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    std::fprintf(stderr, "ragduel: the script %s is not a file\n", path.c_str());
+    return nullptr;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
     std::fprintf(stderr, "ragduel: cannot read script %s\n", path.c_str());
     return nullptr;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   std::string error;
   auto commands = rd::ScriptRunner::Parse(text.str(), &error);
   if (!commands) {
@@ -117,28 +122,33 @@ rd::ScriptRunner* InstallScript(rd::World& world, const std::string& path) {
 }  // namespace
 
 int PlayCommand(const rd::Args& args) {
+  // Every option is checked before anything opens: a bad one never leaves a window, a lock or a
+  // new store behind.
   rd::PlatformOptions options;
-  if (!ReadPlatformOptions(args, options)) return 2;
+  game::QuickFightOptions fight;
+  game::AdsInstallOptions ads;
+  if (!ReadPlatformOptions(args, options) || !ReadQuickFight(args, fight) || !ReadAdsOptions(args, ads)) return 2;
+  std::string error;
+  // Headless, nobody can close the game: a script that never quits ends a while after its last line.
+  double grace = args.GetNumber("script-grace", 10, 0, 86400, &error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "ragduel: %s\n", error.c_str());
+    return 2;
+  }
   rd::World world;
   rd::ScriptRunner* script = nullptr;
   if (auto path = args.Get("script")) {
     script = InstallScript(world, *path);
     if (!script) return 2;
+    if (options.headless) script->SetGrace(grace);
   }
-  if (!rd::InstallServices(world, options) || !rd::InstallPresentation(world, options) ||
-      !rd::InstallPhysics(world, options))
-    return 1;
+  if (!rd::InstallServices(world, options)) return rd::kExitDataFolderInUse;
+  if (!rd::InstallPresentation(world, options) || !rd::InstallPhysics(world, options)) return 1;
   if (!game::InstallGame(world) || !InstallGameModules(world, options.lang)) return 1;
   game::InstallOpponents(world).autoplayBlue = args.Has("autoplay");
-  if (args.Has("fight")) {
-    game::QuickFightOptions fight;
-    if (!ReadQuickFight(args, fight)) return 2;
-    game::BootIntoQuickFight(fight);
-  }
+  if (args.Has("fight")) game::BootIntoQuickFight(fight);
   // After the quick fight's start-up, which the ad front's start-up then leaves in charge.
-  game::AdsInstallOptions ads;
-  if (!ReadAdsOptions(args, ads)) return 2;
-  if (std::string error; !game::InstallAds(world, ads, &error)) {
+  if (!game::InstallAds(world, ads, &error)) {
     std::fprintf(stderr, "ragduel: %s\n", error.c_str());
     return 2;
   }
@@ -153,5 +163,6 @@ int PlayCommand(const rd::Args& args) {
   }
   rd::FrameDriverOptions driver;
   driver.simulatedClock = options.headless;
+  driver.catchStopSignals = true;
   return rd::RunFrames(world, driver);
 }

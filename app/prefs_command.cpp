@@ -1,4 +1,5 @@
-// `ragduel prefs [--data-dir DIR] dump`: the saved preferences as one JSON object.
+// `ragduel prefs [--data-dir DIR] dump`: the saved preferences as one JSON object, read without
+// writing anything (also from a read-only folder, and while a game runs on it).
 #include <cstdio>
 
 #include "app/commands.h"
@@ -9,6 +10,10 @@ int PrefsCommand(const rd::Args& args) {
   const auto& words = args.positional();
   if (words.size() != 2 || words[1] != "dump") {
     std::fprintf(stderr, "usage: ragduel prefs [--data-dir DIR] dump\n");
+    return 2;
+  }
+  if (args.Has("data-dir") && args.Get("data-dir", "").empty()) {
+    std::fprintf(stderr, "ragduel: --data-dir expects a folder, got \"\"\n");
     return 2;
   }
   std::string dataDir = rd::ResolveDataDir(args.Get("data-dir", ""));

@@ -2,6 +2,7 @@
 // fresh world seeded from --seed plus its index, steps on the simulated clock only, and keeps no
 // preferences, so the same arguments print the same lines.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -66,12 +67,18 @@ struct MatchResult {
   int weapons[2] = {-1, -1};  // likewise the weapon numbers fought with, blue then red
   long steps = 0;
   bool finished = false;
+  std::string error;  // why the match could not be played as asked
 };
 
 bool ReadPair(const rd::Args& args, const char* name, int lo, int hi, int& a, int& b, std::string& error) {
   auto value = args.Get(name);
   if (!value) return true;
-  if (std::sscanf(value->c_str(), "%d,%d", &a, &b) == 2 && a >= lo && a <= hi && b >= lo && b <= hi) return true;
+  auto pair = rd::ParseNumberPair(*value, ',');
+  if (pair && pair->first >= lo && pair->first <= hi && pair->second >= lo && pair->second <= hi) {
+    a = static_cast<int>(pair->first);
+    b = static_cast<int>(pair->second);
+    return true;
+  }
   error = std::string("--") + name + " expects two numbers " + std::to_string(lo) + ".." + std::to_string(hi) +
           " as A,B, got \"" + *value + "\"";
   return false;
@@ -79,15 +86,12 @@ bool ReadPair(const rd::Args& args, const char* name, int lo, int hi, int& a, in
 
 bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
   std::string error;
-  o.matches = args.GetInt("matches", o.matches, &error);
-  o.seed = args.GetInt("seed", o.seed, &error);
-  o.arena = static_cast<int>(args.GetInt("arena", o.arena, &error));
-  o.maxSeconds = args.GetInt("max-seconds", o.maxSeconds, &error);
-  o.jobs = args.GetInt("jobs", std::max(1u, std::thread::hardware_concurrency()), &error);
-  if (error.empty() && o.matches < 1) error = "--matches expects at least 1";
-  if (error.empty() && (o.arena < -1 || o.arena > 39)) error = "--arena expects -1..39";
-  if (error.empty() && o.maxSeconds < 1) error = "--max-seconds expects at least 1";
-  if (error.empty() && (o.jobs < 1 || o.jobs > 1024)) error = "--jobs expects 1..1024";
+  o.matches = args.GetInt("matches", o.matches, 1, LONG_MAX, &error);
+  o.seed = args.GetInt("seed", o.seed, LONG_MIN, LONG_MAX, &error);
+  o.arena = static_cast<int>(args.GetInt("arena", o.arena, -1, 39, &error));
+  // An hour of fight is far past any round; the cap keeps a stuck one from running for days.
+  o.maxSeconds = args.GetInt("max-seconds", o.maxSeconds, 1, 3600, &error);
+  o.jobs = args.GetInt("jobs", std::max(1u, std::thread::hardware_concurrency()), 1, 1024, &error);
   if (error.empty() && ReadPair(args, "weapons", 0, 40, o.weaponBlue, o.weaponRed, error))
     ReadPair(args, "ai-levels", 0, 9, o.levelBlue, o.levelRed, error);
   // Blue at level 0 is a player who never touches the controls; red is always the computer.
@@ -174,6 +178,12 @@ bool PlayRound(rd::World& world, long maxSteps, MatchResult& match) {
     if (++waited > kSlackSteps) return false;
     world.Frame(kFrameSeconds);
   }
+  // A weapon that did not build would leave its fighter unarmed: the match would not be the one asked for.
+  const game::weaponChoose* handOut = world.FindObjectOfType<game::weaponChoose>(true);
+  if (handOut && !handOut->loadErrors.empty()) {
+    match.error = handOut->loadErrors.front();
+    return false;
+  }
   if (match.arena < 0)
     for (game::GameBegin* setUp : world.FindObjectsOfType<game::GameBegin>(true)) match.arena = setUp->RandomMap;
   if (match.weapons[0] < 0) ReadWeapons(world, match);
@@ -231,16 +241,17 @@ int SimCommand(const rd::Args& args) {
   SimOptions options;
   if (!ReadSimOptions(args, options)) return 2;
   auto seedOf = [&](long i) { return static_cast<uint64_t>(options.seed) + static_cast<uint64_t>(i); };
-  // Matches are played on worker processes; their lines come back, and are printed, in order.
+  // Matches are played on worker processes; their lines come back, and are printed, in order. A
+  // failed match hands back why it could not be played instead of its line.
   auto play = [&](long i) {
     MatchResult match = PlayMatch(options, seedOf(i));
-    return rd::JobResult{match.finished, match.finished ? MatchLine(seedOf(i), match) : std::string()};
+    return rd::JobResult{match.finished, match.finished ? MatchLine(seedOf(i), match) : match.error};
   };
   int code = 0;
   auto print = [&](long i, const rd::JobResult& r) {
     if (!r.ok) {
-      std::fprintf(stderr, "ragduel sim: match %ld (seed %llu) never finished its rounds\n", i,
-                   static_cast<unsigned long long>(seedOf(i)));
+      std::fprintf(stderr, "ragduel sim: match %ld (seed %llu) %s\n", i, static_cast<unsigned long long>(seedOf(i)),
+                   r.text.empty() ? "never finished its rounds" : ("cannot be played: " + r.text).c_str());
       code = 1;
       return false;
     }

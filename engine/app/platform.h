@@ -21,9 +21,14 @@ struct PlatformOptions {
   std::string screenshotDir;    // where "screenshot" script commands write
   std::string serviceUrl;       // the game web service
   bool offline = false;         // the network counts as unreachable
+  bool readOnly = false;        // read the saved preferences, save nothing, take no lock
 };
 
-// Each returns false (with a message on stderr) when the platform cannot start.
+// The exit code of a game that did not start because another one runs on its data folder.
+constexpr int kExitDataFolderInUse = 4;
+
+// Each returns false (with a message on stderr) when the platform cannot start. The services
+// refuse only a data folder in use by another running game (see kExitDataFolderInUse).
 bool InstallServices(World& world, const PlatformOptions& options);
 bool InstallPresentation(World& world, const PlatformOptions& options);
 // The physics world with the layer matrix of the assets (physics/layers.json), and the physics

@@ -58,6 +58,14 @@ ScriptRunner::ScriptRunner(World& world, std::vector<ScriptCommand> commands, st
   });
 }
 
+namespace {
+std::string FormatSeconds(double seconds) {
+  std::ostringstream text;
+  text << seconds;
+  return text.str();
+}
+}  // namespace
+
 void ScriptRunner::Register(const std::string& verb, Handler handler) { handlers_[verb] = std::move(handler); }
 
 bool ScriptRunner::Validate() {
@@ -79,6 +87,14 @@ void ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
 void ScriptRunner::BeginFrame() {
   // Unscaled time, so a script can still drive a paused game (tap "resume" while the clock is 0).
   double now = world_.time().unscaledTime;
+  double last = commands_.empty() ? 0 : commands_.back().at;
+  if (finished() && failure_.empty() && grace_ >= 0 && now > last + grace_ && !world_.quitRequested()) {
+    failure_ = scriptName_ + ": the game did not quit within " + FormatSeconds(grace_) +
+               " s of the script's last command; end the script with \"at T quit\"";
+    std::fprintf(stderr, "script failed: %s\n", failure_.c_str());
+    world_.RequestQuit(3);
+    return;
+  }
   double moment = -1;
   while (next_ < commands_.size() && commands_[next_].at <= now + 1e-9) {
     // One moment per frame: after a slow frame, a check still sees what the earlier command did.

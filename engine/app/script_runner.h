@@ -34,6 +34,10 @@ class ScriptRunner : public System {
   void Register(const std::string& verb, Handler handler);
   // Checks every verb has a handler; call once all modules have registered theirs.
   bool Validate();
+  // Ends the run with an error once `seconds` have passed after the last command (or the start,
+  // for a script with none) without the game quitting: a headless run has nobody to close it.
+  // Negative: wait for ever.
+  void SetGrace(double seconds) { grace_ = seconds; }
 
   int order() const override { return -100; }  // before input, so scripted input is seen this frame
   void BeginFrame() override;
@@ -49,6 +53,7 @@ class ScriptRunner : public System {
   std::map<std::string, Handler> handlers_;
   size_t next_ = 0;
   std::string failure_;
+  double grace_ = -1;
 };
 
 }  // namespace rd

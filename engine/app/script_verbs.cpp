@@ -1,5 +1,6 @@
 #include "engine/app/script_verbs.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,14 +22,14 @@ using Words = std::vector<std::string>;
 bool ParseNumber(const std::string& word, float* out) {
   char* end = nullptr;
   *out = std::strtof(word.c_str(), &end);
-  return end && *end == '\0' && end != word.c_str();
+  return end && *end == '\0' && end != word.c_str() && std::isfinite(*out);
 }
 
 // Words from `first` on as (x, y) fractions of the window; "" or the reason they are not.
 std::string ParsePoint(const Words& w, size_t first, Vec2* out) {
   if (w.size() != first + 2 || !ParseNumber(w[first], &out->x) || !ParseNumber(w[first + 1], &out->y))
     return "expected X Y as fractions of the window";
-  if (out->x < 0 || out->x > 1 || out->y < 0 || out->y > 1) return "X and Y must lie between 0 and 1";
+  if (!(out->x >= 0 && out->x <= 1 && out->y >= 0 && out->y <= 1)) return "X and Y must lie between 0 and 1";
   return {};
 }
 
@@ -109,6 +110,10 @@ std::string ExpectWidgetVerb(World& world, const ScriptCommand& c) {
 
 std::string ScreenshotVerb(World& world, const ScriptCommand& c) {
   if (c.words.size() != 1) return "screenshot needs one file name";
+  // A plain name: a script may not write outside the screenshot folder.
+  const std::string& file = c.words[0];
+  if (file == "." || file == ".." || file.find('/') != std::string::npos || file.find('\\') != std::string::npos)
+    return "screenshot names are plain file names, without folders";
   Renderer* renderer = world.GetSystem<Renderer>();
   if (!renderer) return "there is no drawing in this run";
   std::string name = c.words[0];

@@ -8,7 +8,7 @@
 
 #include "engine/audio/note.h"
 #include "engine/audio/pitch.h"
-#include "engine/audio/sequence.h"
+#include "engine/audio/note_sequence.h"
 
 namespace rd {
 
@@ -60,8 +60,8 @@ bool ReadTracks(const nlohmann::json& recipe, uint32_t seed, double& beatsOut, s
   const double beatSeconds = 60.0 / recipe.value("tempo", 120.0);
   for (const auto& track : recipe.value("tracks", nlohmann::json::array())) {
     Instrument instrument = ReadInstrument(track.value("instrument", nlohmann::json::object()), {}, error);
-    Sequence line;
-    if (!ParseSequence(track.value("notes", std::string()), line, error)) return false;
+    NoteSequence line;
+    if (!ParseNoteSequence(track.value("notes", std::string()), line, error)) return false;
     double ownFrequency = 440;
     if (!ReadFrequency(track, ownFrequency, error)) return false;
     const double step = track.value("step", 0.5);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/stop_signals.h"
 #include "engine/core/world.h"
 
 namespace rd {
@@ -11,7 +12,13 @@ int RunFrames(World& world, const FrameDriverOptions& options) {
   using Clock = std::chrono::steady_clock;
   const float frame = 1.f / static_cast<float>(options.targetFps > 0 ? options.targetFps : 50);
   auto last = Clock::now();
+  if (options.catchStopSignals) CatchStopSignals();
   for (int64_t n = 0; !world.quitRequested() && (options.maxFrames < 0 || n < options.maxFrames); ++n) {
+    // The usual exit code of a process ended by a signal, after a clean quit.
+    if (int signal = options.catchStopSignals ? CaughtStopSignal() : 0) {
+      world.RequestQuit(128 + signal);
+      break;
+    }
     if (options.simulatedClock) {
       world.Frame(frame);
       continue;

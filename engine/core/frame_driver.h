@@ -12,6 +12,7 @@ struct FrameDriverOptions {
   int targetFps = 50;
   bool simulatedClock = false;
   int64_t maxFrames = -1;  // stop after this many frames (-1: until quit)
+  bool catchStopSignals = false;  // SIGINT, SIGTERM and SIGHUP quit like a closed window
 };
 
 // Runs until the world asks to quit (or maxFrames); returns the world's exit code.

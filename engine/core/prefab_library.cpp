@@ -90,8 +90,10 @@ const PrefabLibrary::Entry& PrefabLibrary::Parse(const std::string& file, const 
 }
 
 bool PrefabLibrary::ReadDocument(const std::string& file, json* document, std::string* error) const {
-  std::ifstream in(std::filesystem::path(root_) / file, std::ios::binary);
-  if (!in) {
+  std::filesystem::path path = std::filesystem::path(root_) / file;
+  std::error_code ec;
+  std::ifstream in(path, std::ios::binary);
+  if (!in || !std::filesystem::is_regular_file(path, ec)) {
     *error = "cannot read the file";
     return false;
   }
@@ -99,7 +101,7 @@ bool PrefabLibrary::ReadDocument(const std::string& file, json* document, std::s
   text << in.rdbuf();
   try {
     *document = json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number beyond a double (1e999)
     *error = std::string("not valid JSON: ") + e.what();
     return false;
   }

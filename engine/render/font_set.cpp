@@ -67,7 +67,8 @@ std::unique_ptr<FontSet> FontSet::Open(const std::vector<std::string>& dirs, std
 }
 
 FontSet::~FontSet() {
-  for (auto& [key, font] : open_) TTF_CloseFont(font);
+  for (auto& [key, font] : open_)
+    if (font) TTF_CloseFont(font);
 }
 
 TTF_Font* FontSet::Get(Script script, int pixelSize, bool bold) {
@@ -75,9 +76,13 @@ TTF_Font* FontSet::Get(Script script, int pixelSize, bool bold) {
   auto key = std::make_tuple(script, pixelSize, bold);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
   const Files& files = files_.at(script);
-  TTF_Font* font = TTF_OpenFont((bold ? files.bold : files.regular).c_str(), pixelSize);
+  const std::string& file = bold ? files.bold : files.regular;
+  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
   if (!font) {
-    std::fprintf(stderr, "text: %s\n", TTF_GetError());
+    // Kept as failed, so a damaged file costs one line and no retry per label and frame.
+    open_[key] = nullptr;
+    if (unusable_.insert(file).second)
+      std::fprintf(stderr, "text: cannot use the font %s (%s); its text is not drawn\n", file.c_str(), TTF_GetError());
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

@@ -2,6 +2,7 @@
 // The system Noto fonts, one family per writing system, opened on demand per pixel size.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,7 +25,8 @@ class FontSet {
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
 
-  // Null only if the file turned unreadable after Open.
+  // Null when the file cannot be used as a font (damaged, or unreadable since Open); that is
+  // reported once per file on stderr.
   TTF_Font* Get(Script script, int pixelSize, bool bold);
   bool Has(Script script) const { return files_.count(script) > 0; }
 
@@ -34,7 +36,8 @@ class FontSet {
   };
   FontSet() = default;
   std::map<Script, Files> files_;
-  std::map<std::tuple<Script, int, bool>, TTF_Font*> open_;
+  std::map<std::tuple<Script, int, bool>, TTF_Font*> open_;  // null: failed to open
+  std::set<std::string> unusable_;
 };
 
 }  // namespace rd

@@ -1,9 +1,11 @@
 #include "engine/core/assets_dir.h"
 #include <cstdio>
+#include <filesystem>
 #include <random>
 
 #include "engine/app/platform.h"
 #include "engine/services/data_dir.h"
+#include "engine/services/data_dir_lock.h"
 #include "engine/services/desktop_system_services.h"
 #include "engine/services/file_resources.h"
 #include "engine/services/memory_pref_store.h"
@@ -14,19 +16,51 @@
 namespace rd {
 namespace {
 
+void ReportUnsaved(Services& services, const std::string& why) {
+  std::fprintf(stderr, "ragduel: cannot use the saved preferences: %s; nothing will be saved this session\n",
+               why.c_str());
+  services.SetSavingProblem(why);
+}
+
 // A store that cannot be opened must not stop the game, nor be overwritten: the player's file may
 // still be rescued. The session then runs on memory and says so. A folder that cannot be made is
-// cleared, so nothing else tries to write there.
-std::unique_ptr<PrefStore> OpenPrefs(std::string& dataDir) {
+// cleared, so nothing else tries to write there. Null only when another game holds the folder.
+std::unique_ptr<PrefStore> OpenPrefs(std::string& dataDir, Services& services) {
   std::string error;
-  if (dataDir.empty())
-    error = "no data folder (set --data-dir or HOME)";
-  else if (!EnsureDirectory(dataDir, &error))
+  if (dataDir.empty()) {
+    ReportUnsaved(services, "no data folder (set --data-dir or HOME)");
+    return std::make_unique<MemoryPrefStore>();
+  }
+  if (!EnsureDirectory(dataDir, &error)) {
     dataDir.clear();
-  else if (auto store = SqlitePrefStore::Open(PrefsFilePath(dataDir), &error))
-    return store;
-  std::fprintf(stderr, "ragduel: cannot use the saved preferences: %s; nothing will be saved this session\n",
-               error.c_str());
+    ReportUnsaved(services, error);
+    return std::make_unique<MemoryPrefStore>();
+  }
+  bool inUse = false;
+  std::shared_ptr<DataDirLock> lock = DataDirLock::Acquire(dataDir, &inUse, &error);
+  if (inUse) {
+    std::fprintf(stderr,
+                 "ragduel: the data folder %s is in use by another running ragduel; close that one first, or start "
+                 "with --read-only to play without saving\n",
+                 dataDir.c_str());
+    return nullptr;
+  }
+  // A lock file that cannot be made (a read-only folder) leaves the store to fail on its own.
+  services.HoldDataDirLock(lock);
+  if (auto store = SqlitePrefStore::Open(PrefsFilePath(dataDir), &error)) return store;
+  ReportUnsaved(services, error);
+  return std::make_unique<MemoryPrefStore>();
+}
+
+// --read-only: the saved preferences as they are, changed in this session only.
+std::unique_ptr<PrefStore> ReadOnlyPrefs(const std::string& dataDir) {
+  std::fprintf(stderr, "ragduel: read-only: nothing will be saved this session\n");
+  std::string path = PrefsFilePath(dataDir);
+  std::error_code ec;
+  if (dataDir.empty() || !std::filesystem::exists(path, ec)) return std::make_unique<MemoryPrefStore>();
+  std::string error;
+  if (auto store = SqlitePrefStore::OpenReadOnly(path, &error)) return store;
+  std::fprintf(stderr, "ragduel: cannot read the saved preferences: %s\n", error.c_str());
   return std::make_unique<MemoryPrefStore>();
 }
 
@@ -41,7 +75,9 @@ uint64_t PickSeed(const PlatformOptions& options) {
 bool InstallServices(World& world, const PlatformOptions& options) {
   Services& services = Services::Of(world);
   std::string dataDir = ResolveDataDir(options.dataDir);
-  services.SetPrefs(OpenPrefs(dataDir));
+  std::unique_ptr<PrefStore> prefs = options.readOnly ? ReadOnlyPrefs(dataDir) : OpenPrefs(dataDir, services);
+  if (!prefs) return false;
+  services.SetPrefs(std::move(prefs));
   services.SetDataDir(dataDir);
   services.SetClock(std::make_unique<SystemClock>());
   services.SetRandom(std::make_unique<Pcg32Random>(PickSeed(options)));

@@ -19,6 +19,14 @@ std::string MemoryPrefStore::GetString(const std::string& key, const std::string
   return v ? *v : fallback;
 }
 
+bool MemoryPrefStore::CopyRow(const std::string& from, const std::string& to) {
+  auto it = values_.find(from);
+  if (it == values_.end()) return false;
+  PrefValue copy = it->second;
+  values_[to] = std::move(copy);
+  return true;
+}
+
 std::vector<PrefEntry> MemoryPrefStore::Entries() const {
   std::vector<PrefEntry> out;
   out.reserve(values_.size());

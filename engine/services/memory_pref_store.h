@@ -19,6 +19,7 @@ class MemoryPrefStore final : public PrefStore {
   void DeleteKey(const std::string& key) override { values_.erase(key); }
   void DeleteAll() override { values_.clear(); }
   std::vector<PrefEntry> Entries() const override;
+  bool CopyRow(const std::string& from, const std::string& to) override;
 
  private:
   // The value of key when it holds a T, else null: a key of another type reads as missing.

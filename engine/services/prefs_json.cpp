@@ -39,12 +39,15 @@ std::string PrefsToJson(const PrefStore& prefs) {
 std::optional<std::string> DumpPrefsFolder(const std::string& dataDir, std::string* error) {
   std::string path = PrefsFilePath(dataDir);
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    if (!ec) return "{}";
-    *error = path + ": " + ec.message();
+  if (!std::filesystem::is_directory(dataDir, ec)) {
+    *error = "no data folder " + dataDir;
     return std::nullopt;
   }
-  auto store = SqlitePrefStore::Open(path, error);
+  if (!std::filesystem::exists(path, ec)) {
+    *error = ec ? path + ": " + ec.message() : dataDir + " holds no saved preferences (no " + path + ")";
+    return std::nullopt;
+  }
+  auto store = SqlitePrefStore::OpenReadOnly(path, error);
   if (!store) return std::nullopt;
   return PrefsToJson(*store);
 }

@@ -9,8 +9,8 @@
 namespace rd {
 
 std::string PrefsToJson(const PrefStore& prefs);
-// The JSON of the store in a data folder; "{}" when the folder holds none yet, and nothing is
-// created then. Null, with the reason in *error, when the store cannot be read.
+// The JSON of the store in a data folder, read without writing anything there. Null, with the
+// reason in *error, when the folder or its store does not exist or the store cannot be read.
 std::optional<std::string> DumpPrefsFolder(const std::string& dataDir, std::string* error);
 
 }  // namespace rd

@@ -40,6 +40,14 @@ class PrefStore {
   virtual void DeleteAll() = 0;
   // Every stored preference, ordered by key.
   virtual std::vector<PrefEntry> Entries() const = 0;
+  // True when a row is stored under key, also one whose value could not be read (HasKey is then
+  // false): such a row is someone's data, and must be moved aside rather than written over.
+  virtual bool HasRow(const std::string& key) const { return HasKey(key); }
+  // Stores a copy of the row under `from`, exactly as stored (readable or not), under `to`.
+  // False when there is no row under `from`.
+  virtual bool CopyRow(const std::string& from, const std::string& to) = 0;
+  // False while writes are not reaching lasting storage (the last one failed).
+  virtual bool saving() const { return true; }
 };
 
 // Wall-clock time, injectable so tests never wait.
@@ -111,14 +119,23 @@ class Services : public System {
   void SetResources(std::unique_ptr<Resources> r) { resources_ = std::move(r); }
   void SetSystem(std::unique_ptr<SystemServices> s) { system_ = std::move(s); }
   void SetDataDir(std::string dir) { dataDir_ = std::move(dir); }
+  // Keeps the data folder's lock (data_dir_lock.h) for as long as these services, and so the
+  // store they write, live.
+  void HoldDataDirLock(std::shared_ptr<const void> lock) { dataDirLock_ = std::move(lock); }
+  // Why this session's preferences are kept in memory only, when the store could not be used
+  // ("" when it could, or when memory was asked for).
+  const std::string& savingProblem() const { return savingProblem_; }
+  void SetSavingProblem(std::string why) { savingProblem_ = std::move(why); }
 
  private:
+  std::shared_ptr<const void> dataDirLock_;  // first member: released after the store closes
   std::unique_ptr<PrefStore> prefs_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<SystemServices> system_;
   std::string dataDir_;
+  std::string savingProblem_;
 };
 
 }  // namespace rd

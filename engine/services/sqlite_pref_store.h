@@ -5,6 +5,7 @@
 // memory loaded at open; when a write cannot be saved the copy still takes it (the session stays
 // consistent) and the failure is reported on stderr.
 #include <memory>
+#include <set>
 
 #include "engine/services/memory_pref_store.h"
 
@@ -20,6 +21,9 @@ class SqlitePrefStore final : public PrefStore {
   // busyTimeoutMs bounds the wait for another process holding the file.
   static std::unique_ptr<SqlitePrefStore> Open(const std::string& path, std::string* error,
                                                int busyTimeoutMs = 2000);
+  // Opens an existing store for reading only: nothing is written to its folder, also when the
+  // folder or the file is read-only, and writes change this session's copy only.
+  static std::unique_ptr<SqlitePrefStore> OpenReadOnly(const std::string& path, std::string* error);
   ~SqlitePrefStore() override;
   SqlitePrefStore(const SqlitePrefStore&) = delete;
   SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
@@ -34,10 +38,12 @@ class SqlitePrefStore final : public PrefStore {
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   std::vector<PrefEntry> Entries() const override { return memory_.Entries(); }
+  bool HasRow(const std::string& key) const override { return memory_.HasKey(key) || unreadable_.count(key) > 0; }
+  bool CopyRow(const std::string& from, const std::string& to) override;
 
   const std::string& path() const { return path_; }
   // False after a write that could not be saved, until the next one that could.
-  bool saving() const { return saving_; }
+  bool saving() const override { return saving_; }
 
  private:
   struct StatementDeleter {
@@ -49,6 +55,8 @@ class SqlitePrefStore final : public PrefStore {
   bool Setup(int busyTimeoutMs, std::string* error);
   bool Prepare(const char* sql, Statement& out, std::string* error);
   bool Load(std::string* error);
+  static std::unique_ptr<SqlitePrefStore> OpenReading(const std::string& uri, const std::string& path,
+                                                      std::string* error);
   bool LoadRow(sqlite3_stmt* row);
   // Runs a bound write statement as one transaction, then clears it for the next use.
   void Commit(sqlite3_stmt* statement);
@@ -56,9 +64,11 @@ class SqlitePrefStore final : public PrefStore {
 
   sqlite3* db_;
   std::string path_;
-  Statement upsert_, delete_, deleteAll_;
+  Statement upsert_, delete_, deleteAll_, copy_;
   MemoryPrefStore memory_;
+  std::set<std::string> unreadable_;  // keys of rows left in the file that memory_ could not hold
   bool saving_ = true;
+  bool readOnly_ = false;
 };
 
 }  // namespace rd

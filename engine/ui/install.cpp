@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/services/services.h"
 #include "engine/ui/test_screen.h"
+#include "engine/ui/save_problem_notice.h"
 #include "engine/ui/toast.h"
 #include "engine/ui/ui_system.h"
 
@@ -40,6 +41,7 @@ bool InstallPresentation(World& world, const PlatformOptions& options) {
   RegisterUiTypes();
   RegisterGallerySection("widgets", RunWidgetsSection);
   Services::Of(world).system().SetToastHandler([&world](const std::string& text) { Toast::Show(world, text); });
+  world.AddSystem<SaveProblemNotice>(world);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/database.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "game/core/user_property_reporter.h"
@@ -12,6 +13,8 @@ int SaturatingAdd(int a, long long b) {
   if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
   return static_cast<int>(sum);
 }
+
+int CurrencyAfter(int balance, long long change) { return std::max(0, SaturatingAdd(balance, change)); }
 
 void Database::SetCoin(int value) {
   UserPropertyReporter::Send("current_coin", std::to_string(value));

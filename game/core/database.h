@@ -11,6 +11,11 @@
 
 namespace game {
 
+// a + b held within the 32-bit range: counters stop at the limit instead of wrapping.
+int SaturatingAdd(int a, long long b);
+// A coin or gem balance after a change: never below 0, never past the 32-bit limit.
+int CurrencyAfter(int balance, long long change);
+
 struct Database {
   // Move-only: a copy would share its character items with the original.
   Database() = default;
@@ -54,8 +59,12 @@ struct Database {
   int Coin() const { return _coin; }
   // Reports, then books the difference as gained or spent, then stores.
   void SetCoin(int value);
+  // Changes the coins by `change` through SetCoin, held within 0 and the 32-bit limit: a balance at
+  // the limit stays there after a win instead of wrapping negative.
+  void AddCoin(long long change) { SetCoin(CurrencyAfter(_coin, change)); }
   int Gem() const { return _gem; }
   void SetGem(int value);
+  void AddGem(long long change) { SetGem(CurrencyAfter(_gem, change)); }
   int TotalCoin() const { return _totalCoin; }
   void SetTotalCoin(int value);
   int SpendCoin() const { return _spendCoin; }
@@ -77,8 +86,5 @@ struct Database {
   // Makes `tempDictionary` the pairs of `characters`, sharing its items.
   void RebuildPairsFromCharacters();
 };
-
-// a + b held within the 32-bit range: counters stop at the limit instead of wrapping.
-int SaturatingAdd(int a, long long b);
 
 }  // namespace game

@@ -34,19 +34,31 @@ void Manager::SaveData() {
   rd::Services::Of(world()).prefs().SetString(Constant::DATABASE, PrepareForSave(*database));
 }
 
+// The stored profile is the truth: it loads whatever "FirstTime" says, and a row that cannot be
+// read is kept under another key before a new profile takes its place.
 void Manager::ReadData() {
   rd::PrefStore& prefs = rd::Services::Of(world()).prefs();
-  if (!prefs.HasKey(kFirstTimeKey)) return StartNewProfile();
-  bool stored = prefs.HasKey(Constant::DATABASE);
-  std::string text = stored ? prefs.GetString(Constant::DATABASE) : std::string();
-  std::optional<Database> loaded = stored ? DatabaseFromJson(text) : std::nullopt;
-  if (!loaded) {
-    KeepUnreadableProfile(stored ? text : std::string());
-    return StartNewProfile();
+  std::optional<Database> loaded;
+  if (prefs.HasKey(Constant::DATABASE)) loaded = DatabaseFromJson(prefs.GetString(Constant::DATABASE));
+  if (loaded) {
+    if (prefs.GetInt(kFirstTimeKey) != 1) {
+      std::fprintf(stderr, "ragduel: the first-start mark was missing or damaged; loading the stored profile\n");
+      prefs.SetInt(kFirstTimeKey, 1);
+    }
+    return UseLoadedProfile(std::move(*loaded));
   }
-  GrowProfile(*loaded, setting);
-  ClampSelections(*loaded, setting);
-  database = std::make_unique<Database>(std::move(*loaded));
+  if (prefs.HasRow(Constant::DATABASE))
+    KeepUnreadableProfile();
+  else if (prefs.HasRow(kFirstTimeKey))
+    std::fprintf(stderr, "ragduel: no stored profile although one was made; starting a new profile\n");
+  StartNewProfile();
+}
+
+void Manager::UseLoadedProfile(Database loaded) {
+  GrowProfile(loaded, setting);
+  ClampSelections(loaded, setting);
+  ClampBalances(loaded);
+  database = std::make_unique<Database>(std::move(loaded));
   GameParameter::controllVersion =
       database->control == static_cast<int>(ControllVersion::OneHand) ? ControllVersion::OneHand : ControllVersion::TwoHand;
 }
@@ -58,15 +70,11 @@ void Manager::StartNewProfile() {
   SaveData();
 }
 
-void Manager::KeepUnreadableProfile(const std::string& text) {
+void Manager::KeepUnreadableProfile() {
   rd::PrefStore& prefs = rd::Services::Of(world()).prefs();
-  if (text.empty()) {
-    std::fprintf(stderr, "ragduel: no stored profile although one was made; starting a new profile\n");
-    return;
-  }
   std::string key = kUnreadableProfileKey;
-  for (int n = 2; prefs.HasKey(key); ++n) key = std::string(kUnreadableProfileKey) + "_" + std::to_string(n);
-  prefs.SetString(key, text);
+  for (int n = 2; prefs.HasRow(key); ++n) key = std::string(kUnreadableProfileKey) + "_" + std::to_string(n);
+  prefs.CopyRow(Constant::DATABASE, key);
   std::fprintf(stderr, "ragduel: the stored profile is unreadable; kept under \"%s\", starting a new profile\n",
                key.c_str());
 }

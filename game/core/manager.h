@@ -102,7 +102,8 @@ class Manager final : public rd::Singleton<Manager> {
 
  private:
   void StartNewProfile();
-  void KeepUnreadableProfile(const std::string& text);
+  void UseLoadedProfile(Database loaded);
+  void KeepUnreadableProfile();
   void BookPlayTime();
   double Now() const;
 

@@ -57,6 +57,11 @@ void ClampSelections(Database& db, const Setting& setting) {
   if (!db.characters.Contains(db.idCharacter)) db.idCharacter = setting.idCharacterDefault;
 }
 
+void ClampBalances(Database& db) {
+  db._coin = std::max(db._coin, 0);
+  db._gem = std::max(db._gem, 0);
+}
+
 std::string PrepareForSave(Database& db) {
   // A two-player match plays one-handed for its duration only; the player's own choice is kept,
   // so a crash mid-match never leaves the override as the stored setting.

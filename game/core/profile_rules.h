@@ -22,6 +22,9 @@ void GrowProfile(Database& db, const Setting& setting);
 // and wing numbers; an unknown player-1 character falls back to the default one.
 void ClampSelections(Database& db, const Setting& setting);
 
+// A negative stored coin or gem balance (edited by hand, or wrapped by an older build) reads as 0.
+void ClampBalances(Database& db);
+
 // Copies the player's control scheme (not a two-player match's override) into the profile, refreshes the stored pairs from the map,
 // and returns the stored text.
 std::string PrepareForSave(Database& db);

@@ -83,9 +83,9 @@ void UIGamePlayManager::ButtonX2Coin() {
     // Paid once per screen, and never after the player has left it.
     if (isWatchedX2Coin || endLocked_) return;
     isWatchedX2Coin = true;
-    int gained = 2 * offer.reward;
+    int gained = SaturatingAdd(offer.reward, offer.reward);
     if (Manager* mm = Manager::Existing(); mm && Manager::database) {
-      Manager::database->SetCoin(Manager::database->Coin() + gained);
+      Manager::database->AddCoin(gained);
       mm->SaveData();
     }
     Orvane::Constant::LogCoinFlow(offer.flow, "in", gained);

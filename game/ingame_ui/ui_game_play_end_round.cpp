@@ -25,7 +25,8 @@ float HpOf(const rd::Handle<barre>& bar) {
 void UIGamePlayManager::CaculateTotalCoinReward(bool isPlayerWin) {
   Manager* m = Manager::Existing();
   if (!m) return;
-  m->totalCurCoinReward += RoundCoins(isPlayerWin, HpOf(hpPlayer), HpOf(hpEnemy), m->GetScoreStory());
+  m->totalCurCoinReward =
+      SaturatingAdd(m->totalCurCoinReward, RoundCoins(isPlayerWin, HpOf(hpPlayer), HpOf(hpEnemy), m->GetScoreStory()));
 }
 
 // Two players: someone won the round, and the text names who.

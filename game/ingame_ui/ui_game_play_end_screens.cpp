@@ -119,11 +119,11 @@ void UIGamePlayManager::ShowEndGameSurvivalMode() {
 void UIGamePlayManager::PayEndScreen(int coins, int shownScore, int shownEnemy) {
   Manager* m = Manager::Existing();
   if (m && Manager::database) {
-    Manager::database->SetCoin(Manager::database->Coin() + coins);
+    Manager::database->AddCoin(coins);
     m->SaveData();
   }
   CallStartEffectCoinDefault(coins);
-  hud::SetText(textX2CoinInButton, std::to_string(coins * kShownMultiple));
+  hud::SetText(textX2CoinInButton, std::to_string(static_cast<long long>(coins) * kShownMultiple));
   hud::SetText(textScore, shownEnemy < 0 ? std::to_string(shownScore)
                                          : ResourceManager::GetString("end_score", shownScore, shownEnemy));
 }

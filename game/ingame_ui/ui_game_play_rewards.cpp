@@ -128,7 +128,7 @@ void UIGamePlayManager::GetGemWatchAdsRewarded() { AddGems(3); }
 void UIGamePlayManager::AddGems(int gem) {
   Manager* m = Manager::Existing();
   if (!m || !Manager::database) return;
-  Manager::database->SetGem(Manager::database->Gem() + gem);
+  Manager::database->AddGem(gem);
   m->SaveData();
   CallStartEffectGemSplash(gem);
 }

@@ -175,7 +175,7 @@ void UIMenuManager::ShowTotals() {
 void UIMenuManager::SetCoinNoText(int amount) {
   Database* profile = Manager::database.get();
   if (!profile) return;
-  profile->SetCoin(profile->Coin() + amount);
+  profile->AddCoin(amount);
   Save();
 }
 
@@ -187,7 +187,7 @@ void UIMenuManager::SetCoin(int amount) {
 void UIMenuManager::SetGemNoText(int amount) {
   Database* profile = Manager::database.get();
   if (!profile) return;
-  profile->SetGem(profile->Gem() + amount);
+  profile->AddGem(amount);
   Save();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/assets_dir.h"
 #include "game/weapons/attach_weapon.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,14 +122,20 @@ void PrepareWeapons() {
       rd::AssetsPath("prefabs/weapons/sprites/weapons.json"), &errors);
 }
 
-HeldWeapon ArmFighter(rd::World& world, rd::GameObject* fighter, int weaponNumber) {
+HeldWeapon ArmFighter(rd::World& world, rd::GameObject* fighter, int weaponNumber, std::vector<std::string>* errors) {
   const WeaponSlots* slots = FindWeaponSlots(weaponNumber);
   if (!fighter || !slots || slots->prefab.empty()) return {};
   Side side = FindSide(*fighter);
   if (!side.hand) return {};
   PrepareWeapons();
-  auto prefab = rd::PrefabLibrary::Default().Load(std::string(slots->prefab));
-  if (!prefab) return {};
+  std::vector<std::string> loadErrors;
+  auto prefab = rd::PrefabLibrary::Default().Load(std::string(slots->prefab), &loadErrors);
+  if (!prefab) {
+    if (errors)  // both sides may hold the same broken weapon: name its fault once
+      for (std::string& e : loadErrors)
+        if (std::find(errors->begin(), errors->end(), e) == errors->end()) errors->push_back(std::move(e));
+    return {};
+  }
   rd::GameObject* weapon = Build(world, *prefab, *fighter, side.blue ? slots->blueFirst : slots->redFirst, side);
   const WeaponGrip* grip = weapon->GetComponent<WeaponGrip>();
   if (!grip || !grip->onFeet) {

@@ -3,6 +3,9 @@
 // "bout2" of the red one), or on both feet for a pair of boots: on its side's weapon layer, its
 // hits aimed at the other fighter's bar, held by a stiff hinge so the stick (or the stride)
 // swings it.
+#include <string>
+#include <vector>
+
 namespace rd {
 class GameObject;
 class World;
@@ -19,8 +22,10 @@ struct HeldWeapon {
 };
 
 // Nothing when the fighter has no hand (or feet), the number is outside 1..40 or that weapon
-// has no prefab yet.
-HeldWeapon ArmFighter(rd::World& world, rd::GameObject* fighter, int weaponNumber);
+// has no prefab yet. A weapon whose prefab does not load is nothing too, with the load errors
+// (each naming the file) added to *errors.
+HeldWeapon ArmFighter(rd::World& world, rd::GameObject* fighter, int weaponNumber,
+                      std::vector<std::string>* errors = nullptr);
 inline rd::GameObject* AttachWeapon(rd::World& world, rd::GameObject* fighter, int weaponNumber) {
   return ArmFighter(world, fighter, weaponNumber).first;
 }

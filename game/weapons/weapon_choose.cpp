@@ -1,5 +1,7 @@
 #include "game/weapons/weapon_choose.h"
 
+#include <cstdio>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
@@ -33,8 +35,9 @@ void weaponChoose::Start() {
   Choose1 = picks.Choose1;
   Choose2 = picks.Choose2;
   indexWeaponEnemy = picks.indexWeaponEnemy;
-  HeldWeapon blue = ArmFighter(world(), world().Find("Perso", true), picks.blueWeapon);
-  HeldWeapon red = ArmFighter(world(), world().Find("Perso 2", true), picks.redWeapon);
+  HeldWeapon blue = ArmFighter(world(), world().Find("Perso", true), picks.blueWeapon, &loadErrors);
+  HeldWeapon red = ArmFighter(world(), world().Find("Perso 2", true), picks.redWeapon, &loadErrors);
+  for (const std::string& e : loadErrors) std::fprintf(stderr, "ragduel: weapon: %s\n", e.c_str());
   weapon1.Reset(blue.first);
   weapon1Second.Reset(blue.second);
   weapon2.Reset(red.first);

@@ -3,6 +3,9 @@
 // fighter's hand or on its feet ("Perso" blue, "Perso 2" red), hands the blue weapon's special
 // moves to the blue fighter's attack button, and removes the scene's weapon objects (pools,
 // effects) that neither side's weapon uses, each side keeping only its own.
+#include <string>
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 #include "game/weapons/weapon_selection.h"
@@ -18,6 +21,8 @@ class weaponChoose final : public rd::Behaviour {
   int indexWeaponEnemy = -1;
   rd::Handle<rd::GameObject> weapon1, weapon2;  // what was built, null for bare hands
   rd::Handle<rd::GameObject> weapon1Second, weapon2Second;  // the other boot of a pair
+  // Why a picked weapon could not be built (each naming its prefab file); also on stderr.
+  std::vector<std::string> loadErrors;
 
   void Start() override;
 

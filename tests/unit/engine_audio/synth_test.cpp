@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <type_traits>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/clip_folder.h"
 #include "engine/audio/pitch.h"
-#include "engine/audio/sequence.h"
+#include "engine/audio/note_sequence.h"
 #include "engine/audio/synth.h"
+#include "engine/core/sequence.h"
 
 namespace rd {
 namespace {
@@ -39,9 +41,9 @@ TEST(Pitch, NamesMapToEqualTemperament) {
 }
 
 TEST(SequenceParse, TokensBecomeNotesWithHoldsAndRests) {
-  Sequence s;
+  NoteSequence s;
   std::string error;
-  ASSERT_TRUE(ParseSequence("C4 - - . | x . C4+E4 - . -", s, &error)) << error;
+  ASSERT_TRUE(ParseNoteSequence("C4 - - . | x . C4+E4 - . -", s, &error)) << error;
   EXPECT_EQ(s.steps, 10) << "bar marks take no step";
   ASSERT_EQ(s.notes.size(), 3u);
   EXPECT_EQ(s.notes[0].step, 0);
@@ -50,8 +52,22 @@ TEST(SequenceParse, TokensBecomeNotesWithHoldsAndRests) {
   EXPECT_EQ(s.notes[1].steps, 1);
   EXPECT_EQ(s.notes[2].frequencies.size(), 2u);
   EXPECT_EQ(s.notes[2].steps, 2) << "a hold after a rest extends nothing";
-  EXPECT_FALSE(ParseSequence("C4 Q9", s, &error));
+  EXPECT_FALSE(ParseNoteSequence("C4 Q9", s, &error));
   EXPECT_NE(error.find("Q9"), std::string::npos);
+}
+
+// A line of notes and the timed-sequence coroutine are different types in one program: when both
+// carried one name the linker kept a single destructor and a debug build freed notes as a
+// coroutine. Declaring both here keeps the names apart at compile time.
+rd::Sequence NoCoroutineSteps() { co_return; }
+
+TEST(SequenceParse, NoteLinesAndCoroutinesAreDistinctTypes) {
+  static_assert(!std::is_same_v<NoteSequence, rd::Sequence>);
+  NoteSequence line;
+  std::string error;
+  ASSERT_TRUE(ParseNoteSequence("C4 E4", line, &error)) << error;
+  rd::Sequence steps = NoCoroutineSteps();
+  EXPECT_EQ(line.notes.size(), 2u);
 }
 
 TEST(Synth, LengthFollowsLayersOrTheLoopBeats) {

@@ -33,13 +33,64 @@ TEST(PrefsJson, BadBytesInStoredTextStillGiveValidJson) {
   EXPECT_EQ(parsed.size(), 2u);
 }
 
-TEST(PrefsJson, DumpOfAFreshFolderIsEmptyAndCreatesNothing) {
+TEST(PrefsJson, DumpOfAMissingFolderOrStoreSaysSoAndCreatesNothing) {
   testing_support::TempDir dir;
-  std::string error;
-  for (std::string folder : {dir.path(), dir / "never-made"}) {
-    EXPECT_EQ(DumpPrefsFolder(folder, &error), "{}") << error;
+  struct Case {
+    std::string folder;
+    const char* says;
+  } cases[] = {{dir.path(), "holds no saved preferences"}, {dir / "never-made", "no data folder"}};
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(DumpPrefsFolder(c.folder, &error), std::nullopt) << c.folder;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// The dump reads a closed store as it stands and a store in use through its log, and in both
+// cases leaves the folder exactly as it found it.
+TEST(PrefsJson, DumpWritesNothingAndSeesAStoreInUse) {
+  testing_support::TempDir dir;
+  std::string error;
+  auto listing = [&] {
+    std::string names;
+    for (auto& e : std::filesystem::directory_iterator(dir.path()))
+      names += e.path().filename().string() + ":" + std::to_string(e.file_size()) + " ";
+    return names;
+  };
+  {
+    auto store = SqlitePrefStore::Open(dir / "prefs.sqlite3", &error);
+    store->SetInt("coins", 3);
+  }
+  std::string closed = listing();
+  EXPECT_EQ(DumpPrefsFolder(dir.path(), &error), R"({"coins":3})") << error;
+  EXPECT_EQ(listing(), closed);
+  auto running = SqlitePrefStore::Open(dir / "prefs.sqlite3", &error);
+  running->SetInt("coins", 4);
+  std::string open = listing();
+  EXPECT_EQ(DumpPrefsFolder(dir.path(), &error), R"({"coins":4})") << error;
+  EXPECT_EQ(listing(), open);
+}
+
+TEST(PrefsJson, AReadOnlyStoreKeepsItsWritesInTheSession) {
+  testing_support::TempDir dir;
+  std::string error;
+  {
+    auto store = SqlitePrefStore::Open(dir / "prefs.sqlite3", &error);
+    store->SetInt("coins", 3);
+    store->SetInt("gone", 1);
+  }
+  {
+    auto store = SqlitePrefStore::OpenReadOnly(dir / "prefs.sqlite3", &error);
+    ASSERT_TRUE(store) << error;
+    store->SetInt("coins", 9);
+    store->DeleteKey("gone");
+    EXPECT_TRUE(store->CopyRow("coins", "copy"));
+    EXPECT_EQ(store->GetInt("coins"), 9);
+    EXPECT_EQ(store->GetInt("copy"), 9);
+    EXPECT_FALSE(store->HasKey("gone"));
+  }
+  EXPECT_EQ(DumpPrefsFolder(dir.path(), &error), R"({"coins":3,"gone":1})") << error;
 }
 
 TEST(PrefsJson, DumpOfAUsedFolderShowsItsValues) {

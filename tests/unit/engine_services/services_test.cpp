@@ -124,6 +124,7 @@ TEST(InstallServices, AnUnusableStoreFallsBackToMemoryAndIsNotOverwritten) {
     services.prefs().SetInt("coins", 3);
     EXPECT_EQ(services.prefs().GetInt("coins"), 3);
     EXPECT_EQ(services.dataDir(), c.keepsDataDir ? c.dataDir : "");
+    EXPECT_FALSE(services.savingProblem().empty()) << "the interface tells the player too";
   }
   EXPECT_EQ(dir.Read("damaged/prefs.sqlite3"), std::string(4096, '\x01'));
   EXPECT_EQ(dir.Read("plain-file"), "x");

@@ -60,6 +60,22 @@ TEST_F(PropertyTest, GainedCoinsStopAtTheLimitInsteadOfWrapping) {
   EXPECT_EQ(db.TotalCoin(), INT_MAX);
 }
 
+TEST_F(PropertyTest, CoinAndGemChangesHoldBetweenZeroAndTheLimit) {
+  struct Case {
+    int before;
+    long long change;
+    int after;
+  } cases[] = {{INT_MAX - 5, 100, INT_MAX}, {INT_MAX, INT_MAX, INT_MAX}, {10, -25, 0}, {10, -7, 3}, {0, LLONG_MIN, 0}};
+  for (const Case& c : cases) {
+    Database db;
+    db._coin = db._gem = c.before;
+    db.AddCoin(c.change);
+    db.AddGem(c.change);
+    EXPECT_EQ(db.Coin(), c.after) << c.before << " + " << c.change;
+    EXPECT_EQ(db.Gem(), c.after) << c.before << " + " << c.change;
+  }
+}
+
 TEST_F(PropertyTest, OtherSettersStoreBeforeReporting) {
   Database db;
   struct Seen final : UserPropertyReporter {

@@ -120,6 +120,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedProfile,
                                            DamagedCase{"Missing", false, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ManagerProfile, NegativeStoredBalancesLoadAsZero) {
+  prefs().SetInt("FirstTime", 1);
+  prefs().SetString(Constant::DATABASE, R"({"_coin":-2147483648,"_gem":-3,"_totalCoin":50})");
+  StartManager();
+  EXPECT_EQ(Manager::database->Coin(), 0);
+  EXPECT_EQ(Manager::database->Gem(), 0);
+  EXPECT_EQ(Manager::database->TotalCoin(), 50);
+}
+
 TEST_F(ManagerProfile, SaveWithoutAProfileWritesNothing) {
   rd::GameObject* o = world.CreateObject("m");
   Manager* m = o->AddComponent<Manager>();

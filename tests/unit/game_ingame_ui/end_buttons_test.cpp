@@ -1,3 +1,4 @@
+#include <climits>
 #include <memory>
 
 #include "engine/services/recorded_system_services.h"
@@ -63,6 +64,17 @@ TEST_F(EndButtons, AFinishedVideoDoublesTheCoinsOnce) {
   EXPECT_TRUE(hud->isWatchedX2Coin);
   Run(1.5f);
   EXPECT_EQ(PanelText("CoinReward"), "1350") << "the label goes on from 450 to three times it";
+}
+
+TEST_F(EndButtons, CoinsNearTheLimitStopThereThroughTheMatchPayAndTheDoubling) {
+  Manager::database->SetCoin(INT_MAX - 100);
+  LoseQuickMatch();
+  EXPECT_EQ(Coins(), INT_MAX) << "the 450 of the match";
+  PressPanel("ButtonX2Coin");
+  bridge->Finish();
+  bridge->Close();
+  EXPECT_EQ(Coins(), INT_MAX) << "the doubling";
+  EXPECT_EQ(StoredProfile().value("_coin", -1), INT_MAX);
 }
 
 TEST_F(EndButtons, AVideoClosedEarlyPaysNothing) {

@@ -2,7 +2,12 @@
 // is held by the steering hand, and a blade pressed into the opponent's head costs health.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/assets_dir.h"
 #include "engine/core/game_object.h"
+#include "engine/core/prefab_library.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -122,6 +127,30 @@ TEST_F(TwoFighters, TheHandOutBuildsEachSidesChosenWeaponInItsFightersHand) {
   EXPECT_EQ(handOut->Choose1, WeaponPicks::kNoPick);
   EXPECT_TRUE(handOut->playerControll);
   GameManager::instance.Reset();
+}
+
+TEST_F(TwoFighters, AWeaponWhosePrefabDoesNotLoadIsAnErrorNamingTheFile) {
+  rd::GameObject* blue = Spawn("fighter_blue.json", {-2, 0});
+  rd::GameObject* red = Spawn("fighter_red.json", {2, 0});
+  ASSERT_TRUE(blue && red);
+  const std::string file(FindWeaponSlots(19)->prefab);
+  rd::PrefabLibrary& library = rd::PrefabLibrary::Default();
+  library.Add(file, nlohmann::json::parse(R"({"components": [{"type": "NoSuchPart"}]})"));
+  auto* config = world.CreateObject("GameManager")->AddComponent<GameManager>();
+  GameManager::instance.Reset(config);
+  config->weaponB = 19;
+  config->weaponR = 19;
+  ::testing::internal::CaptureStderr();
+  auto* handOut = world.CreateObject("weaponChoose")->AddComponent<weaponChoose>();
+  world.Frame(0.f);
+  std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(handOut->weapon1 || handOut->weapon2);
+  ASSERT_EQ(handOut->loadErrors.size(), 1u) << "one fault, though both sides asked for it";
+  EXPECT_EQ(handOut->loadErrors[0].rfind(file + ": ", 0), 0u) << handOut->loadErrors[0];
+  EXPECT_NE(log.find(file), std::string::npos) << log;
+  GameManager::instance.Reset();
+  std::ifstream shipped(rd::AssetsPath("prefabs/" + file));
+  library.Add(file, nlohmann::json::parse(shipped, nullptr, true, true));
 }
 
 }  // namespace
