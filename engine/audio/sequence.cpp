@@ -21,7 +21,7 @@ bool ParseChord(const std::string& token, std::vector<double>& out) {
 
 }  // namespace
 
-bool ParseSequence(std::string_view text, Sequence& out, std::string* error) {
+bool ParseSequence(std::string_view text, NoteSequence& out, std::string* error) {
   out = {};
   std::stringstream words{std::string(text)};
   std::string token;

@@ -14,12 +14,12 @@ struct SequencedNote {
   int steps = 1;                    // steps held
 };
 
-struct Sequence {
+struct NoteSequence {
   std::vector<SequencedNote> notes;
   int steps = 0;  // length of the line in steps
 };
 
 // False (with the offending token in *error) when a token is not one of the above.
-bool ParseSequence(std::string_view text, Sequence& out, std::string* error);
+bool ParseSequence(std::string_view text, NoteSequence& out, std::string* error);
 
 }  // namespace rd

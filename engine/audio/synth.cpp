@@ -60,7 +60,7 @@ bool ReadTracks(const nlohmann::json& recipe, uint32_t seed, double& beatsOut, s
   const double beatSeconds = 60.0 / recipe.value("tempo", 120.0);
   for (const auto& track : recipe.value("tracks", nlohmann::json::array())) {
     Instrument instrument = ReadInstrument(track.value("instrument", nlohmann::json::object()), {}, error);
-    Sequence line;
+    NoteSequence line;
     if (!ParseSequence(track.value("notes", std::string()), line, error)) return false;
     double ownFrequency = 440;
     if (!ReadFrequency(track, ownFrequency, error)) return false;

@@ -35,7 +35,7 @@ TEST(Pitch, NamesMapToEqualTemperament) {
 }
 
 TEST(SequenceParse, TokensBecomeNotesWithHoldsAndRests) {
-  Sequence s;
+  NoteSequence s;
   std::string error;
   ASSERT_TRUE(ParseSequence("C4 - - . | x . C4+E4 - . -", s, &error)) << error;
   EXPECT_EQ(s.steps, 10) << "bar marks take no step";
