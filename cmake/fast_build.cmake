@@ -1,27 +1,37 @@
 # Fewer, cheaper translation units: each module compiles as a handful of unity files (its sources
 # pasted together in batches) and its heavy third-party headers come precompiled. Neither changes
-# what the program does; -DRAGDUEL_UNITY_BUILD=OFF compiles file by file, which is also the way to
-# check that every file includes what it uses.
+# what the program does. -DRAGDUEL_UNITY_BUILD=OFF -DRAGDUEL_PRECOMPILED_HEADERS=OFF compiles file
+# by file with nothing pasted in front, which is also the way to check that every file includes
+# what it uses.
 #
 # A source that cannot share a unity file (two files of one module define the same file-local
 # name, or a file leans on a macro it does not want to leak) is a one-line fix: add its path,
 # relative to the repository root, to RAGDUEL_UNITY_SKIP_FILES below; a whole module that cannot
-# (engine_core, test_engine_core, ...) goes into RAGDUEL_UNITY_SKIP_MODULES.
+# (engine_core, test_engine_core, ...) goes into RAGDUEL_UNITY_SKIP_MODULES. Which files share a
+# unity file shifts as files are added, so to see every clash at once, configure a scratch build
+# with -DRAGDUEL_UNITY_BATCH=0 (each module one unity file) and build it with -k.
 
 option(RAGDUEL_UNITY_BUILD "Compile each module as a few unity files" ON)
+option(RAGDUEL_PRECOMPILED_HEADERS "Precompile the heavy third-party headers" ON)
 set(RAGDUEL_UNITY_BATCH 8 CACHE STRING "Sources pasted into one unity file")
 
 set(RAGDUEL_UNITY_SKIP_FILES
-  game/ads/analytics_sink.cpp  # Slot(), also in ad_bridge.cpp
-  game/core/manager_round.cpp  # kGamePlayScene, also in manager.cpp
-  game/duel/game_begin.cpp     # kBlueWeapon, kRedWeapon, also in collision_weapon.cpp
-  game/duel/skinad.cpp         # kRedBody, also in endgame.cpp
-  game/menus/ui_character_manager_unlock.cpp  # Log(), also in ui_character_manager_panels.cpp
-  game/menus/ui_menu_manager_popups.cpp       # SetState(), also in ui_character_manager_panels.cpp
-  game/menus/ui_menu_manager_rate.cpp         # Show(), also in ui_menu_manager_popups.cpp
-  game/menus/ui_menu_manager_social.cpp       # Show(), also in ui_menu_manager_popups.cpp
-  game/ingame_ui/ui_game_play_revival.cpp     # kPulse*, kGamePlayScene, also in ui_game_play_rewards.cpp, ui_game_play_end_buttons.cpp
-  tests/unit/game_duel/game_begin_test.cpp    # a game::testing namespace hides ::testing
+  engine/render/recording_mask.cpp                 # ToByte, also in painter.cpp
+  engine/render/sample_sheets.cpp                  # kInk, also in rig_gallery.cpp
+  game/ads/analytics_sink.cpp                      # Slot(), also in ad_bridge.cpp
+  game/core/manager_round.cpp                      # kGamePlayScene, also in manager.cpp
+  game/duel/endgame.cpp                            # kBlueBody, also in collision_weapon.cpp
+  game/duel/game_begin.cpp                         # kBlueWeapon, kRedWeapon, also in collision_weapon.cpp
+  game/duel/player_direction_abilities.cpp         # SetShown(), also in game_manager.cpp
+  game/duel/shield_link.cpp                        # kRedBody, also in collision_weapon.cpp
+  game/duel/skinad.cpp                             # kRedBody, also in endgame.cpp
+  game/ingame_ui/ui_game_play_revival.cpp          # kPulse*, kGamePlayScene, also in two siblings
+  game/menus/ui_character_manager_unlock.cpp       # Log(), also in ui_character_manager_panels.cpp
+  game/menus/ui_menu_manager_popups.cpp            # SetState(), also in ui_character_manager_panels.cpp
+  game/menus/ui_menu_manager_rate.cpp              # Show(), also in ui_menu_manager_popups.cpp
+  game/menus/ui_menu_manager_social.cpp            # Show(), also in ui_menu_manager_popups.cpp
+  tests/unit/engine_render/rig_animation_test.cpp  # SampleCase, also in clip_animator_test.cpp
+  tests/unit/game_duel/game_begin_test.cpp         # a game::testing namespace hides ::testing
 )
 set(RAGDUEL_UNITY_SKIP_MODULES
 )
@@ -37,6 +47,9 @@ set(RAGDUEL_TEST_PCH_HEADERS ${RAGDUEL_PCH_HEADERS} <gtest/gtest.h>)
 # sees the same macros as the donor did (box2d's B2_SHARED, SDL's _REENTRANT, ...), so both carry
 # ragduel_pch_usage: the headers' include paths and definitions, nothing linked.
 function(ragduel_pch_donors)
+  if(NOT RAGDUEL_PRECOMPILED_HEADERS)
+    return()
+  endif()
   add_library(ragduel_pch_usage INTERFACE)
   foreach(dep nlohmann_json::nlohmann_json box2d::box2d SDL2::SDL2)
     target_include_directories(ragduel_pch_usage SYSTEM INTERFACE
@@ -57,8 +70,10 @@ endfunction()
 
 # ragduel_fast_build(TARGET DONOR): unity batches and the donor's precompiled headers for TARGET.
 function(ragduel_fast_build target donor)
-  target_link_libraries(${target} PRIVATE ragduel_pch_usage)
-  target_precompile_headers(${target} REUSE_FROM ${donor})
+  if(RAGDUEL_PRECOMPILED_HEADERS)
+    target_link_libraries(${target} PRIVATE ragduel_pch_usage)
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+  endif()
   if(NOT RAGDUEL_UNITY_BUILD OR target IN_LIST RAGDUEL_UNITY_SKIP_MODULES)
     return()
   endif()
