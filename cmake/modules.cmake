@@ -38,10 +38,25 @@ function(ragduel_unit_tests)
     add_executable(test_${module} ${sources} ${support})
     target_link_libraries(test_${module} PRIVATE ${module} GTest::gtest_main GTest::gmock)
     target_include_directories(test_${module} PRIVATE "${CMAKE_SOURCE_DIR}")
-    target_compile_definitions(test_${module} PRIVATE RAGDUEL_BINARY="$<TARGET_FILE:ragduel>")
+    ragduel_pass_binary_path(test_${module} ${sources} ${support})
     ragduel_fast_build(test_${module} ragduel_test_pch)
     gtest_discover_tests(test_${module} PROPERTIES LABELS unit ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy"
                          DISCOVERY_TIMEOUT 60)
+  endforeach()
+endfunction()
+
+# ragduel_pass_binary_path(TARGET SOURCES...): the test files that mention RAGDUEL_BINARY get the
+# program's path in it. Only those: a path of the build folder on the command line would make
+# every file compile differently in each checkout and miss the compiler cache. Editing a test file
+# re-runs the configure step, so a file that starts to use the path gets it.
+function(ragduel_pass_binary_path target)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
+  foreach(src ${ARGN})
+    file(STRINGS "${src}" uses REGEX "RAGDUEL_BINARY" LIMIT_COUNT 1)
+    if(uses)
+      set_source_files_properties("${src}" TARGET_DIRECTORY ${target} PROPERTIES
+                                  COMPILE_DEFINITIONS "RAGDUEL_BINARY=\"$<TARGET_FILE:ragduel>\"")
+    endif()
   endforeach()
 endfunction()
 
