@@ -12,6 +12,7 @@ function(ragduel_module name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARGN})
+    ragduel_fast_build(${name} ragduel_pch)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
@@ -36,9 +37,25 @@ function(ragduel_unit_tests)
     add_executable(test_${module} ${sources} ${support})
     target_link_libraries(test_${module} PRIVATE ${module} GTest::gtest_main GTest::gmock)
     target_include_directories(test_${module} PRIVATE "${CMAKE_SOURCE_DIR}")
-    target_compile_definitions(test_${module} PRIVATE RAGDUEL_BINARY="$<TARGET_FILE:ragduel>")
+    ragduel_pass_binary_path(test_${module} ${sources} ${support})
+    ragduel_fast_build(test_${module} ragduel_test_pch)
     gtest_discover_tests(test_${module} PROPERTIES LABELS unit ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy"
                          DISCOVERY_TIMEOUT 60)
+  endforeach()
+endfunction()
+
+# ragduel_pass_binary_path(TARGET SOURCES...): the test files that mention RAGDUEL_BINARY get the
+# program's path in it. Only those: a path of the build folder on the command line would make
+# every file compile differently in each checkout and miss the compiler cache. Editing a test file
+# re-runs the configure step, so a file that starts to use the path gets it.
+function(ragduel_pass_binary_path target)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
+  foreach(src ${ARGN})
+    file(STRINGS "${src}" uses REGEX "RAGDUEL_BINARY" LIMIT_COUNT 1)
+    if(uses)
+      set_source_files_properties("${src}" TARGET_DIRECTORY ${target} PROPERTIES
+                                  COMPILE_DEFINITIONS "RAGDUEL_BINARY=\"$<TARGET_FILE:ragduel>\"")
+    endif()
   endforeach()
 endfunction()
 
@@ -54,12 +71,17 @@ function(ragduel_e2e_tests)
   endforeach()
 endfunction()
 
-# bench/<name>.cpp becomes bench_<name>; benchmarks are built, never run by ctest.
+# bench/<name>.cpp becomes bench_<name>; benchmarks are built, never run by ctest (and not built at
+# all with -DRAGDUEL_BENCHMARKS=OFF, as the sanitizer pass does).
 function(ragduel_benchmarks)
+  if(NOT RAGDUEL_BENCHMARKS)
+    return()
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/bench/*.cpp")
   foreach(src ${sources})
     get_filename_component(name "${src}" NAME_WE)
     add_executable(bench_${name} ${src})
     target_link_libraries(bench_${name} PRIVATE game_all benchmark::benchmark)
+    ragduel_fast_build(bench_${name} ragduel_pch)
   endforeach()
 endfunction()

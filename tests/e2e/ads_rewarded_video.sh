@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The rewarded video on the desktop bridge, pressed by script on the ad test screen: a finish
-# pressed during the countdown does nothing, the finish after it pays once; a video closed early
-# pays nothing; the interstitial card opens and closes by its button. The analytics log shows
-# what was paid (one coin line of "ad_test" per reward). Screenshots stay in the scratch folder.
+# The rewarded video on the desktop bridge, pressed by script on the ad test screen (headless, on
+# the simulated clock): a finish pressed during the countdown does nothing, the finish after it pays
+# once; a video closed early pays nothing; the interstitial card opens and closes by its button. The
+# analytics log shows what was paid (one coin line of "ad_test" per reward). Screenshots stay in the
+# scratch folder.
 # Args: binary, source root, scratch folder.
 set -u
 bin="$1"
@@ -16,10 +17,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# run NAME SCRIPT: the ad test screen in a window under Xvfb; leaves $scratch/NAME.jsonl.
+# run NAME SCRIPT: the ad test screen, drawing only the screenshots; leaves $scratch/NAME.jsonl.
 run() {
   printf '%b' "$2" >"$scratch/$1.script"
-  timeout 120 xvfb-run -a "$bin" --data-dir "$scratch/data_$1" --window 960x540 --scene AdTest \
+  timeout 120 "$bin" --headless --no-draw --data-dir "$scratch/data_$1" --window 960x540 --scene AdTest \
     --screenshot-dir "$scratch/shots" --analytics-log "$scratch/$1.jsonl" --script "$scratch/$1.script" \
     >"$scratch/$1.out" 2>"$scratch/$1.err"
   local code=$?

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Quick fights from the command line dress both fighters from the atlas: over several seeds (each
-# drawing its own opponent) no body picture is ever missing and the fight screenshots are real pictures.
+# Quick fights from the command line (headless, drawing only the screenshots) dress both fighters
+# from the atlas: over several seeds (each drawing its own opponent) no body picture is ever missing
+# and the fight screenshots are real pictures.
 # Args: binary, source root, scratch folder.
 set -u
 bin="$1"
@@ -18,7 +19,7 @@ fail() {
 printf 'at 2.5 expect-scene GamePlay\nat 3.5 screenshot fight\nat 3.6 quit\n' >"$scratch/fight.txt"
 for seed in 1 2 3; do
   out="$scratch/seed_$seed"
-  timeout 120 xvfb-run -a "$bin" --fight --seed "$seed" --window 960x540 --data-dir "$out/data" \
+  timeout 120 "$bin" --headless --no-draw --fight --seed "$seed" --window 960x540 --data-dir "$out/data" \
     --screenshot-dir "$out/shots" --script "$scratch/fight.txt" >"$out.log" 2>&1
   code=$?
   [ "$code" -eq 0 ] || fail "seed $seed: exited $code: $(tail -3 "$out.log")"

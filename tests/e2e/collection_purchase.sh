@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The collection screen in the real program: from a fresh data folder the autoplayed tutorial
-# hands over to the menu, the first gift is closed, a weapon is bought with the starting coins
-# and chosen, and a quick fight starts with it; the stored profile shows the purchase and the
-# choice. The purchase is also checked on its own from a profile already past the tutorial, so a
-# fault in the first run does not hide one in the screen. Screenshots stay in the scratch folder.
+# The collection screen in the real program, headless on the simulated clock: from a fresh data
+# folder the autoplayed tutorial hands over to the menu, the first gift is closed, a weapon is
+# bought with the starting coins and chosen, and a quick fight starts with it; the stored profile
+# shows the purchase and the choice. The purchase is also checked on its own from a profile already
+# past the tutorial, so a fault in the first run does not hide one in the screen. Screenshots stay
+# in the scratch folder.
 # Args: binary, source root, scratch folder.
 set -u
 bin="$1"
@@ -17,11 +18,12 @@ fail() {
   failures=$((failures + 1))
 }
 
-# run NAME DATA SCRIPT [ARGS...]: a windowed run of the script on the data folder; 0 when it passed.
+# run NAME DATA SCRIPT [ARGS...]: a headless run of the script on the data folder (drawing only the
+# screenshots); 0 when it passed.
 run() {
   local name="$1" data="$2" script="$3"
   shift 3
-  timeout 200 xvfb-run -a "$bin" --data-dir "$data" --window 1280x720 --service-url http://127.0.0.1:9 \
+  timeout 200 "$bin" --headless --no-draw --data-dir "$data" --window 1280x720 --service-url http://127.0.0.1:9 \
     --screenshot-dir "$scratch/shots_$name" --script "$script" "$@" >"$scratch/$name.out" 2>"$scratch/$name.err"
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Plays a quick fight to its end popup in a real window, then asks for the doubling video: one run
+# Plays a quick fight to its end popup, headless, then asks for the doubling video: one run
 # watches the desktop's rewarded video to its end and must add twice the match's coins, the other
-# closes it early and must add nothing. The stored coins are read three times per run: after the
-# match has started, while the end popup waits (the match's coins are in), and after the run.
+# closes it early and must add nothing. The stored coins are read at three points: after the match
+# has started, while the end popup waits (the match's coins are in), and after the run. A headless
+# run races through its game time, so the first two points are the same seeded fight replayed on
+# the simulated clock and stopped there; a replay that went differently fails the coin sums.
 # Args: binary, source root, scratch folder.
 set -u
 bin="$1"
@@ -14,16 +16,6 @@ popup_at=120  # game seconds; a seeded match of three long rounds is over well b
 
 coins() {
   "$bin" prefs --data-dir "$1" dump | python3 -c 'import json,sys; print(json.loads(json.load(sys.stdin)["vorkel"])["_coin"])'
-}
-
-# Waits (real time) for the game to write a screenshot, the run's sign that it reached that point.
-wait_for() {
-  for _ in $(seq 1 600); do
-    [ -s "$1" ] && return 0
-    kill -0 "$2" 2>/dev/null || return 1
-    sleep 0.2
-  done
-  return 1
 }
 
 write_script() {
@@ -47,37 +39,42 @@ write_script() {
   echo "at $((popup_at + 11)) quit"
 }
 
-# One run; prints nothing when it went as expected, else the reason.
-check_run() {
-  local answer="$1" dir="$scratch/$1"
-  local shots="$dir/shots"
-  mkdir -p "$shots"
-  write_script "$answer" >"$dir/script.txt"
-  timeout 280 xvfb-run -a "$bin" --fight --autoplay --seed 3 --arena 5 --data-dir "$dir/data" \
-    --screenshot-dir "$shots" --script "$dir/script.txt" >"$dir/out.txt" 2>"$dir/err.txt" &
-  local pid=$!
-  if ! wait_for "$shots/started.png" "$pid"; then
-    wait "$pid"; echo "the fight did not start: $(grep -v ALSA "$dir/err.txt" | tail -3)"; return
-  fi
-  local start earned added expected=0
-  start=$(coins "$dir/data")
-  if ! wait_for "$shots/popup.png" "$pid"; then
-    wait "$pid"; echo "no end popup: $(grep -v ALSA "$dir/err.txt" | tail -3)"; return
-  fi
-  earned=$(( $(coins "$dir/data") - start ))
-  if ! wait "$pid"; then echo "the run failed: $(grep -v ALSA "$dir/err.txt" | tail -3)"; return; fi
-  added=$(( $(coins "$dir/data") - start - earned ))
-  [ "$answer" = finish ] && expected=$((2 * earned))
-  if [ "$earned" -le 0 ]; then
-    echo "the end popup paid no coins"
-  elif [ "$added" -ne "$expected" ]; then
-    echo "the video added $added coins to the $earned of the match, expected $expected"
-  fi
+# play NAME SCRIPT_LINES: a fresh headless run of the seeded fight; leaves its data in $scratch/NAME.
+play() {
+  local dir="$scratch/$1"
+  mkdir -p "$dir/shots"
+  printf '%s\n' "$2" >"$dir/script.txt"
+  timeout 120 "$bin" --headless --no-draw --fight --autoplay --seed 3 --arena 5 --data-dir "$dir/data" \
+    --screenshot-dir "$dir/shots" --script "$dir/script.txt" >"$dir/out.txt" 2>"$dir/err.txt"
 }
 
-# Both runs at once, each on its own virtual screen.
-for answer in finish close; do check_run "$answer" >"$scratch/$answer.result" 2>&1 & done
-wait
+# played NAME SHOT: the run NAME reached its screenshot SHOT and exited cleanly.
+played() { [ -s "$scratch/$1/shots/$2.png" ] && [ "$3" -eq 0 ]; }
+why() { grep -v ALSA "$scratch/$1/err.txt" | tail -3; }
+
+# The two readings before the video: the match under way, and its end popup waiting.
+play started "$(write_script finish | sed -n 1p; echo "at 2.1 quit")"
+code=$?
+played started started "$code" || { echo "FAIL: the fight did not start: $(why started)"; exit 1; }
+play popup "$(write_script finish | sed "/^at $((popup_at + 1)) /,\$d"; echo "at $popup_at.5 quit")"
+code=$?
+played popup popup "$code" || { echo "FAIL: no end popup: $(why popup)"; exit 1; }
+start=$(coins "$scratch/started/data")
+earned=$(( $(coins "$scratch/popup/data") - start ))
+[ "$earned" -gt 0 ] || { echo "FAIL: the end popup paid no coins"; exit 1; }
+
+# One run to its end; prints nothing when it went as expected, else the reason.
+check_run() {
+  local answer="$1" added expected=0
+  play "$answer" "$(write_script "$answer")"
+  local code=$?
+  played "$answer" after "$code" || { echo "the run failed: $(why "$answer")"; return; }
+  added=$(( $(coins "$scratch/$answer/data") - start - earned ))
+  [ "$answer" = finish ] && expected=$((2 * earned))
+  [ "$added" -eq "$expected" ] || echo "the video added $added coins to the $earned of the match, expected $expected"
+}
+
+for answer in finish close; do check_run "$answer" >"$scratch/$answer.result" 2>&1; done
 for answer in finish close; do
   if [ -s "$scratch/$answer.result" ]; then
     echo "FAIL: $answer: $(cat "$scratch/$answer.result")"

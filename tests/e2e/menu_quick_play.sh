@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The main menu in a real window (under Xvfb): a data folder whose first run is behind it boots to
-# the menu over its live duel, quick play goes through the online opponent search into a fight,
-# the second entry to the menu brings the rating popup, whose stars are stored, and a watched
-# video of the free-coin popup adds its coins.
+# The main menu, headless on the simulated clock (drawing only the screenshots): a data folder whose
+# first run is behind it boots to the menu over its live duel, quick play goes through the online
+# opponent search into a fight, the second entry to the menu brings the rating popup, whose stars
+# are stored, and a watched video of the free-coin popup adds its coins.
 # Args: binary, source root, scratch folder.
 set -u
 bin="$1"
@@ -17,11 +17,11 @@ fail() {
   exit 1
 }
 
-# run NAME [ARGS...]: the game in a window on the data folder with script NAME.txt.
+# run NAME [ARGS...]: the game on the data folder with script NAME.txt.
 run() {
   local name="$1"
   shift
-  timeout 200 xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --window 1280x720 --seed 3 --data-dir "$data" \
+  timeout 200 "$bin" --headless --no-draw --window 1280x720 --seed 3 --data-dir "$data" \
     --screenshot-dir "$scratch" --script "$scratch/$name.txt" "$@" >"$scratch/$name.out" 2>"$scratch/$name.err" ||
     fail "$name: the run failed: $(grep -v ALSA "$scratch/$name.err" | tail -3)"
 }
