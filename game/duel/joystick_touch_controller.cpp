@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
 
 namespace game {
 
@@ -14,11 +15,15 @@ void SetShown(Joystick& stick, bool shown) {
   stick.knobVisible = shown;
 }
 
+// Every finger but those the interface took: a press on a button (pause, attack, jump) must not
+// also open a stick under it.
 template <class Fn>
 void ForEachTouch(rd::World& world, Fn fn) {
   auto* input = rd::Input::Of(world);
   if (!input) return;
-  for (const rd::Touch& t : input->touches()) fn(t, input->windowSize());
+  const rd::UiSystem* ui = rd::UiSystem::Of(world);
+  for (const rd::Touch& t : input->touches())
+    if (!ui || !ui->OwnsTouch(t.id)) fn(t, input->windowSize());
 }
 
 }  // namespace

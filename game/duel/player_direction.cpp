@@ -34,6 +34,7 @@ void PlayerDirection::Start() {
     brain_->Begin(*this);
     InvokeRepeating(0.5f, 0.5f, [this] { lul(); });
   }
+  if (!PlayerOneOrTwo) WireButtons();
   CheckControlPlayer();
 }
 
@@ -85,6 +86,7 @@ void PlayerDirection::FixedUpdate() {
 void PlayerDirection::Update() {
   TickAttackCooldown();
   if (!AI) ReadKeys();
+  if (!PlayerOneOrTwo) ShowButtonState();
 }
 
 void PlayerDirection::Play(const std::string& clip) {

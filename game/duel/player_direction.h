@@ -12,6 +12,7 @@
 
 namespace rd {
 class AudioSource;
+class Image;
 class RigidBody;
 class SpriteRenderer;
 }  // namespace rd
@@ -62,9 +63,11 @@ class PlayerDirection final : public rd::Behaviour {
   float PauseCherche = 1;
   float ability = 1;
   int R_Cherche = 0, R_Random = 0, R_Shield = 0, R_Jump = 0, R_Ability = 0, R_Rienfaire = 0;
-  // The two-hand scheme's buttons: shown or hidden here; the interface draws them from these
-  // flags and calls Attack() and Jump() when they are pressed.
+  // The two-hand scheme's buttons (player 1's): shown under that scheme, pressed for Attack() and
+  // Jump(), not interactable while their move recharges; the sweep over the attack button shows
+  // imagesAttackFill (player_direction_buttons.cpp).
   rd::Handle<rd::GameObject> buttonAttack, buttonJump;
+  rd::Handle<rd::Image> attackRecharge;
   bool attackButtonInteractable = false, jumpButtonInteractable = false;
   float imagesAttackFill = 0;
   int currentTimeCooldownAttack = 0;
@@ -99,6 +102,8 @@ class PlayerDirection final : public rd::Behaviour {
   void FreezeTorsoAfterShield();
   void TickAttackCooldown();
   void ReadKeys();
+  void WireButtons();
+  void ShowButtonState();
   void Play(const std::string& clip);
 
   IOpponentBrain* brain_ = nullptr;

@@ -43,7 +43,8 @@ void ReadPlayerDirection(PlayerDirection& p, rd::FieldReader& f) {
       .String("PowerBlock", &p.PowerBlock)
       .Bool("IsHuman", &p.IsHuman)
       .Ref("buttonAttack", &p.buttonAttack)
-      .Ref("buttonJump", &p.buttonJump);
+      .Ref("buttonJump", &p.buttonJump)
+      .Ref("attackRecharge", &p.attackRecharge);
 }
 
 void ReadJambe(Jambe& j, rd::FieldReader& f) {
