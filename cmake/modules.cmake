@@ -63,6 +63,7 @@ endfunction()
 # binary, the source root and a scratch folder.
 function(ragduel_e2e_tests)
   file(GLOB scripts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/e2e/*.sh")
+  list(FILTER scripts EXCLUDE REGEX "/lib\\.sh$")  # what the scripts share, not a test
   foreach(script ${scripts})
     get_filename_component(name "${script}" NAME_WE)
     add_test(NAME e2e_${name}

@@ -6,16 +6,7 @@
 # scratch folder.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib.sh"
 
 # run NAME SCRIPT: the ad test screen, drawing only the screenshots; leaves $scratch/NAME.jsonl.
 run() {
@@ -45,5 +36,4 @@ for path in sys.argv[1:]:
         assert isinstance(json.loads(line), dict), line
 PY
 
-[ "$failures" -eq 0 ] && echo "ads rewarded video: ok"
-[ "$failures" -eq 0 ]
+e2e_finish "ads rewarded video"

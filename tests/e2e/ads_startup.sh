@@ -4,16 +4,7 @@
 # is refused before anything starts.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib.sh"
 
 printf 'at 1.4 expect-scene Splash\nat 2.6 expect-widget AdInterstitialClose\nat 2.7 screenshot opening_ad\nat 2.8 expect-scene Splash\nat 2.9 tap-widget AdInterstitialClose\nat 3.5 expect-scene GamePlay\nat 3.6 quit\n' \
   >"$scratch/boot.script"
@@ -29,5 +20,4 @@ code=$?
 [ "$code" -eq 2 ] || fail "an unwritable analytics log gave exit $code"
 grep -q "/nonexistent-dir/a.jsonl" "$scratch/bad.err" || fail "the refusal does not name the file: $(cat "$scratch/bad.err")"
 
-[ "$failures" -eq 0 ] && echo "ads startup: ok"
-[ "$failures" -eq 0 ]
+e2e_finish "ads startup"

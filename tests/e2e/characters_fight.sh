@@ -4,17 +4,7 @@
 # and the fight screenshots are real pictures.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-src="$2"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib.sh"
 
 printf 'at 2.5 expect-scene GamePlay\nat 3.5 screenshot fight\nat 3.6 quit\n' >"$scratch/fight.txt"
 for seed in 1 2 3; do
@@ -26,12 +16,11 @@ for seed in 1 2 3; do
   grep -q "is not in the atlas" "$out.log" && fail "seed $seed: $(grep "is not in the atlas" "$out.log" | head -2)"
   png="$out/shots/fight.png"
   if [ -s "$png" ]; then
-    colours=$(python3 "$src/tests/e2e/png_colours.py" "$png" 2>&1)
+    colours=$(python3 "$root/tests/e2e/png_colours.py" "$png" 2>&1)
     [ "${colours:-0}" -ge 100 ] 2>/dev/null || fail "seed $seed: the fight picture looks empty ($colours colours)"
   else
     fail "seed $seed: no fight screenshot"
   fi
 done
 
-[ "$failures" -eq 0 ] && echo "characters fight: ok"
-exit "$failures"
+e2e_finish "characters fight"

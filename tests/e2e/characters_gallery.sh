@@ -3,17 +3,7 @@
 # are written as real pictures (many colours, not an empty sheet), and a bad section is refused.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-src="$2"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib.sh"
 
 timeout 300 "$bin" gallery --out "$scratch/out" --what characters >"$scratch/log" 2>&1
 code=$?
@@ -26,10 +16,9 @@ for name in roster_blue roster_red wings previews closeup_blue_1 closeup_blue_4 
     fail "$name.png was not written"
     continue
   fi
-  colours=$(python3 "$src/tests/e2e/png_colours.py" "$png" 2>&1)
+  colours=$(python3 "$root/tests/e2e/png_colours.py" "$png" 2>&1)
   # An empty sheet is one background colour; a drawn roster has hundreds.
   [ "${colours:-0}" -ge 200 ] 2>/dev/null || fail "$name.png looks empty ($colours colours)"
 done
 
-[ "$failures" -eq 0 ] && echo "characters gallery: ok"
-exit "$failures"
+e2e_finish "characters gallery"

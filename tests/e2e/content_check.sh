@@ -5,17 +5,7 @@
 # content beside itself: an installed copy, started from another folder, plays a headless fight.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-root="$2"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib.sh"
 
 "$bin" check >"$scratch/shipped.out" 2>&1 || fail "check on the shipped content: $(tail -5 "$scratch/shipped.out")"
 
@@ -60,5 +50,4 @@ else
   fail "cmake --install failed: $(tail -3 "$scratch/install.out")"
 fi
 
-[ "$failures" -eq 0 ] && echo "content check: ok"
-[ "$failures" -eq 0 ]
+e2e_finish "content check"

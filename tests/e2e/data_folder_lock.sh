@@ -5,17 +5,8 @@
 # run and a dump leave the folder's files exactly as they were.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-failures=0
+source "$(dirname "$0")/lib.sh"
 data="$scratch/data"
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 printf 'at 1 quit\n' >"$scratch/quick.txt"
 printf 'at 100000 quit\n' >"$scratch/long.txt"
@@ -76,5 +67,4 @@ mkdir -p "$scratch/empty"
   fail "a dump of a folder without a store succeeded"
 [ -z "$(ls -A "$scratch/empty")" ] || fail "a dump created files in an empty folder"
 
-[ "$failures" -eq 0 ] && echo "data folder lock: ok"
-exit "$failures"
+e2e_finish "data folder lock"

@@ -4,16 +4,7 @@
 # unreadable stored profile is set aside and a new one starts.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib.sh"
 
 # boot DATA SCRIPT: a headless run of the script text on the data folder; leaves $code.
 boot() {
@@ -69,5 +60,4 @@ grep -q 'unreadable' "$scratch/err" || fail "no line tells about the unreadable 
 [ "$(value "$data" vorkel_unreadable)" = "$bad" ] || fail "the unreadable text was not kept"
 [ "$(profile "$data")" = "$first" ] || fail "the new profile differs from a first run's: $(profile "$data")"
 
-[ "$failures" -eq 0 ] && echo "profile boot: ok"
-[ "$failures" -eq 0 ]
+e2e_finish "profile boot"

@@ -3,16 +3,7 @@
 # exits with 128 + the signal's number.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib.sh"
 
 printf 'at 100000 quit\n' >"$scratch/long.txt"
 for signal in INT:2 TERM:15 HUP:1; do
@@ -35,5 +26,4 @@ for signal in INT:2 TERM:15 HUP:1; do
   [ "${played:-0}" -gt 0 ] || fail "SIG$name: no play time saved (_timePlay ${played:-missing})"
 done
 
-[ "$failures" -eq 0 ] && echo "stop signals: ok"
-exit "$failures"
+e2e_finish "stop signals"

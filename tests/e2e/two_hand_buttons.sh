@@ -4,16 +4,7 @@
 # strikes; after choosing "one hand" there are no buttons (the stick gestures serve instead).
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib.sh"
 
 # run NAME SCRIPT: a fresh first run; leaves $scratch/NAME.out and .err, returns the exit code.
 run() {
@@ -39,5 +30,4 @@ code=$?
 [ "$code" -ne 0 ] && grep -q ButtonAttack "$scratch/one_hand.err" ||
   fail "the one-hand scheme shows an attack button (exit $code)"
 
-[ "$failures" -eq 0 ] && echo "two-hand buttons: ok"
-[ "$failures" -eq 0 ]
+e2e_finish "two-hand buttons"
