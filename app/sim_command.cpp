@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,11 +21,10 @@
 #include "game/core/game_setup.h"
 #include "game/core/manager.h"
 #include "game/duel/ai_install.h"
-#include "game/duel/barre.h"
 #include "game/duel/duel_install.h"
-#include "game/duel/endgame.h"
 #include "game/duel/game_begin.h"
 #include "game/duel/game_manager.h"
+#include "game/duel/round_verdict.h"
 #include "game/weapons/weapon_choose.h"
 
 namespace {
@@ -132,28 +132,23 @@ bool Playing(rd::World& world) {
   return m && world.activeScene() == "GamePlay" && m->gameState == game::GameState::Playing;
 }
 
-// The round's health, blue then red; a side without a bar counts as full.
-std::pair<float, float> Health(rd::World& world) {
-  std::pair<float, float> hp{1.f, 1.f};
-  for (game::barre* bar : world.FindObjectsOfType<game::barre>(true)) (bar->playerOne ? hp.first : hp.second) = bar->Hp;
-  return hp;
-}
-
-// A round still open at the cap goes to the healthier side (red on a tie: blue must win it).
+// A round still open at the cap goes to the healthier side; an even fight (both untouched, say)
+// is a coin toss on the match's own seeded chance, so neither side is favoured by the rule.
 void EndByTimeout(rd::World& world, RoundResult& round) {
-  auto [blue, red] = Health(world);
-  round.blueWins = blue > red;
+  const game::MatchScore before = game::ReadMatchScore();
+  game::DecideRoundOnHealth(world, rd::Services::Of(world).random().Range(0, 2) == 0);
+  round.blueWins = game::ReadMatchScore().left > before.left;
   round.reason = "timeout";
-  game::FreezeHeads(world);
-  game::CloseBoundaryZones(world);
-  game::DecideRound(round.blueWins);
 }
 
-void ReadRoundEnd(rd::World& world, int blueBefore, RoundResult& round) {
-  const game::GameManager* config = game::GameManager::instance.get();
-  round.blueWins = config && config->GaucheVictory > blueBefore;
-  auto [blue, red] = Health(world);
-  round.reason = (blue <= 0 || red <= 0) ? "health" : "zone";
+// The winner is the one the match score counted: a bar and a zone firing in the same step count
+// on the configuration's counters both, which once made matches read 1:1 or 3:0.
+bool ReadRoundEnd(rd::World& world, game::MatchScore before, RoundResult& round) {
+  std::optional<game::RoundVerdict> verdict = game::ReadRoundVerdict(world, before);
+  if (!verdict) return false;
+  round.blueWins = verdict->leftWins;
+  round.reason = verdict->cause == game::RoundEndCause::kHealth ? "health" : "zone";
+  return true;
 }
 
 bool MatchOver() {
@@ -187,8 +182,7 @@ bool PlayRound(rd::World& world, long maxSteps, MatchResult& match) {
   if (match.arena < 0)
     for (game::GameBegin* setUp : world.FindObjectsOfType<game::GameBegin>(true)) match.arena = setUp->RandomMap;
   if (match.weapons[0] < 0) ReadWeapons(world, match);
-  const game::GameManager* config = game::GameManager::instance.get();
-  const int blueBefore = config ? config->GaucheVictory : 0;
+  const game::MatchScore before = game::ReadMatchScore();
   const long start = world.time().fixedStepCount;
   RoundResult round;
   bool timedOut = false;
@@ -199,7 +193,10 @@ bool PlayRound(rd::World& world, long maxSteps, MatchResult& match) {
     else
       world.Frame(kFrameSeconds);
   }
-  if (!timedOut) ReadRoundEnd(world, blueBefore, round);
+  if (!timedOut && !ReadRoundEnd(world, before, round)) {
+    match.error = "a round stopped without being counted for either side";
+    return false;
+  }
   round.steps = world.time().fixedStepCount - start;
   match.rounds.push_back(round);
   return true;
