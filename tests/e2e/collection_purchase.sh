@@ -7,16 +7,7 @@
 # in the scratch folder.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib.sh"
 
 # run NAME DATA SCRIPT [ARGS...]: a headless run of the script on the data folder (drawing only the
 # screenshots); 0 when it passed.
@@ -101,4 +92,4 @@ else
   fail "purchase: $(tail -2 "$scratch/purchase.err")"
 fi
 
-[ "$failures" -eq 0 ] && echo "PASS" || exit 1
+e2e_finish "collection purchase"

@@ -3,16 +3,8 @@
 # failed expectation or an unknown command must fail the run with a message naming the line.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
+source "$(dirname "$0")/lib.sh"
 mkdir -p "$scratch/data"
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 # run NAME: runs the script $scratch/NAME.txt; leaves the exit code in $code, stderr in NAME.err.
 run() {
@@ -36,5 +28,4 @@ run unknown
 [ "$code" -ne 0 ] || fail "an unknown command exited 0"
 grep -q 'unknown.txt:3' "$scratch/unknown.err" || fail "the unknown command does not name line 3: $(cat "$scratch/unknown.err")"
 
-[ "$failures" -eq 0 ] && echo "headless boot: ok"
-exit "$failures"
+e2e_finish "headless boot"

@@ -4,16 +4,7 @@
 # different seed plays other matches; malformed options are refused.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib.sh"
 
 sim() {
   local out="$1"
@@ -67,5 +58,4 @@ for bad in "--ai-levels 5,0" "--ai-levels 5" "--weapons 41,1" "--matches 0" "--m
   [ -s "$scratch/bad.jsonl" ] && fail "sim $bad printed matches"
 done
 
-[ "$failures" -eq 0 ] || exit 1
-echo "sim: ok"
+e2e_finish "sim"
