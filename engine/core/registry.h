@@ -1,12 +1,16 @@
 #pragma once
 // The component types a prefab can name, each with the function that reads its designer fields.
-// Modules register their types from an install function called at start-up, e.g.
+// A behaviour declares its fields beside its class, as a static member the registry picks up:
 //
-//   void InstallPhysicsComponents(rd::ComponentRegistry& types) {
-//     types.Register<RigidBody>("RigidBody", [](RigidBody& b, rd::FieldReader& f) {
+//   struct RigidBody : rd::Component {
+//     static void Fields(RigidBody& b, rd::FieldReader& f) {
 //       f.Float("mass", &b.mass, 0, 1e6f).Enum("kind", &b.kind, {{"dynamic", kDynamic}, ...});
-//     });
-//   }
+//     }
+//   };
+//   types.Register<RigidBody>("RigidBody");   // in the module's one registration list
+//
+// A type without `Fields` has no designer fields. An explicit reader may still be passed (it wins
+// over `Fields`) for the few types whose fields are read by a shared helper.
 //
 // Registered types must be default-constructible without a world: the loader builds loose ones
 // (on no object) and runs the reader on them to check a file's fields before any copy is made,
@@ -42,8 +46,13 @@ class ComponentRegistry {
   // Registering a name again for the same class replaces its reader (install functions may run
   // more than once); for another class it is a programming error and throws std::logic_error.
   template <class T>
+  static constexpr bool kHasFields = requires(T& t, FieldReader& f) { T::Fields(t, f); };
+
+  template <class T>
   void Register(std::string name, ReadFn<T> read = {}) {
     static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>);
+    if constexpr (kHasFields<T>)
+      if (!read) read = [](T& t, FieldReader& f) { T::Fields(t, f); };
     Type type{name, std::type_index(typeid(T)),
               [](GameObject& o) -> Component* { return o.AddComponent<T>(); },
               []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },

@@ -155,5 +155,24 @@ TEST(ComponentRegistryTest, SameClassMayRegisterAgainAnotherMayNot) {
   EXPECT_EQ(types.Find("dummy"), nullptr);
 }
 
+// A behaviour's own Fields is what the registry runs for it when no reader is passed.
+struct Spring : Component {
+  float stiffness = 1;
+  static void Fields(Spring& s, FieldReader& f) { f.Float("stiffness", &s.stiffness, 0, 10); }
+};
+
+TEST(ComponentRegistryTest, ClassFieldsAreReadWithoutAnExplicitReader) {
+  ComponentRegistry types;
+  types.Register<Spring>("Spring");
+  json fields = {{"stiffness", 4.5}};
+  FieldSink sink;
+  FieldReader r(fields, "spring.json", "/components/0", sink);
+  auto spring = types.Find("Spring")->make();
+  types.Find("Spring")->read(*spring, r);
+  r.Finish();
+  EXPECT_TRUE(sink.errors.empty());
+  EXPECT_FLOAT_EQ(static_cast<Spring&>(*spring).stiffness, 4.5f);
+}
+
 }  // namespace
 }  // namespace rd
