@@ -5,19 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/platform.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
+#include "game/ads/ads_install.h"
 #include "game/arenas/arena_gallery.h"
 #include "game/arenas/register_arena_types.h"
 #include "game/core/boot_scene.h"
 #include "game/duel/character_gallery.h"
 #include "game/duel/duel_install.h"
 #include "game/duel/game_manager.h"
-#include "game/duel/register_combat_types.h"
+#include "game/duel/register_duel_types.h"
 #include "game/strings_sound/boot_objects.h"
-#include "game/strings_sound/install.h"
 #include "game/strings_sound/match_volume.h"
+#include "game/strings_sound/resource_manager.h"
+#include "game/strings_sound/strings_sound_types.h"
 #include "game/ingame_ui/effect_up_score.h"
 #include "game/ingame_ui/hud_gallery.h"
 #include "game/ingame_ui/ingame_ui_install.h"
@@ -50,19 +53,24 @@ void ConnectMenuCounters() {
 
 }  // namespace
 
+void RegisterAllTypes(rd::ComponentRegistry& types) {
+  rd::RegisterEngineTypes(types);
+  game::RegisterStringsSoundTypes(types);
+  game::RegisterArenaTypes(types);
+  game::RegisterDuelTypes(types);
+  game::RegisterWeaponTypes(types);
+  game::RegisterInGameUiTypes(types);
+  game::RegisterMenuTypes(types);
+  game::RegisterAdsTypes(types);
+}
+
 bool InstallGameModules(rd::World& world, const std::string& lang) {
-  game::InstallStringsSound(lang);
+  game::ResourceManager::SetLanguageOverride(lang);
   game::AddBootObjects(game::BuildStringsSoundObjects);
   ConnectMatchVolume();
   const char* desktop = std::getenv("LANG");
   game::GameManager::deviceLanguage = !lang.empty() ? lang : (desktop ? desktop : "");
-  rd::ComponentRegistry& types = rd::ComponentRegistry::Global();
-  game::RegisterArenaTypes(types);
-  game::RegisterMenuTypes(types);
-  game::RegisterInGameUiTypes(types);
   game::InstallInGameUi();
-  game::RegisterCombatTypes(types);
-  game::RegisterWeaponTypes(types);
   std::vector<std::string> errors;
   bool ok = game::LoadArenaData(rd::Services::Of(world).resources(), &errors);
   for (auto& e : errors) std::fprintf(stderr, "ragduel: %s\n", e.c_str());

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/game_modules.h"
 #include "engine/core/assets_dir.h"
+#include "engine/core/registry.h"
 
 namespace {
 
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "ragduel %s: unexpected \"%s\"\n", command.name, words[command.words + 1].c_str());
       return 2;
     }
+    RegisterAllTypes(rd::ComponentRegistry::Global());
     return command.run(args);
   }
   std::fprintf(stderr, "ragduel: unknown command \"%s\"\n", name.c_str());

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/core/prefab_library.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_matrix.h"
@@ -30,9 +31,10 @@ constexpr int kStepsPerBlock = 500;
 
 void RegisterTypes() {
   static bool done = [] {
-    rd::RegisterPhysicsTypes();
-    rd::RegisterRenderTypes();
-    game::RegisterDuelTypes();
+    rd::ComponentRegistry& types = rd::ComponentRegistry::Global();
+    rd::RegisterPhysicsTypes(types);
+    rd::RegisterRenderTypes(types);
+    game::RegisterDuelTypes(types);
     return true;
   }();
   (void)done;

@@ -2,13 +2,11 @@
 
 #include "engine/app/platform.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/register_physics_types.h"
 #include "engine/services/services.h"
 
 namespace rd {
 
 bool InstallPhysics(World& world, const PlatformOptions&) {
-  RegisterPhysicsTypes();
   std::string path = Services::Of(world).resources().FullPath("physics/layers.json");
   std::string error;
   auto matrix = LayerMatrix::Load(path, &error);

@@ -7,6 +7,7 @@
 
 namespace rd {
 
+class ComponentRegistry;
 class World;
 
 struct PlatformOptions {
@@ -31,8 +32,11 @@ constexpr int kExitDataFolderInUse = 4;
 // refuse only a data folder in use by another running game (see kExitDataFolderInUse).
 bool InstallServices(World& world, const PlatformOptions& options);
 bool InstallPresentation(World& world, const PlatformOptions& options);
-// The physics world with the layer matrix of the assets (physics/layers.json), and the physics
-// component types for prefabs.
+// The physics world with the layer matrix of the assets (physics/layers.json).
 bool InstallPhysics(World& world, const PlatformOptions& options);
+
+// The engine's component types (physics, drawing, interface, audio), from each module's list. Run
+// once per registry: at start-up for the global one.
+void RegisterEngineTypes(ComponentRegistry& types);
 
 }  // namespace rd

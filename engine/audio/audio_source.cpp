@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 
 namespace rd {
@@ -49,6 +50,22 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::OnDestroy() {
   if (audio_ && ownVoice_ >= 0) audio_->ReleaseVoice(ownVoice_);
   ownVoice_ = -1;
+}
+
+void AudioSource::Fields(AudioSource& s, FieldReader& f) {
+  std::string clip = s.clip();
+  float volume = s.volume();
+  f.String("clip", &clip)
+      .Float("volume", &volume, 0, 1)
+      .Bool("loop", &s.loop)
+      .Bool("playOnAwake", &s.playOnAwake)
+      .Enum("channel", &s.channel,
+            {{"effect", AudioChannel::kEffect},
+             {"music", AudioChannel::kMusic},
+             {"click", AudioChannel::kClick},
+             {"coin", AudioChannel::kCoin}});
+  s.SetClip(clip);
+  s.SetVolume(volume);
 }
 
 }  // namespace rd

@@ -11,8 +11,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class AudioSource : public Component {
  public:
+  static void Fields(AudioSource& s, FieldReader& f);
+
   AudioSource();
 
   AudioChannel channel = AudioChannel::kEffect;

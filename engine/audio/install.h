@@ -7,6 +7,7 @@
 namespace rd {
 
 class Audio;
+class ComponentRegistry;
 class World;
 struct PlatformOptions;
 
@@ -21,7 +22,7 @@ Audio& InstallAudio(World& world, const AudioOptions& options);
 // Headless runs are silent; the sounds are the assets' sound/ folder.
 Audio& InstallAudio(World& world, const PlatformOptions& options);
 
-// Makes AudioSource nameable in prefabs ("AudioSource": clip, volume, loop, playOnAwake, channel).
-void RegisterAudioTypes();
+// Makes AudioSource nameable in prefabs. Run once per registry: at start-up for the global one.
+void RegisterAudioTypes(ComponentRegistry& types);
 
 }  // namespace rd

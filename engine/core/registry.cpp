@@ -4,10 +4,12 @@ namespace rd {
 
 void ComponentRegistry::Add(Type type) {
   auto it = types_.find(type.name);
-  if (it != types_.end() && it->second.cppType != type.cppType)
-    throw std::logic_error("component type \"" + type.name + "\" is already registered for another class");
+  if (it != types_.end()) {
+    const char* why = it->second.cppType == type.cppType ? "its module's type list ran twice" : "two classes claim it";
+    throw std::logic_error("component type \"" + type.name + "\" is registered twice (" + why + ")");
+  }
   std::string name = type.name;
-  types_.insert_or_assign(std::move(name), std::move(type));
+  types_.emplace(std::move(name), std::move(type));
 }
 
 const ComponentRegistry::Type* ComponentRegistry::Find(std::string_view name) const {

@@ -9,8 +9,12 @@
 //   };
 //   types.Register<RigidBody>("RigidBody");   // in the module's one registration list
 //
-// A type without `Fields` has no designer fields. An explicit reader may still be passed (it wins
-// over `Fields`) for the few types whose fields are read by a shared helper.
+// A subclass reads its base's `Fields` unless it declares its own; a type with neither has no
+// designer fields. An explicit reader may still be passed (it wins over `Fields`), for a stand-in
+// class registered under another type's name.
+//
+// Each module has one list of `Register` lines, run once per registry (at start-up for the global
+// one, which is why a name registered twice is an error: the list ran twice).
 //
 // Registered types must be default-constructible without a world: the loader builds loose ones
 // (on no object) and runs the reader on them to check a file's fields before any copy is made,
@@ -43,11 +47,11 @@ class ComponentRegistry {
   template <class T>
   using ReadFn = std::function<void(T&, FieldReader&)>;
 
-  // Registering a name again for the same class replaces its reader (install functions may run
-  // more than once); for another class it is a programming error and throws std::logic_error.
   template <class T>
   static constexpr bool kHasFields = requires(T& t, FieldReader& f) { T::Fields(t, f); };
 
+  // A name already registered is a programming error (a registration list ran twice, or two
+  // classes claim one name) and throws std::logic_error.
   template <class T>
   void Register(std::string name, ReadFn<T> read = {}) {
     static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>);

@@ -5,8 +5,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class AreaForce final : public ForceField {
  public:
+  static void Fields(AreaForce& a, FieldReader& f);
+
   float forceAngle = 0;
   bool useGlobalAngle = false;
   float forceMagnitude = 0;

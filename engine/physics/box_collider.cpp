@@ -1,4 +1,5 @@
 #include "engine/physics/box_collider.h"
+#include "engine/physics/setter_fields.h"
 
 #include <cmath>
 
@@ -21,6 +22,11 @@ bool BoxCollider::BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out, std::stri
   Vec2 c{offset().x * scale.x, offset().y * scale.y};
   out.push_back(PolygonDesc({c + Vec2{-hx, -hy}, c + Vec2{hx, -hy}, c + Vec2{hx, hy}, c + Vec2{-hx, hy}}));
   return true;
+}
+
+void BoxCollider::Fields(BoxCollider& c, FieldReader& f) {
+  Collider::Fields(c, f);
+  ReadThroughSetter<BoxCollider, Vec2>(f, "size", c, &BoxCollider::size, &BoxCollider::SetSize);
 }
 
 }  // namespace rd

@@ -4,8 +4,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class BoxCollider final : public Collider {
  public:
+  static void Fields(BoxCollider& c, FieldReader& f);
+
   Vec2 size() const { return size_; }
   void SetSize(Vec2 size);
 

@@ -1,4 +1,5 @@
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/setter_fields.h"
 
 #include <cmath>
 
@@ -37,6 +38,14 @@ bool CapsuleCollider::BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out, std::
   out.push_back(PolygonDesc({c - axis * half - side * r, c - axis * half + side * r, c + axis * half + side * r,
                              c + axis * half - side * r}));
   return true;
+}
+
+void CapsuleCollider::Fields(CapsuleCollider& c, FieldReader& f) {
+  Collider::Fields(c, f);
+  ReadThroughSetter<CapsuleCollider, Vec2>(f, "size", c, &CapsuleCollider::size, &CapsuleCollider::SetSize);
+  CapsuleDirection direction = c.direction();
+  f.Enum("direction", &direction, {{"vertical", CapsuleDirection::kVertical}, {"horizontal", CapsuleDirection::kHorizontal}});
+  c.SetDirection(direction);
 }
 
 }  // namespace rd

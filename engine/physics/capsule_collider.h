@@ -5,10 +5,14 @@
 
 namespace rd {
 
+class FieldReader;
+
 enum class CapsuleDirection { kVertical, kHorizontal };
 
 class CapsuleCollider final : public Collider {
  public:
+  static void Fields(CapsuleCollider& c, FieldReader& f);
+
   Vec2 size() const { return size_; }
   void SetSize(Vec2 size);
   CapsuleDirection direction() const { return direction_; }

@@ -4,8 +4,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class CircleCollider final : public Collider {
  public:
+  static void Fields(CircleCollider& c, FieldReader& f);
+
   float radius() const { return radius_; }
   void SetRadius(float radius);
 

@@ -9,6 +9,7 @@
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/setter_fields.h"
 
 namespace rd {
 
@@ -257,6 +258,14 @@ void Collider::DestroyFixtures() {
 void Collider::ForgetFixtures() {
   fixtures_.clear();
   attached_ = nullptr;
+}
+
+void Collider::Fields(Collider& c, FieldReader& f) {
+  ReadThroughSetter<Collider, Vec2>(f, "offset", c, &Collider::offset, &Collider::SetOffset);
+  ReadThroughSetter<Collider, float>(f, "friction", c, &Collider::friction, &Collider::SetFriction);
+  ReadThroughSetter<Collider, float>(f, "bounciness", c, &Collider::bounciness, &Collider::SetBounciness);
+  ReadThroughSetter<Collider, float>(f, "density", c, &Collider::density, &Collider::SetDensity);
+  ReadThroughSetter<Collider, bool>(f, "isTrigger", c, &Collider::isTrigger, &Collider::SetTrigger);
 }
 
 }  // namespace rd

@@ -18,11 +18,14 @@ class b2Fixture;
 
 namespace rd {
 
+class FieldReader;
 class PhysicsWorld;
 class RigidBody;
 
 class Collider : public Component {
  public:
+  static void Fields(Collider& c, FieldReader& f);
+
   ~Collider() override;
 
   Vec2 offset() const { return offset_; }

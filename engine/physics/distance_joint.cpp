@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/physics/b2_convert.h"
+#include "engine/physics/setter_fields.h"
 
 namespace rd {
 
@@ -47,6 +48,15 @@ void DistanceJoint::SetMaxDistanceOnly(bool on) {
 
 float DistanceJoint::currentDistance() const {
   return joint() ? FromB2(joint()->GetAnchorA() - joint()->GetAnchorB()).Length() : 0.f;
+}
+
+void DistanceJoint::Fields(DistanceJoint& j, FieldReader& f) {
+  Joint::Fields(j, f);
+  ReadThroughSetter<DistanceJoint, float>(f, "distance", j, &DistanceJoint::distance, &DistanceJoint::SetDistance);
+  ReadThroughSetter<DistanceJoint, bool>(f, "autoConfigureDistance", j, &DistanceJoint::autoConfigureDistance,
+                                         &DistanceJoint::SetAutoConfigureDistance);
+  ReadThroughSetter<DistanceJoint, bool>(f, "maxDistanceOnly", j, &DistanceJoint::maxDistanceOnly,
+                                         &DistanceJoint::SetMaxDistanceOnly);
 }
 
 }  // namespace rd

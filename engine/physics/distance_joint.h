@@ -5,8 +5,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class DistanceJoint final : public Joint {
  public:
+  static void Fields(DistanceJoint& j, FieldReader& f);
+
   DistanceJoint() : Joint(false) {}
   float distance() const { return distance_; }
   void SetDistance(float distance);

@@ -1,4 +1,5 @@
 #include "engine/physics/edge_collider.h"
+#include "engine/physics/setter_fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,13 @@ bool EdgeCollider::BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out, std::str
   size_t segments = loop_ ? points_.size() : points_.size() - 1;
   for (size_t i = 0; i < segments; ++i) out.push_back(ShapeDesc::Edge(at(i), at(i + 1)));
   return true;
+}
+
+void EdgeCollider::Fields(EdgeCollider& c, FieldReader& f) {
+  Collider::Fields(c, f);
+  bool loop = c.loop();
+  f.Bool("loop", &loop);
+  ReadShapePoints(f, [&](std::vector<Vec2> p) { return c.SetPoints(std::move(p), loop); });
 }
 
 }  // namespace rd

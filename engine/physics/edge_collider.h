@@ -5,8 +5,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class EdgeCollider final : public Collider {
  public:
+  static void Fields(EdgeCollider& c, FieldReader& f);
+
   EdgeCollider();
   const std::vector<Vec2>& points() const { return points_; }
   std::string SetPoints(std::vector<Vec2> points, bool loop = false);

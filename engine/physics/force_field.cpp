@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/setter_fields.h"
 
 namespace rd {
 
@@ -50,6 +51,23 @@ void ForceField::Push(RigidBody& body, const Collider& collider, float dt) const
   body.AddForce(ForceOn(body, collider));
   if (drag_ > 0) body.SetVelocity(body.velocity() * (1.f / (1.f + dt * drag_)));
   if (angularDrag_ > 0) body.SetAngularVelocity(body.angularVelocity() * (1.f / (1.f + dt * angularDrag_)));
+}
+
+void ForceField::Fields(ForceField& field, FieldReader& f) {
+  if (f.Has("layers")) {
+    std::vector<float> numbers;
+    f.FloatList("layers", &numbers);
+    uint32_t mask = 0;
+    for (float n : numbers) {
+      if (n < 0 || n >= kLayerCount || n != static_cast<int>(n)) f.Error("layers", "a layer is a whole number 0-31");
+      else mask |= LayerBit(static_cast<int>(n));
+    }
+    field.SetLayerMask(mask);
+  }
+  float drag = field.drag(), angularDrag = field.angularDrag();
+  f.Float("drag", &drag, 0, 1e6f).Float("angularDrag", &angularDrag, 0, 1e6f);
+  field.SetDrag(drag);
+  field.SetAngularDrag(angularDrag);
 }
 
 }  // namespace rd

@@ -10,12 +10,15 @@
 
 namespace rd {
 
+class FieldReader;
 class Collider;
 class PhysicsWorld;
 class RigidBody;
 
 class ForceField : public Component {
  public:
+  static void Fields(ForceField& field, FieldReader& f);
+
   ~ForceField() override;
 
   uint32_t layerMask() const { return layerMask_; }

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/physics/b2_convert.h"
+#include "engine/physics/setter_fields.h"
 
 namespace rd {
 
@@ -55,5 +56,16 @@ void HingeJoint::SetMaxMotorTorque(float torque) {
 
 float HingeJoint::jointAngle() const { return joint() ? Revolute(joint())->GetJointAngle() * kRadToDeg : 0.f; }
 float HingeJoint::jointSpeed() const { return joint() ? Revolute(joint())->GetJointSpeed() * kRadToDeg : 0.f; }
+
+void HingeJoint::Fields(HingeJoint& h, FieldReader& f) {
+  Joint::Fields(h, f);
+  ReadThroughSetter<HingeJoint, bool>(f, "useLimits", h, &HingeJoint::useLimits, &HingeJoint::SetUseLimits);
+  float lower = h.lowerAngle(), upper = h.upperAngle();
+  f.Float("lowerAngle", &lower).Float("upperAngle", &upper);
+  h.SetLimits(lower, upper);
+  ReadThroughSetter<HingeJoint, bool>(f, "useMotor", h, &HingeJoint::useMotor, &HingeJoint::SetUseMotor);
+  ReadThroughSetter<HingeJoint, float>(f, "motorSpeed", h, &HingeJoint::motorSpeed, &HingeJoint::SetMotorSpeed);
+  ReadThroughSetter<HingeJoint, float>(f, "maxMotorTorque", h, &HingeJoint::maxMotorTorque, &HingeJoint::SetMaxMotorTorque);
+}
 
 }  // namespace rd

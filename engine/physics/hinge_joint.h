@@ -6,8 +6,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class HingeJoint final : public Joint {
  public:
+  static void Fields(HingeJoint& h, FieldReader& f);
+
   HingeJoint() : Joint(true) {}
   bool useLimits() const { return useLimits_; }
   void SetUseLimits(bool on);

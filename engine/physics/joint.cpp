@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/setter_fields.h"
 
 namespace rd {
 
@@ -84,6 +85,15 @@ bool Joint::Build() {
   joint_ = Create(physics_->box2d(), a, own->body(), worldA, worldB);
   joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
   return true;
+}
+
+void Joint::Fields(Joint& j, FieldReader& f) {
+  f.Ref("connectedBody", &j.connectedBody_);
+  ReadThroughSetter<Joint, Vec2>(f, "anchor", j, &Joint::anchor, &Joint::SetAnchor);
+  ReadThroughSetter<Joint, Vec2>(f, "connectedAnchor", j, &Joint::connectedAnchor, &Joint::SetConnectedAnchor);
+  ReadThroughSetter<Joint, bool>(f, "autoConfigureConnectedAnchor", j, &Joint::autoConfigureConnectedAnchor,
+                                 &Joint::SetAutoConfigureConnectedAnchor);
+  ReadThroughSetter<Joint, bool>(f, "enableCollision", j, &Joint::enableCollision, &Joint::SetEnableCollision);
 }
 
 }  // namespace rd

@@ -17,12 +17,14 @@ class b2World;
 
 namespace rd {
 
-class ComponentRegistry;
+class FieldReader;
 class PhysicsWorld;
 class RigidBody;
 
 class Joint : public Component {
  public:
+  static void Fields(Joint& j, FieldReader& f);
+
   ~Joint() override;
 
   RigidBody* connectedBody() const { return connectedBody_.get(); }
@@ -60,7 +62,6 @@ class Joint : public Component {
   virtual b2Joint* Create(b2World& world, b2Body* a, b2Body* b, Vec2 worldAnchorA, Vec2 worldAnchorB) = 0;
 
  private:
-  friend void RegisterPhysicsTypes(ComponentRegistry& types);
   void Cut();
 
   PhysicsWorld* physics_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/setter_fields.h"
 
 namespace rd {
 
@@ -18,6 +19,13 @@ Vec2 PointForce::ForceOn(const RigidBody& body, const Collider&) const {
   if (mode == ForceFalloff::kInverseLinear) strength /= distance;
   if (mode == ForceFalloff::kInverseSquared) strength /= distance * distance;
   return direction * strength;
+}
+
+void PointForce::Fields(PointForce& p, FieldReader& f) {
+  ForceField::Fields(p, f);
+  f.Float("forceMagnitude", &p.forceMagnitude).Float("distanceScale", &p.distanceScale, 0, 1e6f);
+  f.Enum("mode", &p.mode, {{"constant", ForceFalloff::kConstant}, {"inverseLinear", ForceFalloff::kInverseLinear},
+                           {"inverseSquared", ForceFalloff::kInverseSquared}});
 }
 
 }  // namespace rd

@@ -5,10 +5,14 @@
 
 namespace rd {
 
+class FieldReader;
+
 enum class ForceFalloff { kConstant, kInverseLinear, kInverseSquared };
 
 class PointForce final : public ForceField {
  public:
+  static void Fields(PointForce& p, FieldReader& f);
+
   float forceMagnitude = 0;
   float distanceScale = 1;
   ForceFalloff mode = ForceFalloff::kConstant;

@@ -1,4 +1,5 @@
 #include "engine/physics/polygon_collider.h"
+#include "engine/physics/setter_fields.h"
 
 namespace rd {
 
@@ -19,6 +20,11 @@ bool PolygonCollider::BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out, std::
   for (Vec2 p : points_) scaled.push_back({(p.x + offset().x) * s.x, (p.y + offset().y) * s.y});
   out.push_back(PolygonDesc(scaled));
   return true;
+}
+
+void PolygonCollider::Fields(PolygonCollider& c, FieldReader& f) {
+  Collider::Fields(c, f);
+  ReadShapePoints(f, [&](std::vector<Vec2> p) { return c.SetPoints(std::move(p)); });
 }
 
 }  // namespace rd

@@ -5,8 +5,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class PolygonCollider final : public Collider {
  public:
+  static void Fields(PolygonCollider& c, FieldReader& f);
+
   PolygonCollider();
   const std::vector<Vec2>& points() const { return points_; }
   std::string SetPoints(std::vector<Vec2> points);

@@ -1,11 +1,10 @@
 #pragma once
-// Makes the physics components available to prefabs under their class names ("RigidBody",
-// "BoxCollider", ...). Call once at start-up.
+// The physics components as prefabs name them ("RigidBody", "BoxCollider", ...); each reads its
+// designer fields in its own Fields. Run once per registry: at start-up for the global one.
 namespace rd {
 
 class ComponentRegistry;
 
 void RegisterPhysicsTypes(ComponentRegistry& types);
-void RegisterPhysicsTypes();  // into ComponentRegistry::Global()
 
 }  // namespace rd

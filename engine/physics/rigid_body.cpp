@@ -6,6 +6,7 @@
 #include "engine/physics/b2_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/setter_fields.h"
 
 namespace rd {
 
@@ -289,6 +290,33 @@ void RigidBody::PostStep() {
     rotating_ = false;
   }
   if (body_->IsEnabled()) LockFrozenAxes();
+}
+
+void RigidBody::Fields(RigidBody& b, FieldReader& f) {
+  BodyType type = b.bodyType();
+  f.Enum("bodyType", &type, {{"dynamic", BodyType::kDynamic}, {"kinematic", BodyType::kKinematic}, {"static", BodyType::kStatic}});
+  b.SetBodyType(type);
+  ReadThroughSetter<RigidBody, float>(f, "mass", b, &RigidBody::mass, &RigidBody::SetMass);
+  ReadThroughSetter<RigidBody, bool>(f, "useAutoMass", b, &RigidBody::useAutoMass, &RigidBody::SetUseAutoMass);
+  ReadThroughSetter<RigidBody, float>(f, "gravityScale", b, &RigidBody::gravityScale, &RigidBody::SetGravityScale);
+  ReadThroughSetter<RigidBody, float>(f, "drag", b, &RigidBody::drag, &RigidBody::SetDrag);
+  ReadThroughSetter<RigidBody, float>(f, "angularDrag", b, &RigidBody::angularDrag, &RigidBody::SetAngularDrag);
+  ReadThroughSetter<RigidBody, bool>(f, "continuous", b, &RigidBody::continuous, &RigidBody::SetContinuous);
+  std::vector<std::string> frozen;
+  if (f.Has("constraints")) {
+    f.StringList("constraints", &frozen);
+    int bits = kFreezeNone;
+    for (const std::string& axis : frozen) {
+      if (axis == "x") bits |= kFreezePositionX;
+      else if (axis == "y") bits |= kFreezePositionY;
+      else if (axis == "rotation") bits |= kFreezeRotation;
+      else f.Error("constraints", "unknown axis \"" + axis + "\" (x, y or rotation)");
+    }
+    b.SetConstraints(bits);
+  }
+  SleepMode sleep = b.sleepMode();
+  f.Enum("sleepMode", &sleep, {{"never", SleepMode::kNeverSleep}, {"awake", SleepMode::kStartAwake}, {"asleep", SleepMode::kStartAsleep}});
+  b.SetSleepMode(sleep);
 }
 
 }  // namespace rd

@@ -14,6 +14,7 @@ class b2Body;
 
 namespace rd {
 
+class FieldReader;
 class PhysicsWorld;
 
 enum class BodyType { kDynamic, kKinematic, kStatic };
@@ -32,6 +33,8 @@ enum class SleepMode { kNeverSleep, kStartAwake, kStartAsleep };
 
 class RigidBody final : public Component {
  public:
+  static void Fields(RigidBody& b, FieldReader& f);
+
   RigidBody() = default;
   ~RigidBody() override;
 

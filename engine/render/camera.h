@@ -7,8 +7,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class Camera : public Component {
  public:
+  static void Fields(Camera& c, FieldReader& f);
+
   float size = 5;                        // half the view's height in world units
   float aspect = 16.f / 9.f;
   Color background = Color::Rgb(0x202830);

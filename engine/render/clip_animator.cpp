@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/drawable.h"
@@ -58,6 +59,36 @@ void ClipAnimator::Apply(const AnimationClip& clip, float t) {
     if (!clip.alpha.empty()) d->alpha = SampleTrack(clip.alpha, t);
     if (!clip.color.empty()) d->color = SampleTrack(clip.color, t);
   }
+}
+
+namespace {
+
+// Keys as [{"t": seconds, "v": value}, ...], in time order.
+template <class T, class ReadValue>
+void ReadTrack(FieldReader& f, std::string_view key, std::vector<Key<T>>* out, ReadValue readValue) {
+  f.List(key, [&](FieldReader& k, size_t) {
+    Key<T> item{0, {}};
+    k.Require("t").Require("v").Float("t", &item.time, 0, 1e6f);
+    readValue(k, &item.value);
+    if (!out->empty() && item.time < out->back().time) k.Error("t", "keys must be in time order");
+    out->push_back(item);
+  });
+}
+
+void ReadClip(FieldReader& f, AnimationClip* clip) {
+  f.Require("name").String("name", &clip->name).Bool("loop", &clip->loop);
+  ReadTrack(f, "position", &clip->position, [](FieldReader& k, Vec2* v) { k.Vec2("v", v); });
+  ReadTrack(f, "scale", &clip->scale, [](FieldReader& k, Vec2* v) { k.Vec2("v", v); });
+  ReadTrack(f, "alpha", &clip->alpha, [](FieldReader& k, float* v) { k.Float("v", v, 0, 1); });
+  ReadTrack(f, "color", &clip->color, [](FieldReader& k, Color* v) { k.Color("v", v); });
+}
+
+}  // namespace
+
+void ClipAnimator::Fields(ClipAnimator& a, FieldReader& f) {
+  if (f.Has("clips")) a.clips.clear();  // a prefab override replaces the whole list
+  f.List("clips", [&](FieldReader& c, size_t) { ReadClip(c, &a.clips.emplace_back()); });
+  f.String("playOnStart", &a.playOnStart).Float("speed", &a.speed).Bool("useUnscaledTime", &a.useUnscaledTime);
 }
 
 }  // namespace rd

@@ -11,8 +11,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class ClipAnimator : public Behaviour {
  public:
+  static void Fields(ClipAnimator& a, FieldReader& f);
+
   std::vector<AnimationClip> clips;
   std::string playOnStart;      // clip started by Start, if any
   float speed = 1;

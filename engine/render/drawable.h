@@ -9,6 +9,7 @@
 
 namespace rd {
 
+class FieldReader;
 class Painter;
 
 struct DrawContext {
@@ -18,6 +19,8 @@ struct DrawContext {
 
 class Drawable : public Component {
  public:
+  static void Fields(Drawable& d, FieldReader& f);
+
   Color color;
   float alpha = 1;
   int sortingLayer = kSortingDefault;

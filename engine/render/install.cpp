@@ -28,7 +28,6 @@ Renderer* InstallRender(World& world, const RenderOptions& o) {
     std::fprintf(stderr, "render: %s\n", error.c_str());
     return nullptr;
   }
-  RegisterRenderTypes();
   return world.AddSystem<Renderer>(world, std::move(window), std::move(text), o.screenshotDir);
 }
 

@@ -22,8 +22,10 @@ struct RenderOptions {
 Renderer* InstallRender(World& world, const RenderOptions& options);
 Renderer* InstallRender(World& world, const PlatformOptions& options);
 
-// Makes Camera, SpriteRenderer, LineRenderer, TextRenderer, ParticleEmitter and ClipAnimator
-// nameable in prefabs.
-void RegisterRenderTypes();
+class ComponentRegistry;
+
+// The drawing components as prefabs name them (Camera, SpriteRenderer, LineRenderer, TextRenderer,
+// ParticleEmitter, ClipAnimator, RigRenderer). Run once per registry: at start-up for the global one.
+void RegisterRenderTypes(ComponentRegistry& types);
 
 }  // namespace rd

@@ -1,5 +1,6 @@
 #include "engine/render/line_renderer.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/render/dash_pattern.h"
 #include "engine/render/painter.h"
 
@@ -20,6 +21,14 @@ void LineRenderer::Draw(Painter& painter, const DrawContext& context) {
   float offset = float(context.time) * scrollSpeed;
   for (const Dash& d : CutDashes(world, dashLength * scale, gapLength * scale, offset))
     painter.StrokePolyline(d.points, width * scale, Lerp(from, to, d.startAlong), Lerp(from, to, d.endAlong));
+}
+
+void LineRenderer::Fields(LineRenderer& l, FieldReader& f) {
+  Drawable::Fields(l, f);
+  f.Vec2List("points", &l.points).Bool("useWorldSpace", &l.useWorldSpace).Float("width", &l.width, 0, 1e3f);
+  f.Color("startColor", &l.startColor).Color("endColor", &l.endColor);
+  f.Float("dashLength", &l.dashLength, 0, 1e3f).Float("gapLength", &l.gapLength, 0, 1e3f);
+  f.Float("scrollSpeed", &l.scrollSpeed);
 }
 
 }  // namespace rd

@@ -7,8 +7,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class LineRenderer : public Drawable {
  public:
+  static void Fields(LineRenderer& l, FieldReader& f);
+
   std::vector<Vec2> points;
   bool useWorldSpace = true;  // false: points are in the object's own space
   float width = 0.1f;         // world units

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/render/painter.h"
 
@@ -112,6 +113,23 @@ void ParticleEmitter::Draw(Painter& painter, const DrawContext&) {
   }
   if (!worldSpace) painter.PopTransform();
   painter.SetAntialias(smooth);
+}
+
+void ParticleEmitter::Fields(ParticleEmitter& e, FieldReader& f) {
+  Drawable::Fields(e, f);
+  f.Int("burst", &e.burst, 0, 10000).Float("rate", &e.rate, 0, 1e5f).Float("duration", &e.duration, 0, 1e6f);
+  f.Bool("playOnAwake", &e.playOnAwake).Int("maxParticles", &e.maxParticles, 0, 100000);
+  f.Float("lifetimeMin", &e.lifetimeMin, 0, 1e3f).Float("lifetimeMax", &e.lifetimeMax, 0, 1e3f);
+  f.Float("speedMin", &e.speedMin).Float("speedMax", &e.speedMax);
+  f.Float("direction", &e.direction).Float("spread", &e.spread, 0, 360);
+  f.Float("sizeStart", &e.sizeStart, 0, 1e3f).Float("sizeEnd", &e.sizeEnd, 0, 1e3f);
+  f.Color("startColor", &e.startColor).Color("endColor", &e.endColor);
+  f.Vec2("gravity", &e.gravity).Float("drag", &e.drag, 0, 1e3f).Bool("worldSpace", &e.worldSpace);
+  f.Enum("shape", &e.shape,
+         {{"circle", ParticleShape::kCircle}, {"square", ParticleShape::kSquare}, {"spark", ParticleShape::kSpark}});
+  int seed = int(e.seed);
+  f.Int("seed", &seed, 1, 1 << 30);
+  e.seed = uint32_t(seed);
 }
 
 }  // namespace rd

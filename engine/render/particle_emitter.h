@@ -10,10 +10,14 @@
 
 namespace rd {
 
+class FieldReader;
+
 enum class ParticleShape { kCircle, kSquare, kSpark };
 
 class ParticleEmitter : public AnimatedDrawable {
  public:
+  static void Fields(ParticleEmitter& e, FieldReader& f);
+
   struct Particle {
     Vec2 position, velocity;  // world units (the emitter's space when not worldSpace)
     float age = 0, lifetime = 1;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/core/field_reader.h"
 #include "engine/render/painter.h"
 #include "engine/render/rig_drawing.h"
 #include "engine/render/rig_ease.h"
@@ -105,6 +106,16 @@ void RigRenderer::DrawPlaced(Painter& painter, const Affine& placement) const {
   const RigHeldItem* held = animation_ ? &animation_->held : nullptr;
   DrawRig(painter, skin_, pose_, {wing, tint, missingAnimation_, atlas_, held});
   painter.PopTransform();
+}
+
+void RigRenderer::Fields(RigRenderer& r, FieldReader& f) {
+  std::string skin, animation;
+  bool loop = true;
+  f.String("skin", &skin).String("animation", &animation).Bool("loop", &loop).String("wing", &r.wing);
+  f.Bool("flipX", &r.flipX).Float("speed", &r.speed, 0, 100).Bool("drawInWorld", &r.drawInWorld);
+  f.Color("color", &r.color).Float("alpha", &r.alpha, 0, 1).Int("orderInLayer", &r.orderInLayer);
+  if (!skin.empty() && !r.SetSkin(skin)) f.Error("skin", r.error());
+  if (!animation.empty() && !r.PlayAnimation(animation, loop)) f.Error("animation", r.error());
 }
 
 }  // namespace rd

@@ -19,11 +19,14 @@
 
 namespace rd {
 
+class FieldReader;
 class RigLibrary;
 class SpriteAtlas;
 
 class RigRenderer : public AnimatedDrawable {
  public:
+  static void Fields(RigRenderer& r, FieldReader& f);
+
   bool flipX = false;          // faces -x
   float speed = 1;
   float blendSeconds = 0.15f;  // how long a switch of animation takes to settle

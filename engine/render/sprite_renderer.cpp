@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_atlas.h"
@@ -39,6 +40,12 @@ void SpriteRenderer::Draw(Painter& painter, const DrawContext& context) {
     DrawMissingSprite(painter);
   }
   painter.PopTransform();
+}
+
+void SpriteRenderer::Fields(SpriteRenderer& s, FieldReader& f) {
+  Drawable::Fields(s, f);
+  f.Require("sprite").String("sprite", &s.sprite).Bool("flipX", &s.flipX).Bool("flipY", &s.flipY);
+  f.Float("parallax", &s.parallax, -10, 10);
 }
 
 }  // namespace rd

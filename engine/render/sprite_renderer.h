@@ -8,10 +8,13 @@
 
 namespace rd {
 
+class FieldReader;
 class SpriteAtlas;
 
 class SpriteRenderer : public Drawable {
  public:
+  static void Fields(SpriteRenderer& s, FieldReader& f);
+
   std::string sprite;
   bool flipX = false;
   bool flipY = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/render/painter.h"
 
@@ -31,6 +32,13 @@ void TextRenderer::Draw(Painter& painter, const DrawContext& context) {
   }
   painter.DrawText(text, box, style);
   painter.PopTransform();
+}
+
+void TextRenderer::Fields(TextRenderer& t, FieldReader& f) {
+  Drawable::Fields(t, f);
+  f.String("text", &t.text).Float("characterSize", &t.characterSize, 0, 1e3f).Bool("bold", &t.bold);
+  f.Enum("align", &t.align, {{"left", HAlign::kLeft}, {"center", HAlign::kCenter}, {"right", HAlign::kRight}});
+  f.Float("outlineWidth", &t.outlineWidth, 0, 10).Color("outlineColor", &t.outlineColor);
 }
 
 }  // namespace rd

@@ -8,8 +8,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class TextRenderer : public Drawable {
  public:
+  static void Fields(TextRenderer& t, FieldReader& f);
+
   std::string text;
   float characterSize = 0.5f;  // line height in world units
   HAlign align = HAlign::kCenter;

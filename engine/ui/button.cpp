@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 
 namespace rd {
@@ -14,6 +15,11 @@ void Button::Click() {
   if (!usable()) return;
   PlayClickSound(*this, clickSound);
   onClick.Invoke();
+}
+
+void Button::Fields(Button& b, FieldReader& f) {
+  Selectable::Fields(b, f);
+  f.String("clickSound", &b.clickSound);
 }
 
 }  // namespace rd

@@ -7,8 +7,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class Button : public Selectable {
  public:
+  static void Fields(Button& b, FieldReader& f);
+
   UiEvent<> onClick;
   std::string clickSound = "click_button";  // a clip of the audio system; empty: silent
 

@@ -8,10 +8,14 @@
 
 namespace rd {
 
+class FieldReader;
+
 enum class CanvasMatch { kHeight, kWidth };
 
 class Canvas : public Component {
  public:
+  static void Fields(Canvas& c, FieldReader& f);
+
   Vec2 referenceSize{1920, 1080};
   CanvasMatch match = CanvasMatch::kHeight;
   int sortOrder = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 
@@ -34,6 +35,10 @@ void GridLayout::Arrange() {
   // The height follows the tiles whatever the vertical anchors are.
   float anchoredHeight = self->rect().h - self->sizeDelta.y;
   self->sizeDelta.y = height - anchoredHeight;
+}
+
+void GridLayout::Fields(GridLayout& g, FieldReader& f) {
+  f.Vec2("cellSize", &g.cellSize).Vec2("spacing", &g.spacing).Vec2("padding", &g.padding).Int("columns", &g.columns, 0, 100);
 }
 
 }  // namespace rd

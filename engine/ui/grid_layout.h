@@ -6,8 +6,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class GridLayout : public Component {
  public:
+  static void Fields(GridLayout& g, FieldReader& f);
+
   Vec2 cellSize{200, 200};
   Vec2 spacing{20, 20};
   Vec2 padding{20, 20};  // around the tiles, left/right and top/bottom

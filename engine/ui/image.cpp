@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/field_reader.h"
 #include "engine/render/painter.h"
 #include "engine/render/radial_slice.h"
 #include "engine/render/recording_mask.h"
@@ -57,6 +58,18 @@ void Image::DrawSlice(Painter& painter, const Sprite& sprite, Color tint, Rect r
   for (auto& piece : RadialSlicePieces(rect, amount, fillStartDegrees, fillClockwise)) pieces.push_back(onScreen(piece));
   MaskRecording(*drawing, outline, pieces, &slice_);
   painter.Replay(slice_, dx, dy);
+}
+
+void Image::Fields(Image& i, FieldReader& f) {
+  Graphic::Fields(i, f);
+  f.String("sprite", &i.sprite)
+      .Enum("fill", &i.fill, {{"simple", ImageFill::kSimple}, {"radial360", ImageFill::kRadial360}})
+      .Float("fillAmount", &i.fillAmount, 0, 1)
+      .Float("fillStartDegrees", &i.fillStartDegrees)
+      .Bool("fillClockwise", &i.fillClockwise)
+      .Float("cornerRadius", &i.cornerRadius, 0, 10000)
+      .Float("outlineWidth", &i.outlineWidth, 0, 1000)
+      .Color("outlineColor", &i.outlineColor);
 }
 
 }  // namespace rd

@@ -11,10 +11,14 @@
 
 namespace rd {
 
+class FieldReader;
+
 enum class ImageFill { kSimple, kRadial360 };
 
 class Image : public Graphic {
  public:
+  static void Fields(Image& i, FieldReader& f);
+
   std::string sprite;          // atlas name; empty draws the plain box
   std::string stateSprite;     // a button's pressed or disabled look, over sprite while set
   ImageFill fill = ImageFill::kSimple;

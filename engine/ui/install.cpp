@@ -1,4 +1,3 @@
-#include "engine/ui/install.h"
 
 #include "engine/app/platform.h"
 #include "engine/audio/install.h"
@@ -38,7 +37,6 @@ bool InstallPresentation(World& world, const PlatformOptions& options) {
   input->onWindowEvent = [&window](const SDL_Event& e) { window.HandleEvent(e); };
   input->onToggleFullscreen = [&window] { window.ToggleFullscreen(); };
   world.AddSystem<UiSystem>(world)->SetPainter(&renderer->painter());
-  RegisterUiTypes();
   RegisterGallerySection("widgets", RunWidgetsSection);
   Services::Of(world).system().SetToastHandler([&world](const std::string& text) { Toast::Show(world, text); });
   world.AddSystem<SaveProblemNotice>(world);

@@ -4,9 +4,10 @@
 
 namespace rd {
 
-class World;
+class ComponentRegistry;
 
-// Makes the canvas, layout and widget parts nameable in prefabs.
-void RegisterUiTypes();
+// The canvas, layout and widget parts as prefabs name them. Run once per registry: at start-up
+// for the global one.
+void RegisterUiTypes(ComponentRegistry& types);
 
 }  // namespace rd

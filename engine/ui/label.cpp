@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/field_reader.h"
 #include "engine/render/painter.h"
 
 namespace rd {
@@ -27,6 +28,18 @@ void Label::Draw(Painter& painter, Rect rect) {
   s.color = DrawColor();
   if (!s.wrap && minFit < 1) s.size = FittedSize(painter, rect.w);
   painter.DrawText(text, rect, s);
+}
+
+void Label::Fields(Label& l, FieldReader& f) {
+  Graphic::Fields(l, f);
+  f.String("text", &l.text)
+      .Int("size", &l.style.size, 1, 1000)
+      .Enum("align", &l.style.align, {{"left", HAlign::kLeft}, {"center", HAlign::kCenter}, {"right", HAlign::kRight}})
+      .Enum("valign", &l.style.valign, {{"top", VAlign::kTop}, {"middle", VAlign::kMiddle}, {"bottom", VAlign::kBottom}})
+      .Bool("bold", &l.style.bold)
+      .Bool("markup", &l.style.markup)
+      .Bool("wrap", &l.style.wrap)
+      .Float("minFit", &l.minFit, 0.1f, 1);
 }
 
 }  // namespace rd

@@ -8,8 +8,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class Label : public Graphic {
  public:
+  static void Fields(Label& l, FieldReader& f);
+
   Label() { raycastTarget = false; }
   std::string text;
   TextStyle style;  // its colour is ignored: the graphic's colour is the text colour

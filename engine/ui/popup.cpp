@@ -1,5 +1,6 @@
 #include "engine/ui/popup.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -39,6 +40,10 @@ Popup* CreatePopup(GameObject& parent, const std::string& name) {
   auto* popup = o->AddComponent<Popup>();
   o->SetActive(false);
   return popup;
+}
+
+void Popup::Fields(Popup& p, FieldReader& f) {
+  f.Bool("closeOnBackdrop", &p.closeOnBackdrop).Color("backdropColor", &p.backdropColor);
 }
 
 }  // namespace rd

@@ -11,8 +11,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class Popup : public Behaviour, public PointerTarget {
  public:
+  static void Fields(Popup& p, FieldReader& f);
+
   bool closeOnBackdrop = false;
   Color backdropColor{0, 0, 0, 0.6f};
   UiEvent<> onClosed;

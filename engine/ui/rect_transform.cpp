@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -78,5 +79,13 @@ Rect RectTransform::CanvasRect() const {
 Vec2 RectTransform::CanvasCenter() const { return ToCanvas().Apply(rect().center()); }
 
 Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+
+void RectTransform::Fields(RectTransform& r, FieldReader& f) {
+  f.Vec2("anchorMin", &r.anchorMin)
+      .Vec2("anchorMax", &r.anchorMax)
+      .Vec2("pivot", &r.pivot)
+      .Vec2("anchoredPosition", &r.anchoredPosition)
+      .Vec2("sizeDelta", &r.sizeDelta);
+}
 
 }  // namespace rd

@@ -11,10 +11,13 @@
 
 namespace rd {
 
+class FieldReader;
 class Canvas;
 
 class RectTransform : public Component {
  public:
+  static void Fields(RectTransform& r, FieldReader& f);
+
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
@@ -84,6 +85,15 @@ void ScrollView::Update() {
   // Stopped by an edge: no gliding into it.
   if (std::abs(after.x - before.x) < 1e-4f) velocity_.x = 0;
   if (std::abs(after.y - before.y) < 1e-4f) velocity_.y = 0;
+}
+
+void ScrollView::Fields(ScrollView& s, FieldReader& f) {
+  f.Ref("content", &s.content)
+      .Bool("horizontal", &s.horizontal)
+      .Bool("vertical", &s.vertical)
+      .Float("dragThreshold", &s.dragThreshold, 0, 1000)
+      .Bool("inertia", &s.inertia)
+      .Float("decelerationRate", &s.decelerationRate, 0, 1);
 }
 
 }  // namespace rd

@@ -9,8 +9,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class ScrollView : public Behaviour, public PointerTarget {
  public:
+  static void Fields(ScrollView& s, FieldReader& f);
+
   Handle<RectTransform> content;
   bool horizontal = false;
   bool vertical = true;

@@ -1,5 +1,6 @@
 #include "engine/ui/selectable.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -45,6 +46,16 @@ void Selectable::ApplyLook() {
   g->stateTint = !interactable ? disabledTint : down ? pressedTint : normalTint;
   if (auto* image = CachedCast<Image>(g))
     image->stateSprite = !interactable ? disabledSprite : down ? pressedSprite : std::string();
+}
+
+void Selectable::Fields(Selectable& s, FieldReader& f) {
+  f.Bool("interactable", &s.interactable)
+      .Ref("targetGraphic", &s.targetGraphic)
+      .Color("normalTint", &s.normalTint)
+      .Color("pressedTint", &s.pressedTint)
+      .Color("disabledTint", &s.disabledTint)
+      .String("pressedSprite", &s.pressedSprite)
+      .String("disabledSprite", &s.disabledSprite);
 }
 
 }  // namespace rd

@@ -9,8 +9,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class Selectable : public Behaviour, public PointerTarget {
  public:
+  static void Fields(Selectable& s, FieldReader& f);
+
   bool interactable = true;
   Handle<Graphic> targetGraphic;  // unset: the graphic on this object
   Color normalTint{1, 1, 1, 1};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 
 namespace rd {
@@ -43,6 +44,18 @@ void Slider::ShowValue() {
   float t = normalizedValue();
   if (auto* fill = fillRect.live()) fill->anchorMax.x = t;
   if (auto* handle = handleRect.live()) handle->anchorMin.x = handle->anchorMax.x = t;
+}
+
+void Slider::Fields(Slider& s, FieldReader& f) {
+  Selectable::Fields(s, f);
+  float value = s.value();
+  f.Float("minValue", &s.minValue)
+      .Float("maxValue", &s.maxValue)
+      .Bool("wholeNumbers", &s.wholeNumbers)
+      .Float("value", &value)
+      .Ref("fillRect", &s.fillRect)
+      .Ref("handleRect", &s.handleRect);
+  s.SetValue(value, false);
 }
 
 }  // namespace rd

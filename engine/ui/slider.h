@@ -7,8 +7,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class Slider : public Selectable {
  public:
+  static void Fields(Slider& s, FieldReader& f);
+
   float minValue = 0, maxValue = 1;
   bool wholeNumbers = false;
   Handle<RectTransform> fillRect;

@@ -1,5 +1,6 @@
 #include "engine/ui/toggle.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 
@@ -19,6 +20,13 @@ void Toggle::ShowCheckmark() {
 void Toggle::OnClicked() {
   PlayClickSound(*this, clickSound);
   SetIsOn(!isOn_);
+}
+
+void Toggle::Fields(Toggle& t, FieldReader& f) {
+  Selectable::Fields(t, f);
+  bool on = t.isOn();
+  f.Ref("checkmark", &t.checkmark).String("clickSound", &t.clickSound).Bool("isOn", &on);
+  t.SetIsOn(on, false);
 }
 
 }  // namespace rd

@@ -7,8 +7,12 @@
 
 namespace rd {
 
+class FieldReader;
+
 class Toggle : public Selectable {
  public:
+  static void Fields(Toggle& t, FieldReader& f);
+
   Handle<GameObject> checkmark;
   UiEvent<bool> onValueChanged;
   std::string clickSound = "click_button";

@@ -64,9 +64,10 @@ bool InstallAds(rd::World& world, const AdsInstallOptions& options, std::string*
   FillManagerHooks();
   AddBootObjects(BuildAdsObjects);
   RegisterAdTestScene(world);
-  RegisterAdsTypes(rd::ComponentRegistry::Global());
   return true;
 }
+
+void RegisterAdsTypes(rd::ComponentRegistry& types) { types.Register<MoreGame>("MoreGame"); }
 
 void BuildAdsObjects(rd::World& world) {
   AdsManager* ads = AdsManager::instance;

@@ -7,6 +7,7 @@
 #include "game/ads/desktop_ad_bridge.h"
 
 namespace rd {
+class ComponentRegistry;
 class World;
 }
 
@@ -23,5 +24,8 @@ struct AdsInstallOptions {
 bool InstallAds(rd::World& world, const AdsInstallOptions& options, std::string* error);
 // Builds the boot scene's share: the ad front (once per run) and the start-up page.
 void BuildAdsObjects(rd::World& world);
+// The module's behaviours as prefabs name them (MoreGame). Run once per registry: at start-up for
+// the global one.
+void RegisterAdsTypes(rd::ComponentRegistry& types);
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/ads/more_game.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
-#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
 #include "engine/ui/button.h"
@@ -38,10 +38,8 @@ void MoreGame::OnClickBt() {
   Orvane::Constant::LogEvent("More_Game", {{"packageName", shown_}});
 }
 
-void RegisterAdsTypes(rd::ComponentRegistry& types) {
-  types.Register<MoreGame>("MoreGame", [](MoreGame& m, rd::FieldReader& f) {
-    f.StringList("packageName", &m.packageName).StringList("path", &m.path).Ref("videoPlayer", &m.videoPlayer);
-  });
+void MoreGame::Fields(MoreGame& m, rd::FieldReader& f) {
+  f.StringList("packageName", &m.packageName).StringList("path", &m.path).Ref("videoPlayer", &m.videoPlayer);
 }
 
 }  // namespace game

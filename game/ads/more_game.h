@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 
 namespace rd {
-class ComponentRegistry;
+class FieldReader;
 class Image;
 }  // namespace rd
 
@@ -17,6 +17,8 @@ namespace game {
 
 class MoreGame final : public rd::Behaviour {
  public:
+  static void Fields(MoreGame& m, rd::FieldReader& f);
+
   static constexpr const char* kCounterKey = "moregame";
   static constexpr int kFirstShowingStart = 3;
 
@@ -33,7 +35,5 @@ class MoreGame final : public rd::Behaviour {
  private:
   std::string shown_;
 };
-
-void RegisterAdsTypes(rd::ComponentRegistry& types);
 
 }  // namespace game

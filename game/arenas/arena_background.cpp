@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 
 namespace game {
@@ -21,6 +22,10 @@ int ArenaBackground::pictureCount() const { return static_cast<int>(gameObject()
 void ArenaBackground::ShowOnly(int number) {
   auto& pictures = gameObject().children();
   for (size_t i = 0; i < pictures.size(); ++i) pictures[i]->SetActive(static_cast<int>(i) == number);
+}
+
+void ArenaBackground::Fields(ArenaBackground& b, rd::FieldReader& f) {
+  f.Int("picture", &b.picture, 0, 4);
 }
 
 }  // namespace game

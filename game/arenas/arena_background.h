@@ -5,10 +5,16 @@
 #include "engine/core/behaviour.h"
 #include "game/arenas/background_switch.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class ArenaBackground final : public rd::Behaviour, public BackgroundSwitch {
  public:
+  static void Fields(ArenaBackground& b, rd::FieldReader& f);
+
   int picture = 0;
 
   void Awake() override;

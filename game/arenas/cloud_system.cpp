@@ -1,5 +1,6 @@
 #include "game/arenas/cloud_system.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
@@ -20,6 +21,10 @@ void CloudSystem::Update() {
     if (p.x > halfSpan) p.x -= 2 * halfSpan;
     clouds[i]->transform.SetLocalPosition(p);
   }
+}
+
+void CloudSystem::Fields(CloudSystem& c, rd::FieldReader& f) {
+  f.Float("speed", &c.speed, 0, 50).Float("halfSpan", &c.halfSpan, 1, 500);
 }
 
 }  // namespace game

@@ -6,10 +6,16 @@
 
 #include "engine/core/behaviour.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class CloudSystem final : public rd::Behaviour {
  public:
+  static void Fields(CloudSystem& c, rd::FieldReader& f);
+
   float speed = 0.6f;     // world units per second of the slowest cloud
   float halfSpan = 45;    // clouds wrap from +halfSpan back to -halfSpan
 

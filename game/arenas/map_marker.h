@@ -4,11 +4,16 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
 class map final : public rd::Behaviour {
  public:
+  static void Fields(map& m, rd::FieldReader& f) {
+    f.Int("MapNum", &m.MapNum, -1, 39).Int("LevelADebloquer", &m.LevelADebloquer).String("title", &m.title);
+  }
+
   int MapNum = 0;
   int LevelADebloquer = 0;
   std::string title;  // shown in galleries and debug logs

@@ -1,5 +1,6 @@
 #include "game/arenas/map_selection.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
@@ -44,6 +45,10 @@ void MapIndex::OnClickMap() {
 
 void MapIndex::OnSelectMap(int aIndex) {
   if (rd::GameObject* img = selectImg.get()) img->SetActive(aIndex == index);
+}
+
+void MapIndex::Fields(MapIndex& m, rd::FieldReader& f) {
+  f.Int("index", &m.index, -1, 39).Ref("selectImg", &m.selectImg).Ref("menu", &m.menu);
 }
 
 }  // namespace game

@@ -7,6 +7,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 // Stepping covers 0..31 (21 included: the random request) and wraps at both ends.
@@ -34,6 +38,8 @@ class MapSelectionMenu final : public rd::Behaviour {
 // One arena button of a map list.
 class MapIndex final : public rd::Behaviour {
  public:
+  static void Fields(MapIndex& m, rd::FieldReader& f);
+
   int index = 0;
   rd::Handle<rd::GameObject> selectImg;
   rd::Handle<MapSelectionMenu> menu;  // null: the first menu found at start

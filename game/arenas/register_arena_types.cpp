@@ -33,20 +33,12 @@ bool LoadJson(const rd::Resources& resources, const std::string& path, nlohmann:
 }  // namespace
 
 void RegisterArenaTypes(rd::ComponentRegistry& types) {
-  types.Register<TerrainPiece>("TerrainPiece", &TerrainPiece::Read);
-  types.Register<ArenaBackground>("ArenaBackground", [](ArenaBackground& b, rd::FieldReader& f) {
-    f.Int("picture", &b.picture, 0, 4);
-  });
-  types.Register<CloudSystem>("CloudSystem", [](CloudSystem& c, rd::FieldReader& f) {
-    f.Float("speed", &c.speed, 0, 50).Float("halfSpan", &c.halfSpan, 1, 500);
-  });
+  types.Register<TerrainPiece>("TerrainPiece");
+  types.Register<ArenaBackground>("ArenaBackground");
+  types.Register<CloudSystem>("CloudSystem");
   types.Register<MapSelectionMenu>("MapSelectionMenu");
-  types.Register<MapIndex>("MapIndex", [](MapIndex& m, rd::FieldReader& f) {
-    f.Int("index", &m.index, -1, 39).Ref("selectImg", &m.selectImg).Ref("menu", &m.menu);
-  });
-  types.Register<map>("map", [](map& m, rd::FieldReader& f) {
-    f.Int("MapNum", &m.MapNum, -1, 39).Int("LevelADebloquer", &m.LevelADebloquer).String("title", &m.title);
-  });
+  types.Register<MapIndex>("MapIndex");
+  types.Register<map>("map");
 }
 
 bool LoadArenaData(const rd::Resources& resources, std::vector<std::string>* errors) {

@@ -1,6 +1,7 @@
 #pragma once
-// Makes the arena pieces available to prefabs and loads the arena data (terrain styles, the arena
-// table, the background and scenery sprites). Call once at start-up, after the render install.
+// The arena pieces as prefabs name them (registered once per registry: at start-up for the global
+// one), and the arena data (terrain styles, the arena table, the background and scenery sprites),
+// loaded at start-up after the render install.
 #include <string>
 #include <vector>
 

@@ -55,7 +55,7 @@ std::vector<rd::Vec2> ClipToBand(const std::vector<rd::Vec2>& poly, float y0, fl
 
 }  // namespace
 
-void TerrainPiece::Read(TerrainPiece& piece, rd::FieldReader& fields) {
+void TerrainPiece::Fields(TerrainPiece& piece, rd::FieldReader& fields) {
   fields.Enum("shape", &piece.shape, {{"box", Shape::kBox}, {"polygon", Shape::kPolygon}, {"circle", Shape::kCircle}});
   fields.Vec2("size", &piece.size).Vec2List("points", &piece.points).Float("radius", &piece.radius, 0.05f, 1000);
   fields.String("style", &piece.style).Float("friction", &piece.friction, -1, 2);

@@ -30,7 +30,7 @@ class TerrainPiece final : public rd::Drawable {
   float friction = -1;            // < 0: the style's
 
   // Reads the designer fields; checks the shape so a bad arena is a load error, not an abort.
-  static void Read(TerrainPiece& piece, rd::FieldReader& fields);
+  static void Fields(TerrainPiece& piece, rd::FieldReader& fields);
 
   void Awake() override;
   void Draw(rd::Painter& painter, const rd::DrawContext& context) override;

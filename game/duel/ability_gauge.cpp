@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/render/painter.h"
 #include "engine/render/sorting_layer.h"
@@ -35,6 +36,10 @@ void AbilityGauge::Draw(rd::Painter& painter, const rd::DrawContext&) {
   std::array<rd::Vec2, 3> arrow{rd::Vec2{x - s / 2, c.y - dir * s / 2}, rd::Vec2{x + s / 2, c.y - dir * s / 2},
                                 rd::Vec2{x, c.y + dir * s / 2}};
   painter.FillPolygon(arrow, rd::Fill::Solid(colour.WithAlpha(alpha)), {0.04f, ink});
+}
+
+void AbilityGauge::Fields(AbilityGauge& g, rd::FieldReader& f) {
+  f.Ref("player", &g.player).Ref("head", &g.head).Color("team", &g.team);
 }
 
 }  // namespace game

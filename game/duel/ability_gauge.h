@@ -5,12 +5,18 @@
 #include "engine/core/object.h"
 #include "engine/render/drawable.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class PlayerDirection;
 
 class AbilityGauge final : public rd::Drawable {
  public:
+  static void Fields(AbilityGauge& g, rd::FieldReader& f);
+
   AbilityGauge();
   rd::Handle<PlayerDirection> player;
   rd::Handle<rd::GameObject> head;

@@ -1,5 +1,6 @@
 #include "game/duel/ai_brain.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
@@ -68,6 +69,10 @@ rd::Vec2 AiBrain::Chase(PlayerDirection& fighter) {
   rd::Vec2 chase = (chased->transform.position() - PositionOf(fighter)).Normalized();
   if (!fighter.IsHuman || chase.x == 0) return chase;
   return HoldAtLedge(chase, GroundAhead(fighter, chase.x > 0 ? 1.f : -1.f));
+}
+
+void AiBrain::Fields(AiBrain& b, rd::FieldReader& f) {
+  f.Int("level", &b.level, 0, 9);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/duel/opponent_brain.h"
 
 namespace rd {
+class FieldReader;
 class GameObject;
 }
 
@@ -13,6 +14,8 @@ namespace game {
 
 class AiBrain final : public rd::Behaviour, public IOpponentBrain {
  public:
+  static void Fields(AiBrain& b, rd::FieldReader& f);
+
   // The fighter's level; 0 takes the match configuration's AiLevel at start.
   int level = 0;
 

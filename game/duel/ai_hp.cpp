@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/contact.h"
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigid_body.h"
 #include "game/duel/ai_brain.h"
@@ -78,6 +79,15 @@ void Ai_HP::KnockOut() {
 void Ai_HP::ShowEyes(bool alive) {
   if (rd::GameObject* normal = yeuxNormal.get()) normal->SetActive(alive);
   if (rd::GameObject* dead = yeuxMort.get()) dead->SetActive(!alive);
+}
+
+void Ai_HP::Fields(Ai_HP& a, rd::FieldReader& f) {
+  f.Ref("MouvementAi", &a.MouvementAi)
+      .Ref("rb", &a.rb)
+      .Float("angleRot", &a.angleRot, -360, 360)
+      .Ref("yeuxNormal", &a.yeuxNormal)
+      .Ref("yeuxMort", &a.yeuxMort)
+      .Ref("JoueurVIe", &a.JoueurVIe);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 
 namespace rd {
+class FieldReader;
 class GameObject;
 class RigidBody;
 }  // namespace rd
@@ -18,6 +19,8 @@ class barre;
 
 class Ai_HP final : public rd::Behaviour {
  public:
+  static void Fields(Ai_HP& a, rd::FieldReader& f);
+
   static constexpr int kPlayerOneLayer = 8;
   static constexpr float kContactDamage = 0.15f;
   static constexpr float kTopSpeed = 7.5f, kSpeedStep = 0.5f;

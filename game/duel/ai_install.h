@@ -23,7 +23,7 @@ class AiSeats final : public rd::System {
   rd::World& world_;
 };
 
-// Registers the computer fighters' component types and adds the seating (once per world).
+// Adds the seating (once per world).
 AiSeats& InstallOpponents(rd::World& world);
 
 }  // namespace game

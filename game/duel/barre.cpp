@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
@@ -110,6 +111,13 @@ void barre::Layout() {
   PlaceFill(gameObject(), Hp, HeightBarre);
   trailHp_ = trailHp_ < Hp ? Hp : trailHp_ + (Hp - trailHp_) * kTrailFollow;
   if (rd::GameObject* t = trail.get()) PlaceFill(*t, trailHp_, HeightBarre);
+}
+
+void barre::Fields(barre& b, rd::FieldReader& f) {
+  f.Float("Hp", &b.Hp, 0, 1).Bool("SurvivalModeOff", &b.SurvivalModeOff).Bool("playerOne", &b.playerOne);
+  f.Ref("TexteVert", &b.TexteVert).Ref("TexteRouge", &b.TexteRouge).Ref("trail", &b.trail);
+  f.Ref("score", &b.score).Ref("highScore", &b.highScore).Ref("AutreJoueurVie", &b.AutreJoueurVie);
+  f.Ref("bloodDripping", &b.bloodDripping).Ref("effectBlood0", &b.effectBlood[0]).Ref("effectBlood1", &b.effectBlood[1]);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 
 namespace rd {
+class FieldReader;
 class GameObject;
 class ParticleEmitter;
 class TextRenderer;
@@ -26,6 +27,8 @@ struct SurvivalDeathHooks {
 
 class barre final : public rd::Behaviour {
  public:
+  static void Fields(barre& b, rd::FieldReader& f);
+
   static inline SurvivalDeathHooks survivalHooks;
   static constexpr int kLabelSteps = 100;
   static constexpr int kRoundEndSteps = 200;

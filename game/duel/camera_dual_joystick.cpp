@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/tween.h"
 #include "engine/core/world.h"
@@ -103,6 +104,15 @@ void cameraDualJoystick::ZoomCamera(bool isPlayerWin) {
     rd::Handle<rd::Camera> h(c);
     tweens.Float(c, c->size, zoomOthor, timeZoom, [h](float v) { if (auto* live = h.get()) live->size = v; }, inQuad);
   }
+}
+
+void cameraDualJoystick::Fields(cameraDualJoystick& c, rd::FieldReader& f) {
+  f.Ref("cam", &c.cam).Ref("Joueur", &c.Joueur).Ref("Joueur2", &c.Joueur2);
+  f.Ref("player", &c.player).Ref("enemy", &c.enemy).Ref("BG", &c.BG);
+  f.Float("tailleCamera", &c.tailleCamera, 0.5f, 200).Float("delay", &c.delay);
+  f.Float("TwoPlayerFocusValue", &c.TwoPlayerFocusValue, 0, 200);
+  f.Float("zoomOthor", &c.zoomOthor, 0.5f, 200).Float("timeZoom", &c.timeZoom, 0, 60);
+  f.Float("xMofify", &c.xMofify).Float("yMofify", &c.yMofify);
 }
 
 }  // namespace game

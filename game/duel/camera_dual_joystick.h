@@ -12,6 +12,7 @@
 
 namespace rd {
 class Camera;
+class FieldReader;
 class Transform;
 }
 
@@ -33,6 +34,8 @@ float CameraSizeFor(CameraMode mode, float distance, float current, float coopMi
 
 class cameraDualJoystick final : public rd::Behaviour, public BackgroundSwitch {
  public:
+  static void Fields(cameraDualJoystick& c, rd::FieldReader& f);
+
   rd::Handle<rd::Camera> cam;
   rd::Handle<rd::GameObject> Joueur, Joueur2;
   rd::Handle<rd::GameObject> player, enemy;  // end-of-match zoom targets

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
@@ -163,6 +164,19 @@ void CollisionWeapon::ShowEffect(rd::Vec2 at, bool restartRunning) {
   effect->transform.SetPosition(at);
   effect->SetActive(true);
   if (particles) particles->Restart();
+}
+
+void CollisionWeapon::Fields(CollisionWeapon& w, rd::FieldReader& f) {
+  f.Bool("AttackOnlyEnnemy", &w.AttackOnlyEnnemy).Bool("BlueObject", &w.BlueObject).Bool("RedObject", &w.RedObject);
+  f.Ref("collision", &w.collision).Ref("Membre", &w.Membre);
+  f.Float("chocpowerWeapon", &w.chocpowerWeapon, 0, 1000).Float("chocpowerTete", &w.chocpowerTete, 0, 1000);
+  f.Float("chocpowerMember", &w.chocpowerMember, 0, 1000).Float("chocpowerSmallMember", &w.chocpowerSmallMember, 0, 1000);
+  f.Float("DAMAGE", &w.DAMAGE, 0, 10);
+  f.Ref("AutreJoueur", &w.AutreJoueur).Ref("CorpsDeAutreStick", &w.CorpsDeAutreStick).Ref("PlayerBout", &w.PlayerBout);
+  f.Ref("source", &w.source);
+  f.String("CoupArme", &w.CoupArme).String("CoupArme2", &w.CoupArme2).String("CoupArme3", &w.CoupArme3);
+  f.String("CoupStickman1", &w.CoupStickman1).String("CoupStickman2", &w.CoupStickman2);
+  f.String("CoupStickman3", &w.CoupStickman3);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 
 namespace rd {
 class AudioSource;
+class FieldReader;
 class RigidBody;
 }
 
@@ -26,6 +27,8 @@ float HitDamage(std::string_view tag, float damage, float modeFactor, float stor
 
 class CollisionWeapon final : public rd::Behaviour {
  public:
+  static void Fields(CollisionWeapon& w, rd::FieldReader& f);
+
   static constexpr int kDamageLockSteps = 5;
   static constexpr int kKnockBackLockSteps = 10;
 

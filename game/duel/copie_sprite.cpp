@@ -1,5 +1,6 @@
 #include "game/duel/copie_sprite.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -9,6 +10,10 @@ void CopieSprite::Update() {
   rd::SpriteRenderer* followed = SpriteCopie.get();
   rd::SpriteRenderer* own = gameObject().GetComponent<rd::SpriteRenderer>();
   if (followed && own) own->SetEnabled(followed->enabled());
+}
+
+void CopieSprite::Fields(CopieSprite& c, rd::FieldReader& f) {
+  f.Ref("SpriteCopie", &c.SpriteCopie);
 }
 
 }  // namespace game

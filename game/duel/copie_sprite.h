@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 
 namespace rd {
+class FieldReader;
 class SpriteRenderer;
 }
 
@@ -12,6 +13,8 @@ namespace game {
 
 class CopieSprite final : public rd::Behaviour {
  public:
+  static void Fields(CopieSprite& c, rd::FieldReader& f);
+
   rd::Handle<rd::SpriteRenderer> SpriteCopie;
 
   void Update() override;

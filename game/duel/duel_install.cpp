@@ -5,14 +5,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_library.h"
-#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "game/arenas/map_selection.h"
 #include "game/core/boot_scene.h"
 #include "game/core/manager.h"
 #include "game/duel/game_manager.h"
-#include "game/duel/register_duel_types.h"
-#include "game/duel/register_round_types.h"
 
 namespace game {
 
@@ -40,9 +37,6 @@ void BuildMatchConfiguration(rd::World& world) {
 }  // namespace
 
 void InstallDuel(rd::World& world) {
-  rd::ComponentRegistry& types = rd::ComponentRegistry::Global();
-  RegisterDuelTypes(types);
-  RegisterRoundTypes(types);
   AddBootObjects(BuildMatchConfiguration);
   world.RegisterScene("GamePlay", BuildGamePlay);
   Manager::hooks.setMatchWeapon = [](int player, int weapon) {

@@ -1,6 +1,6 @@
 #pragma once
-// Puts the duel into the game: its component types, the match configuration among the boot
-// objects, and the "GamePlay" scene built from scenes/GamePlay.json.
+// Puts the duel into the game: the match configuration among the boot objects, and the
+// "GamePlay" scene built from scenes/GamePlay.json.
 namespace rd {
 class World;
 }

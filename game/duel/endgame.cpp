@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
@@ -139,6 +140,11 @@ void endgame::checkTouch(bool btYes) {
     services.system().OpenLink(std::string("market://details?id=") + Constant::APPLICATION_ID);
   else
     ShowSticks(true);
+}
+
+void endgame::Fields(endgame& e, rd::FieldReader& f) {
+  f.Bool("Bomb", &e.Bomb).Ref("rbjoueur1", &e.rbjoueur1).Ref("rbjoueur2", &e.rbjoueur2);
+  f.Float("lowerBound", &e.lowerBound);
 }
 
 }  // namespace game

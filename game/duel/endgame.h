@@ -10,6 +10,7 @@
 #include "game/duel/arena_bounds.h"
 
 namespace rd {
+class FieldReader;
 class RigidBody;
 class World;
 }  // namespace rd
@@ -31,6 +32,8 @@ void DecideRound(bool leftWins);
 
 class endgame final : public rd::Behaviour {
  public:
+  static void Fields(endgame& e, rd::FieldReader& f);
+
   static constexpr int kCurtainStep = 40;
 
   rd::Handle<rd::RigidBody> rbjoueur1, rbjoueur2;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
 
@@ -25,6 +26,10 @@ void Equilibre::FixedUpdate() {
   float tilt = rd::WrapDegrees(body->rotation());
   rot = std::sin(tilt * rd::kDegToRad / 2);
   revSpeed = rot * kRightingGain;
+}
+
+void Equilibre::Fields(Equilibre& e, rd::FieldReader& f) {
+  f.Ref("rb2D", &e.rb2D);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 
 namespace rd {
+class FieldReader;
 class RigidBody;
 }
 
@@ -12,6 +13,8 @@ namespace game {
 
 class Equilibre final : public rd::Behaviour {
  public:
+  static void Fields(Equilibre& e, rd::FieldReader& f);
+
   rd::Handle<rd::RigidBody> rb2D;
   float revSpeed = 0;  // degrees per second
   float stun = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/force_field.h"
@@ -174,6 +175,17 @@ void GameBegin::FixedUpdate() {
   if (Manager* manager = Manager::Existing()) manager->gameState = GameState::Playing;
   Freeze(rbjoueur1.get(), rd::kFreezeNone);
   Freeze(rbjoueur2.get(), rd::kFreezeNone);
+}
+
+void GameBegin::Fields(GameBegin& g, rd::FieldReader& f) {
+  f.Ref("rbjoueur1", &g.rbjoueur1).Ref("rbjoueur2", &g.rbjoueur2);
+  f.Int("count", &g.count, 0, 100000).Int("MapSelection", &g.MapSelection, -1, 39).Int("minMap", &g.minMap, -1, 39);
+  f.Ref("NuageSystem", &g.NuageSystem).Ref("Soleil", &g.Soleil).Ref("SwordCharge", &g.SwordCharge);
+  f.RefList("LimiteDeLaMap", &g.LimiteDeLaMap);
+  f.Ref("BarreGauche", &g.BarreGauche).Ref("BarreDroite", &g.BarreDroite);
+  f.Ref("ScoreGauche", &g.ScoreGauche).Ref("ScoreDroite", &g.ScoreDroite);
+  f.Ref("Player1", &g.Player1).Ref("Player2", &g.Player2).Ref("TwoPLayer", &g.TwoPLayer);
+  f.Ref("camScript", &g.background);
 }
 
 }  // namespace game

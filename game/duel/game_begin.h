@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 
 namespace rd {
+class FieldReader;
 class GameObject;
 class LineRenderer;
 class RigidBody;
@@ -24,6 +25,8 @@ enum class GameMode;
 
 class GameBegin final : public rd::Behaviour {
  public:
+  static void Fields(GameBegin& g, rd::FieldReader& f);
+
   // The analytics front's mode-entry event; empty until that front is installed.
   static inline std::function<void(GameMode)> logEnterMode;
 

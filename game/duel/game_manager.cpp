@@ -1,5 +1,6 @@
 #include "game/duel/game_manager.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
 #include "game/arenas/map_selection.h"
@@ -157,6 +158,31 @@ void GameManager::FixedUpdate() {
     else if (ResetMenuScreen) ResetMenuScreen = false;
   }
   Changeweapon = false;
+}
+
+void GameManager::Fields(GameManager& g, rd::FieldReader& f) {
+  f.Bool("OnePlayer", &g.OnePlayer)
+      .Bool("Survival", &g.Survival)
+      .Bool("HealthBar", &g.HealthBar)
+      .Int("map", &g.map, -1, 39)
+      .Int("AiLevel", &g.AiLevel, 1, 9)
+      .Bool("LeftUser", &g.LeftUser)
+      .Bool("RandomSameWeapon", &g.RandomSameWeapon)
+      .Int("weaponB", &g.weaponB, 0, 40)
+      .Int("weaponR", &g.weaponR, 0, 40)
+      .Bool("Outline1", &g.Outline1)
+      .Bool("Outline2", &g.Outline2)
+      .Color("skinColor", &g.skinColor)
+      .Color("skinColor2", &g.skinColor2)
+      .Int("player1Skin", &g.player1Skin, 0, 14)
+      .Int("player2Skin", &g.player2Skin, 0, 14)
+      .Int("AccesorieB", &g.AccesorieB, 0, 29)
+      .Int("AccesorieR", &g.AccesorieR, 0, 29)
+      .Float("Volume", &g.Volume, 0, 1)
+      .Float("VolumeMax", &g.VolumeMax, 0, 1)
+      .Ref("home", &g.home)
+      .Ref("PrivacyButton", &g.PrivacyButton)
+      .RefList("transitionCurtains", &g.transitionCurtains);
 }
 
 }  // namespace game

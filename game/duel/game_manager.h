@@ -10,10 +10,16 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class GameManager final : public rd::Behaviour {
  public:
+  static void Fields(GameManager& g, rd::FieldReader& f);
+
   static inline rd::Handle<GameManager> instance;
   // The device language ("fr", "de_DE"...); the start-up sets it from the command line or the
   // environment before the boot scene is built.

@@ -1,5 +1,6 @@
 #include "game/duel/head_direction.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/manager.h"
 #include "game/duel/joystick.h"
@@ -19,6 +20,11 @@ void HeadDirection::Update() {
   Manager* manager = Manager::Existing();
   bool survival = manager && manager->gameMode == GameMode::Survival;
   if (rd::SpriteRenderer* head = headEnemy.get(); head && !survival) head->flipX = px <= ex;
+}
+
+void HeadDirection::Fields(HeadDirection& h, rd::FieldReader& f) {
+  f.Ref("posPlayer", &h.posPlayer).Ref("posEnemy", &h.posEnemy).Ref("headPlayer", &h.headPlayer)
+      .Ref("headEnemy", &h.headEnemy).Ref("joystick", &h.joystick);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 
 namespace rd {
+class FieldReader;
 class SpriteRenderer;
 }
 
@@ -14,6 +15,8 @@ class Joystick;
 
 class HeadDirection final : public rd::Behaviour {
  public:
+  static void Fields(HeadDirection& h, rd::FieldReader& f);
+
   rd::Handle<rd::GameObject> posPlayer, posEnemy;
   rd::Handle<rd::SpriteRenderer> headPlayer, headEnemy;
   rd::Handle<Joystick> joystick;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -110,6 +111,16 @@ void HitFeedback::OnDisable() {
   if (stopping()) EndHitStop();
   if (rd::Camera* c = camera.get()) c->shake = {};
   shakeStart_ = -1;
+}
+
+void HitFeedback::Fields(HitFeedback& h, rd::FieldReader& f) {
+  f.Float("hitStopSeconds", &h.hitStopSeconds, 0, 0.5f).Float("shakeSeconds", &h.shakeSeconds, 0, 2);
+  f.Float("shakeAmplitude", &h.shakeAmplitude, 0, 5).Ref("camera", &h.camera);
+  f.String("impactClip", &h.impactClip).String("heavyClip", &h.heavyClip);
+}
+
+void HitFlashes::Fields(HitFlashes& h, rd::FieldReader& f) {
+  f.Float("seconds", &h.seconds, 0.01f, 2);
 }
 
 }  // namespace game

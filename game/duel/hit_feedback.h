@@ -13,6 +13,7 @@
 namespace rd {
 class AudioSource;
 class Camera;
+class FieldReader;
 }  // namespace rd
 
 namespace game {
@@ -31,6 +32,8 @@ rd::Vec2 ShakeOffset(float amplitude, float age, float seconds);
 // The white flashes over struck parts; drawn above the fighters. They hold during a hit-stop.
 class HitFlashes final : public rd::Drawable {
  public:
+  static void Fields(HitFlashes& h, rd::FieldReader& f);
+
   HitFlashes();
   float seconds = 0.14f;
   void Add(rd::GameObject& part, rd::Vec2 at, float strength);
@@ -52,6 +55,8 @@ class HitFlashes final : public rd::Drawable {
 
 class HitFeedback final : public rd::Behaviour {
  public:
+  static void Fields(HitFeedback& h, rd::FieldReader& f);
+
   float hitStopSeconds = 0.06f;
   float shakeSeconds = 0.35f;
   float shakeAmplitude = 0.3f;  // world units

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
@@ -62,6 +63,16 @@ void Jambe::StepState(bool sideways) {
     state = opposite;
     time = 0;
   }
+}
+
+void Jambe::Fields(Jambe& j, rd::FieldReader& f) {
+  f.Ref("rb", &j.rb)
+      .Ref("jambe2", &j.jambe2)
+      .Ref("DirectionBras", &j.DirectionBras)
+      .Ref("pied", &j.pied)
+      .Float("revSpeed", &j.revSpeed, 0, 10000)
+      .Bool("droitier", &j.droitier)
+      .Int("state", &j.state, 1, 2);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 
 namespace rd {
+class FieldReader;
 class HingeJoint;
 class RigidBody;
 }  // namespace rd
@@ -15,6 +16,8 @@ class PlayerDirection;
 
 class Jambe final : public rd::Behaviour {
  public:
+  static void Fields(Jambe& j, rd::FieldReader& f);
+
   rd::Handle<rd::RigidBody> rb;
   rd::Handle<rd::GameObject> jambe2;
   rd::Handle<Jambe> autrejambe;

@@ -1,5 +1,6 @@
 #include "game/duel/joystick.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 
@@ -77,6 +78,13 @@ void Joystick::Refresh() {
 
 void Joystick::OnApplicationPause(bool paused) {
   if (paused) PointerUp();
+}
+
+void Joystick::Fields(Joystick& j, rd::FieldReader& f) {
+  f.Bool("joystickStaysInFixedPosition", &j.joystickStaysInFixedPosition)
+      .Int("joystickHandleDistance", &j.joystickHandleDistance)
+      .Vec2("backgroundSize", &j.backgroundSize)
+      .Vec2("anchorOffset", &j.anchorOffset);
 }
 
 }  // namespace game

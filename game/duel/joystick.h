@@ -8,10 +8,16 @@
 #include "engine/core/behaviour.h"
 #include "game/duel/stick_input.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class Joystick : public rd::Behaviour {
  public:
+  static void Fields(Joystick& j, rd::FieldReader& f);
+
   explicit Joystick(StickSide side) : side_(side) {}
 
   // --- designer values (window pixels)

@@ -1,5 +1,6 @@
 #include "game/duel/joystick_keys.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/duel/joystick.h"
@@ -42,6 +43,10 @@ void JoystickKeys::OnApplicationPause(bool paused) {
   if (!paused) return;
   if (PlayerDirection* p = player.get())
     if (Joystick* stick = p->steeringStick()) stick->SetDeviceInput({});
+}
+
+void JoystickKeys::Fields(JoystickKeys& k, rd::FieldReader& f) {
+  f.Ref("player", &k.player).String("up", &k.up).String("down", &k.down).String("left", &k.left).String("right", &k.right);
 }
 
 }  // namespace game

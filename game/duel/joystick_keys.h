@@ -7,12 +7,18 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class PlayerDirection;
 
 class JoystickKeys final : public rd::Behaviour {
  public:
+  static void Fields(JoystickKeys& k, rd::FieldReader& f);
+
   rd::Handle<PlayerDirection> player;
   std::string up = "Up", down = "Down", left = "Left", right = "Right";
 

@@ -1,5 +1,6 @@
 #include "game/duel/joystick_look.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -35,6 +36,10 @@ void JoystickLook::Start() {
 
 void JoystickLook::OnDestroy() {
   if (auto* renderer = world().GetSystem<rd::Renderer>(); renderer && overlay_ >= 0) renderer->RemoveOverlay(overlay_);
+}
+
+void JoystickLook::Fields(JoystickLook& l, rd::FieldReader& f) {
+  f.Ref("left", &l.left).Ref("right", &l.right);
 }
 
 }  // namespace game

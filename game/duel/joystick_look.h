@@ -3,6 +3,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class LeftJoystick;
@@ -10,6 +14,8 @@ class RightJoystick;
 
 class JoystickLook final : public rd::Behaviour {
  public:
+  static void Fields(JoystickLook& l, rd::FieldReader& f);
+
   rd::Handle<LeftJoystick> left;
   rd::Handle<RightJoystick> right;
 

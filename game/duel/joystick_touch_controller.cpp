@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
@@ -90,6 +91,15 @@ void RightJoystickTouchContoller::Start() {
 
 void RightJoystickTouchContoller::FixedUpdate() {
   ForEachTouch(world(), [this](const rd::Touch& t, rd::Vec2 screen) { right.Process(t, screen, ScreenHalf::Right); });
+}
+
+void DualJoystickTouchContoller::Fields(DualJoystickTouchContoller& c, rd::FieldReader& f) {
+  c.left.ReadFields(f, "leftJoystick", "leftJoystickAlwaysVisible");
+  c.right.ReadFields(f, "rightJoystick", "rightJoystickAlwaysVisible");
+}
+
+void RightJoystickTouchContoller::Fields(RightJoystickTouchContoller& c, rd::FieldReader& f) {
+  c.right.ReadFields(f, "rightJoystick", "rightJoyStickAlwaysVisible");
 }
 
 }  // namespace game

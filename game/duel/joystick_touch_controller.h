@@ -4,6 +4,7 @@
 // the stick again unless it is always visible. The dual controller runs both halves, the right
 // controller only the right one.
 #include "engine/core/behaviour.h"
+#include "engine/core/field_reader.h"
 #include "engine/core/object.h"
 #include "engine/input/touch.h"
 #include "game/duel/joystick.h"
@@ -19,6 +20,10 @@ struct StickTouchSide {
   bool alwaysVisible = false;
   int fingerID = -1;
 
+  // Its two designer fields, whose names each controller spells its own way.
+  void ReadFields(rd::FieldReader& f, const char* stickKey, const char* visibleKey) {
+    f.Ref(stickKey, &stick).Bool(visibleKey, &alwaysVisible);
+  }
   void ShowAtStart();
   void Began(const rd::Touch& touch, rd::Vec2 at, rd::Vec2 screenSize);
   void Ended(const rd::Touch& touch);
@@ -28,6 +33,8 @@ struct StickTouchSide {
 
 class DualJoystickTouchContoller final : public rd::Behaviour {
  public:
+  static void Fields(DualJoystickTouchContoller& c, rd::FieldReader& f);
+
   StickTouchSide<LeftJoystick> left;
   StickTouchSide<RightJoystick> right;
   int leftSideFingerID() const { return left.fingerID; }
@@ -39,6 +46,8 @@ class DualJoystickTouchContoller final : public rd::Behaviour {
 
 class RightJoystickTouchContoller final : public rd::Behaviour {
  public:
+  static void Fields(RightJoystickTouchContoller& c, rd::FieldReader& f);
+
   StickTouchSide<RightJoystick> right;
   int rightSideFingerID() const { return right.fingerID; }
 

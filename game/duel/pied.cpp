@@ -1,5 +1,6 @@
 #include "game/duel/pied.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/duel/player_direction.h"
@@ -39,6 +40,10 @@ void Pied::FixedUpdate() {
       body->MovePosition(body->position() + jump * world().time().fixedDeltaTime);
   TimeControll += 1;
   if (TimeControll == kPushSteps + 1) haut = false;
+}
+
+void Pied::Fields(Pied& p, rd::FieldReader& f) {
+  f.Ref("rg", &p.rg).Float("puissanceJump", &p.puissanceJump, 0, 1000).Ref("DirectionJoueur", &p.DirectionJoueur);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 
 namespace rd {
+class FieldReader;
 class RigidBody;
 }
 
@@ -15,6 +16,8 @@ class PlayerDirection;
 
 class Pied final : public rd::Behaviour {
  public:
+  static void Fields(Pied& p, rd::FieldReader& f);
+
   // Steps a push may last after a landing.
   static constexpr int kPushSteps = 100;
 

@@ -1,8 +1,11 @@
 #include "game/duel/player_direction.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/joystick.h"
 #include "game/duel/opponent_brain.h"
@@ -95,6 +98,27 @@ void PlayerDirection::Play(const std::string& clip) {
   s->SetClip(clip);
   s->SetVolume(1);
   s->Play();
+}
+
+void PlayerDirection::Fields(PlayerDirection& p, rd::FieldReader& f) {
+  f.Ref("target", &p.target)
+      .Float("speed", &p.speed, 0, 1000)
+      .Ref("rb", &p.rb)
+      .Ref("leftJoystick", &p.leftJoystick)
+      .Ref("rightJoystick", &p.rightJoystick)
+      .Bool("PlayerOneOrTwo", &p.PlayerOneOrTwo)
+      .Ref("RelativeCorpsPoint", &p.RelativeCorpsPoint)
+      .Bool("AiMaster", &p.AiMaster)
+      .Int("AiSuivrePlayer", &p.AiSuivrePlayer)
+      .Ref("Shield", &p.Shield)
+      .Ref("AbilityBarre", &p.AbilityBarre)
+      .Ref("source", &p.source)
+      .String("PowerJump", &p.PowerJump)
+      .String("PowerBlock", &p.PowerBlock)
+      .Bool("IsHuman", &p.IsHuman)
+      .Ref("buttonAttack", &p.buttonAttack)
+      .Ref("buttonJump", &p.buttonJump)
+      .Ref("attackRecharge", &p.attackRecharge);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 
 namespace rd {
 class AudioSource;
+class FieldReader;
 class Image;
 class RigidBody;
 class SpriteRenderer;
@@ -27,6 +28,8 @@ class RightJoystick;
 
 class PlayerDirection final : public rd::Behaviour {
  public:
+  static void Fields(PlayerDirection& p, rd::FieldReader& f);
+
   // Steps the stick must be held up or down before the ability fires.
   static constexpr int kAbilityHoldSteps = 45;
   static constexpr int kAttackCooldownFrames = 200;

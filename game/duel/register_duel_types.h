@@ -1,6 +1,8 @@
 #pragma once
-// Makes the fighter, stick and match-configuration behaviours available to prefabs under their
-// class names ("PlayerDirection", "Jambe", ...). Call once at start-up, after the engine's types.
+// The duel's behaviours as prefabs name them: the fighters and their sticks, the fight's damage
+// pieces, the round's set-up, the computer opponents, shields, slow motion, curtains and the
+// older match menu's previews. Run once per registry: at start-up for the global one, after the
+// engine's types.
 namespace rd {
 class ComponentRegistry;
 }
@@ -8,6 +10,5 @@ class ComponentRegistry;
 namespace game {
 
 void RegisterDuelTypes(rd::ComponentRegistry& types);
-void RegisterDuelTypes();  // into rd::ComponentRegistry::Global()
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
@@ -103,6 +104,26 @@ void ReSkinCharacter::SetupFxHotCharacter() {
     ShowAll(listFxLuffy, false);
     ShowAll(listFxNaruto, false);
   }
+}
+
+void ReSkinCharacter::Fields(ReSkinCharacter& r, rd::FieldReader& f) {
+  f.Bool("isB", &r.isB)
+      .Ref("sprHead", &r.sprHead)
+      .Ref("than", &r.than)
+      .Ref("than1", &r.than1)
+      .Ref("tayphai", &r.tayphai)
+      .Ref("taytrai", &r.taytrai)
+      .Ref("tayphai1", &r.tayphai1)
+      .Ref("taytrai1", &r.taytrai1)
+      .Ref("chanphai", &r.chanphai)
+      .Ref("chantrai", &r.chantrai)
+      .Ref("chanphai1", &r.chanphai1)
+      .Ref("chantrai1", &r.chantrai1)
+      .RefList("listWings", &r.listWings)
+      .RefList("listFxGoku", &r.listFxGoku)
+      .RefList("listFxLuffy", &r.listFxLuffy)
+      .RefList("listFxNaruto", &r.listFxNaruto)
+      .Ref("wonderHair", &r.wonderHair);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 
 namespace rd {
+class FieldReader;
 class GameObject;
 class SpriteAtlas;
 class SpriteRenderer;
@@ -19,6 +20,8 @@ namespace game {
 
 class ReSkinCharacter final : public rd::Behaviour {
  public:
+  static void Fields(ReSkinCharacter& r, rd::FieldReader& f);
+
   // Out of 99 draws, how many give the quick-play opponent wing 1 for the match.
   static constexpr int kOpponentWingDraws = 15;
 

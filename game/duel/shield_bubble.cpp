@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 
 namespace game {
@@ -38,5 +39,9 @@ void BouclierAbility::Struck(const std::string& tag) {
 }
 
 void BouclierAbility::Resize() { transform().SetLocalScale({size, size}); }
+
+void BouclierAbility::Fields(BouclierAbility& b, rd::FieldReader& f) {
+  f.Float("sizeMax", &b.sizeMax, 0, 100).Float("growFactor", &b.growFactor, 0, 100);
+}
 
 }  // namespace game

@@ -6,10 +6,16 @@
 #include "engine/core/contact.h"
 #include "game/duel/shield_parts.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class BouclierAbility final : public rd::Behaviour, public IShieldGrowth {
  public:
+  static void Fields(BouclierAbility& b, rd::FieldReader& f);
+
   float sizeMax = 6;
   float size = 1;
   float growFactor = 0.25f;

@@ -1,5 +1,6 @@
 #include "game/duel/shield_lifetime.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 
 namespace game {
@@ -8,6 +9,10 @@ void DestroyInTime::FixedUpdate() {
   if (++time < timeToDesactive) return;
   time = 0;
   gameObject().SetActive(false);
+}
+
+void DestroyInTime::Fields(DestroyInTime& d, rd::FieldReader& f) {
+  f.Int("timeToDesactive", &d.timeToDesactive, 1, 1000000);
 }
 
 }  // namespace game

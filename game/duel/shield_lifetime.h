@@ -6,10 +6,16 @@
 #include "engine/core/behaviour.h"
 #include "game/duel/shield_parts.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class DestroyInTime final : public rd::Behaviour, public IShieldLifetime {
  public:
+  static void Fields(DestroyInTime& d, rd::FieldReader& f);
+
   int time = 0;
   int timeToDesactive = 100;
 

@@ -1,5 +1,6 @@
 #include "game/duel/shield_link.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/render/drawable.h"
 #include "game/duel/player_direction.h"
@@ -28,6 +29,10 @@ void ShieldLink::Awake() {
   shield->SetLayerRecursively(bodyLayer + 1);
   rd::Color colour = bodyLayer == kRedBody ? kRedBubble : kBlueBubble;
   for (rd::Drawable* d : shield->GetComponentsInChildren<rd::Drawable>(true)) d->color = colour;
+}
+
+void ShieldLink::Fields(ShieldLink& s, rd::FieldReader& f) {
+  f.Ref("bubble", &s.bubble);
 }
 
 }  // namespace game

@@ -6,10 +6,16 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class ShieldLink final : public rd::Behaviour {
  public:
+  static void Fields(ShieldLink& s, rd::FieldReader& f);
+
   rd::Handle<rd::GameObject> bubble;
 
   void Awake() override;

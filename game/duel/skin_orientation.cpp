@@ -1,5 +1,6 @@
 #include "game/duel/skin_orientation.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/duel/player_direction.h"
@@ -18,6 +19,10 @@ void SkinOrientation::Turn() {
   float p = direction.x * orientation;
   if (p > 0.1f) sprite->flipX = false;
   else if (p < 0.1f) sprite->flipX = true;
+}
+
+void SkinOrientation::Fields(SkinOrientation& s, rd::FieldReader& f) {
+  f.Ref("dir", &s.dir).Float("orientation", &s.orientation, -1, 1);
 }
 
 }  // namespace game

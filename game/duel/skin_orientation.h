@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 
 namespace rd {
+class FieldReader;
 class SpriteRenderer;
 }
 
@@ -14,6 +15,8 @@ class PlayerDirection;
 
 class SkinOrientation final : public rd::Behaviour {
  public:
+  static void Fields(SkinOrientation& s, rd::FieldReader& f);
+
   rd::Handle<PlayerDirection> dir;
   rd::Handle<rd::SpriteRenderer> skin;
   float orientation = 1;  // +1: the sprite is drawn facing right; -1: facing left

@@ -1,5 +1,6 @@
 #include "game/duel/skinad.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "game/duel/equilibre.h"
 #include "game/duel/game_manager.h"
@@ -45,6 +46,10 @@ void skinad::OnCollisionEnter(const rd::Collision& c) {
     Stun(Corps1.get(), stun);
     Stun(Corps2.get(), stun);
   }
+}
+
+void skinad::Fields(skinad& s, rd::FieldReader& f) {
+  f.Bool("Player1", &s.Player1).Ref("Corps1", &s.Corps1).Ref("Corps2", &s.Corps2);
 }
 
 }  // namespace game

@@ -6,10 +6,16 @@
 #include "engine/core/contact.h"
 #include "engine/core/object.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class skinad final : public rd::Behaviour {
  public:
+  static void Fields(skinad& s, rd::FieldReader& f);
+
   static constexpr int kGhostLayer = 20;
   static constexpr int kContactCost = 20;
   static constexpr int kGhostAt = 70;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "game/core/manager.h"
 
@@ -50,6 +51,11 @@ bool TimerManager::RoundJustDecided() {
   bool decided = roundWasPlaying_ && m && m->gameState == GameState::EndGame;
   roundWasPlaying_ = playing;
   return decided;
+}
+
+void TimerManager::Fields(TimerManager& t, rd::FieldReader& f) {
+  f.Float("slowdownFactor", &t.slowdownFactor, 0.01f, 1).Float("slowdownLength", &t.slowdownLength, 0.01f, 60);
+  f.Bool("slowOnRoundEnd", &t.slowOnRoundEnd);
 }
 
 }  // namespace game

@@ -4,10 +4,16 @@
 // moving smoothly instead of jumping from one long step to the next.
 #include "engine/core/behaviour.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class TimerManager final : public rd::Behaviour {
  public:
+  static void Fields(TimerManager& t, rd::FieldReader& f);
+
   static constexpr float kNormalStep = 0.02f;  // game seconds per physics step at normal speed
 
   bool isSlowMotion = false;

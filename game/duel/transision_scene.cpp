@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/graphic.h"
@@ -39,6 +40,15 @@ void TransisionScene::Paint() {
 
 void transitionInScene::BeforeStep() {
   if (Transition && !OneTime && Transparent + SpeedTrans > 0.9f) Transition = false;
+}
+
+void TransisionScene::Fields(TransisionScene& t, rd::FieldReader& f) {
+  f.Float("Transparent", &t.Transparent, 0, 1).Float("SpeedTrans", &t.SpeedTrans, 0, 1);
+}
+
+void transitionInScene::Fields(transitionInScene& t, rd::FieldReader& f) {
+  TransisionScene::Fields(t, f);
+  f.Bool("OneTime", &t.OneTime);
 }
 
 }  // namespace game

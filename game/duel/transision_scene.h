@@ -5,10 +5,16 @@
 // itself just short of opaque, a quick blink.
 #include "engine/core/behaviour.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class TransisionScene : public rd::Behaviour {
  public:
+  static void Fields(TransisionScene& t, rd::FieldReader& f);
+
   float Transparent = 1;  // alpha of the curtain
   float SpeedTrans = 0.05f;
   bool Transition = false;  // fading in (toward opaque)
@@ -25,6 +31,8 @@ class TransisionScene : public rd::Behaviour {
 
 class transitionInScene final : public TransisionScene {
  public:
+  static void Fields(transitionInScene& t, rd::FieldReader& f);
+
   bool OneTime = false;
 
   void Start() override { Transition = OneTime; }

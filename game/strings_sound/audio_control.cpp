@@ -1,5 +1,6 @@
 #include "game/strings_sound/audio_control.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 
@@ -32,6 +33,10 @@ void buttongSoundControl::OnClick() {
   }
   if (img) img->sprite = sprOff;
   if (AudioControl::Instance) AudioControl::Instance->StopAllSound();
+}
+
+void buttongSoundControl::Fields(buttongSoundControl& b, rd::FieldReader& f) {
+  f.String("sprOn", &b.sprOn).String("sprOff", &b.sprOff);
 }
 
 }  // namespace game

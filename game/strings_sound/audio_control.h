@@ -6,6 +6,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/ui/image.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class AudioControl : public rd::Behaviour {
@@ -23,6 +27,8 @@ class AudioControl : public rd::Behaviour {
 
 class buttongSoundControl : public rd::Behaviour {
  public:
+  static void Fields(buttongSoundControl& b, rd::FieldReader& f);
+
   std::string sprOn;
   std::string sprOff;
   rd::Handle<rd::Image> _img;

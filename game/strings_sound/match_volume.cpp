@@ -1,5 +1,6 @@
 #include "game/strings_sound/match_volume.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 
 namespace game {
@@ -14,6 +15,15 @@ void Sound::Update() {
   rd::AudioSource* s = source.live();
   rd::Behaviour* match = gManag.live();
   if (s && match && MatchVolume::read) s->SetVolume(VolumeFrom(MatchVolume::read(*match)));
+}
+
+void Sound::Fields(Sound& s, rd::FieldReader& f) {
+  f.Ref("source", &s.source);
+}
+
+void SoundMusic::Fields(SoundMusic& s, rd::FieldReader& f) {
+  Sound::Fields(s, f);
+  f.Float("VolumexD", &s.VolumexD);
 }
 
 }  // namespace game

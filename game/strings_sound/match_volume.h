@@ -9,6 +9,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 struct MatchVolume {
@@ -20,6 +24,8 @@ struct MatchVolume {
 
 class Sound : public rd::Behaviour {
  public:
+  static void Fields(Sound& s, rd::FieldReader& f);
+
   rd::Handle<rd::AudioSource> source;
   rd::Handle<rd::GameObject> Manager;
   rd::Handle<rd::Behaviour> gManag;
@@ -33,6 +39,8 @@ class Sound : public rd::Behaviour {
 
 class SoundMusic : public Sound {
  public:
+  static void Fields(SoundMusic& s, rd::FieldReader& f);
+
   float VolumexD = 1.f;
 
  protected:

@@ -1,5 +1,6 @@
 #include "game/strings_sound/resource_manager.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/services/services.h"
 
 namespace game {
@@ -59,6 +60,10 @@ std::string ResourceManager::GetString(const std::string& key) { return Table().
 
 std::string ResourceManager::GetString(const std::string& key, const std::vector<FormatArg>& args) {
   return Table().GetString(key, args);
+}
+
+void ResourceManager::Fields(ResourceManager& r, rd::FieldReader& f) {
+  f.String("debugIsoCode", &r.debugIsoCode);
 }
 
 }  // namespace game

@@ -14,10 +14,16 @@
 #include "engine/core/behaviour.h"
 #include "game/strings_sound/string_resource_manager.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class ResourceManager : public rd::Behaviour {
  public:
+  static void Fields(ResourceManager& r, rd::FieldReader& f);
+
   std::string debugIsoCode;
 
   void Awake() override;

@@ -1,5 +1,6 @@
 #include "game/strings_sound/sound_manager.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
 
@@ -96,6 +97,22 @@ SoundManager* CreateSoundManager(rd::World& world) {
   sound->clipRewardSlotMachine = "slot_reward";
   sound->clipRewardFalseSlotMachine = "slot_reward_false";
   return sound;
+}
+
+void SoundManager::Fields(SoundManager& s, rd::FieldReader& f) {
+  f.Ref("sourceBG", &s.sourceBG).Ref("sourceButton", &s.sourceButton).Ref("sourceCoin", &s.sourceCoin);
+  std::pair<const char*, std::string*> clips[] = {
+      {"clipClickButton", &s.clipClickButton},
+      {"clipClickButtonBack", &s.clipClickButtonBack},
+      {"clipClickButtonWeapon", &s.clipClickButtonWeapon},
+      {"clipClickButtonCharacter", &s.clipClickButtonCharacter},
+      {"clipBGMenu", &s.clipBGMenu},
+      {"clipBGGameplay", &s.clipBGGameplay},
+      {"clipBGSlotMachine", &s.clipBGSlotMachine},
+      {"clipRunSlotMachine", &s.clipRunSlotMachine},
+      {"clipRewardSlotMachine", &s.clipRewardSlotMachine},
+      {"clipRewardFalseSlotMachine", &s.clipRewardFalseSlotMachine}};
+  for (auto& [key, field] : clips) f.String(key, field);
 }
 
 }  // namespace game

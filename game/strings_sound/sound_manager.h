@@ -10,10 +10,16 @@
 #include "engine/core/singleton.h"
 #include "game/strings_sound/type_sound.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class SoundManager : public rd::Singleton<SoundManager> {
  public:
+  static void Fields(SoundManager& s, rd::FieldReader& f);
+
   static constexpr const char* kMuteKey = "MusicMute";  // int: 0 (or absent) sound on, 1 muted
 
   rd::Handle<rd::AudioSource> sourceBG;

@@ -1,10 +1,12 @@
 #pragma once
-// Makes this module's behaviours nameable in prefabs: SoundManager (sources by path, clip names),
-// Sound and SoundMusic (source, VolumexD), ResourceManager (debugIsoCode), AudioControl and
-// buttongSoundControl (sprOn, sprOff). Registers the engine's AudioSource as well.
+// This module's behaviours as prefabs name them: SoundManager, Sound, SoundMusic, ResourceManager,
+// AudioControl and buttongSoundControl. Run once per registry: at start-up for the global one.
+namespace rd {
+class ComponentRegistry;
+}
 
 namespace game {
 
-void RegisterStringsSoundTypes();
+void RegisterStringsSoundTypes(rd::ComponentRegistry& types);
 
 }  // namespace game

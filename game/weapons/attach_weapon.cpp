@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/install.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_library.h"
-#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
@@ -19,8 +17,6 @@
 #include "game/duel/barre.h"
 #include "game/duel/collision_weapon.h"
 #include "game/duel/player_direction.h"
-#include "game/duel/register_combat_types.h"
-#include "game/weapons/register_weapon_types.h"
 #include "game/weapons/weapon_grip.h"
 #include "game/weapons/weapon_slots.h"
 
@@ -111,10 +107,6 @@ void AimHitsAtOpponent(rd::World& world, rd::GameObject& o, bool blue) {
 }
 
 void PrepareWeapons() {
-  // Idempotent: a weapon prefab is made of these.
-  rd::RegisterAudioTypes();
-  RegisterCombatTypes(rd::ComponentRegistry::Global());
-  RegisterWeaponTypes(rd::ComponentRegistry::Global());
   static bool artLoaded = false;
   if (artLoaded) return;
   std::vector<std::string> errors;

@@ -34,9 +34,9 @@ inline rd::GameObject* AttachWeapon(rd::World& world, rd::GameObject* fighter, i
 // the other fighter's bar and torso, and the own steering point for the clash stun.
 void AimHitsAtOpponent(rd::World& world, rd::GameObject& o, bool blue);
 
-// Makes the weapon prefabs loadable: the damage types in the global registry and the weapons'
-// vector art in the global sprite atlas. AttachWeapon calls it; a scene that lays weapons out
-// from its own prefab calls it first.
+// Makes the weapon prefabs drawable: the weapons' vector art in the global sprite atlas (their
+// types come with the start-up's registration). AttachWeapon calls it; a scene that lays weapons
+// out from its own prefab calls it first.
 void PrepareWeapons();
 
 }  // namespace game

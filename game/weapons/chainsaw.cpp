@@ -1,5 +1,6 @@
 #include "game/weapons/chainsaw.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "game/weapons/dash_effects.h"
@@ -15,6 +16,11 @@ void ChainSaw::Cutting(bool on) {
   if (rd::BoxCollider* teeth = box.get()) teeth->SetEnabled(on);
   ShowEffect(normal, !on);
   ShowEffect(ulti, on);
+}
+
+void ChainSaw::Fields(ChainSaw& c, rd::FieldReader& f) {
+  DashBlade::Fields(c, f);
+  f.Ref("box", &c.box).Ref("normal", &c.normal).Ref("ulti", &c.ulti);
 }
 
 }  // namespace game

@@ -6,12 +6,15 @@
 
 namespace rd {
 class BoxCollider;
+class FieldReader;
 }
 
 namespace game {
 
 class ChainSaw final : public DashBlade {
  public:
+  static void Fields(ChainSaw& c, rd::FieldReader& f);
+
   rd::Handle<rd::BoxCollider> box;
   rd::Handle<rd::GameObject> normal, ulti;
 

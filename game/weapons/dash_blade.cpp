@@ -1,6 +1,7 @@
 #include "game/weapons/dash_blade.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
@@ -138,6 +139,11 @@ void DashBlade::Play(const std::string& clip) {
   if (!s || clip.empty()) return;
   s->SetClip(clip);
   s->Play();
+}
+
+void DashBlade::Fields(DashBlade& d, rd::FieldReader& f) {
+  f.Ref("rbSword", &d.rbSword).Float("speed2", &d.speed2, 0, 1e5f).Ref("skillEffect", &d.skillEffect);
+  f.Bool("zeroAtteintGaz", &d.zeroAtteintGaz).Ref("source", &d.source).String("PowerAbility", &d.PowerAbility);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 
 namespace rd {
 class AudioSource;
+class FieldReader;
 class RigidBody;
 }  // namespace rd
 
@@ -26,6 +27,8 @@ class PlayerDirection;
 
 class DashBlade : public rd::Behaviour, public IActionWeapon {
  public:
+  static void Fields(DashBlade& d, rd::FieldReader& f);
+
   static constexpr float kFullGauge = -3.4f;
   static constexpr float kRefillStep = 0.35f;
   static constexpr float kRefillDelay = 0.7f, kRefillPeriod = 0.4f;  // game seconds

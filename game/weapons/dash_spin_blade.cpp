@@ -1,5 +1,6 @@
 #include "game/weapons/dash_spin_blade.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/point_force.h"
@@ -61,6 +62,12 @@ void DashSpinBlade::DrawGauge() {
   if (!line) return;
   line->points.resize(2);
   line->points[1] = {0, Propulsion};
+}
+
+void DashSpinBlade::Fields(DashSpinBlade& d, rd::FieldReader& f) {
+  DashBlade::Fields(d, f);
+  f.Ref("SwordCharge", &d.SwordCharge).Float("maniment", &d.maniment, 0, 1e5f);
+  f.Ref("KnockBack", &d.KnockBack).Ref("KnockBackTaille", &d.KnockBackTaille);
 }
 
 }  // namespace game

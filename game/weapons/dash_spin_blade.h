@@ -8,6 +8,7 @@
 
 namespace rd {
 class CircleCollider;
+class FieldReader;
 class LineRenderer;
 class PointForce;
 }  // namespace rd
@@ -16,6 +17,8 @@ namespace game {
 
 class DashSpinBlade : public DashBlade {
  public:
+  static void Fields(DashSpinBlade& d, rd::FieldReader& f);
+
   static constexpr float kKnockBackStrength = 1035;
   static constexpr float kKnockBackRadius = 1.1f;
 

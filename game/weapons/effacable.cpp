@@ -1,3 +1,4 @@
+#include "engine/core/field_reader.h"
 #include "game/weapons/effacable.h"
 
 namespace game {
@@ -8,6 +9,10 @@ bool Effacable::NeededBy(int blueWeapon, int redWeapon) const {
   if (side == "blue") return blue;
   if (side == "red") return red;
   return blue || red;
+}
+
+void Effacable::Fields(Effacable& e, rd::FieldReader& f) {
+  f.Int("weapon", &e.weapon, 0, 40).String("side", &e.side);
 }
 
 }  // namespace game

@@ -6,10 +6,16 @@
 
 #include "engine/core/behaviour.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class Effacable final : public rd::Behaviour {
  public:
+  static void Fields(Effacable& e, rd::FieldReader& f);
+
   int weapon = 0;    // weapon number 1..40; 0 belongs to no weapon and is always removed
   std::string side;  // "blue", "red", or empty for either side
 

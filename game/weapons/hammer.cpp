@@ -1,5 +1,6 @@
 #include "game/weapons/hammer.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/render/line_renderer.h"
 #include "game/weapons/dash_effects.h"
 
@@ -22,6 +23,11 @@ void Hammer::OnDashEnd() {
 
 void Hammer::OnRecharged() {
   if (rd::LineRenderer* line = SwordCharge.get()) line->startColor = Base;
+}
+
+void Hammer::Fields(Hammer& h, rd::FieldReader& f) {
+  DashSpinBlade::Fields(h, f);
+  f.Ref("Gaz", &h.Gaz);
 }
 
 }  // namespace game

@@ -5,10 +5,16 @@
 #include "engine/core/object.h"
 #include "game/weapons/dash_spin_blade.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class Hammer final : public DashSpinBlade {
  public:
+  static void Fields(Hammer& h, rd::FieldReader& f);
+
   rd::Handle<rd::GameObject> Gaz;
   rd::Color Base;  // the gauge line's own start colour, saved at start
 

@@ -1,5 +1,6 @@
 #pragma once
-// Makes the weapon hand-out available to the fight scene's prefab. Call once at start-up.
+// The weapons' behaviours as prefabs name them (the blades, the hand-out, how a weapon is worn).
+// Run once per registry: at start-up for the global one, after the engine's and the duel's types.
 namespace rd {
 class ComponentRegistry;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
@@ -72,6 +73,10 @@ void weaponChoose::RemoveUnused(int blueWeapon, int redWeapon) {
       AimHitsAtOpponent(world(), *pool, blue);
     }
   }
+}
+
+void weaponChoose::Fields(weaponChoose& w, rd::FieldReader& f) {
+  f.Ref("playerControll", &w.playerControll);
 }
 
 }  // namespace game

@@ -10,12 +10,18 @@
 #include "engine/core/object.h"
 #include "game/weapons/weapon_selection.h"
 
+namespace rd {
+class FieldReader;
+}
+
 namespace game {
 
 class PlayerDirection;
 
 class weaponChoose final : public rd::Behaviour {
  public:
+  static void Fields(weaponChoose& w, rd::FieldReader& f);
+
   rd::Handle<PlayerDirection> playerControll;  // found on the blue hand "bout" when unset
   int Choose1 = WeaponPicks::kNoPick, Choose2 = WeaponPicks::kNoPick;
   int indexWeaponEnemy = -1;

@@ -3,12 +3,18 @@
 // feet (one copy on each, the second copy named after the side's second slot), drawn at its own
 // scale and allowed to turn only a little on the foot.
 #include "engine/core/component.h"
+#include "engine/core/field_reader.h"
 #include "engine/core/math.h"
 
 namespace game {
 
 class WeaponGrip final : public rd::Component {
  public:
+  static void Fields(WeaponGrip& g, rd::FieldReader& f) {
+    f.Bool("onFeet", &g.onFeet).Float("scale", &g.scale, 0.05f, 20).Float("limit", &g.limit, 0, 180);
+    f.Vec2("offset", &g.offset);
+  }
+
   bool onFeet = false;
   float scale = 1;
   float limit = 20;  // degrees the weapon may turn on its hand or foot

@@ -168,8 +168,9 @@ TEST(AudioSourceAlone, WithoutAnAudioSystemCallsAreHarmless) {
 }
 
 TEST(AudioSourcePrefab, FieldsAreReadFromData) {
-  RegisterAudioTypes();
-  const auto* type = ComponentRegistry::Global().Find("AudioSource");
+  ComponentRegistry types;
+  RegisterAudioTypes(types);
+  const auto* type = types.Find("AudioSource");
   ASSERT_NE(type, nullptr);
   auto loose = type->make();
   auto fields = nlohmann::json::parse(R"({"clip":"coin","volume":0.4,"loop":true,"channel":"coin"})");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/field_reader.h"
@@ -137,21 +138,45 @@ TEST(FieldReaderTest, ReferencesOutsidePrefabsAreRefused) {
 struct Dummy : Component {};
 struct Other : Component {};
 
-TEST(ComponentRegistryTest, SameClassMayRegisterAgainAnotherMayNot) {
+// Each module's list runs once per registry, so a name met again means a list ran twice or two
+// classes claim one name: both are refused, naming the type and the reason, and the first
+// registration stays in force.
+TEST(ComponentRegistryTest, ANameRegistersOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(ComponentRegistry&)> again;
+    const char* why;
+  } cases[] = {
+      {"same class", [](ComponentRegistry& t) { t.Register<Dummy>("Dummy"); }, "its module's type list ran twice"},
+      {"another class", [](ComponentRegistry& t) { t.Register<Other>("Dummy"); }, "two classes claim it"},
+  };
+  for (const Case& c : cases) {
+    ComponentRegistry types;
+    int reads = 0;
+    types.Register<Dummy>("Dummy", [&](Dummy&, FieldReader&) { ++reads; });
+    try {
+      c.again(types);
+      ADD_FAILURE() << c.name << ": registered twice without complaint";
+    } catch (const std::logic_error& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("component type \"Dummy\" is registered twice (") + c.why + ")")
+          << c.name;
+    }
+    const ComponentRegistry::Type* type = types.Find("Dummy");
+    ASSERT_NE(type, nullptr) << c.name;
+    FieldSink sink;
+    json none = json::object();
+    FieldReader r(none, "f", "", sink);
+    type->read(*type->make(), r);
+    EXPECT_EQ(reads, 1) << c.name;
+    EXPECT_EQ(types.NameOf(Dummy()), "Dummy") << c.name;
+    EXPECT_EQ(types.NameOf(Other()), "") << c.name;
+  }
+}
+
+TEST(ComponentRegistryTest, NamesAreFoundExactly) {
   ComponentRegistry types;
-  int version = 0;
-  types.Register<Dummy>("Dummy", [&](Dummy&, FieldReader&) { version = 1; });
-  types.Register<Dummy>("Dummy", [&](Dummy&, FieldReader&) { version = 2; });
-  EXPECT_THROW(types.Register<Other>("Dummy"), std::logic_error);
-  const ComponentRegistry::Type* type = types.Find("Dummy");
-  ASSERT_NE(type, nullptr);
-  FieldSink sink;
-  json none = json::object();
-  FieldReader r(none, "f", "", sink);
-  type->read(*type->make(), r);
-  EXPECT_EQ(version, 2);
-  EXPECT_EQ(types.NameOf(Dummy()), "Dummy");
-  EXPECT_EQ(types.NameOf(Other()), "");
+  types.Register<Dummy>("Dummy");
+  EXPECT_NE(types.Find("Dummy"), nullptr);
   EXPECT_EQ(types.Find("dummy"), nullptr);
 }
 
@@ -172,6 +197,48 @@ TEST(ComponentRegistryTest, ClassFieldsAreReadWithoutAnExplicitReader) {
   r.Finish();
   EXPECT_TRUE(sink.errors.empty());
   EXPECT_FLOAT_EQ(static_cast<Spring&>(*spring).stiffness, 4.5f);
+}
+
+// A subclass without Fields of its own reads its base's; one with its own reads only those; an
+// explicit reader wins over Fields. The wrong reader shows as an unknown field or a missed value.
+struct SoftSpring : Spring {};
+struct Damper : Spring {
+  float damping = 0;
+  static void Fields(Damper& d, FieldReader& f) { f.Float("damping", &d.damping); }
+};
+
+TEST(ComponentRegistryTest, EachTypeReadsTheFieldsItsClassDeclares) {
+  ComponentRegistry types;
+  types.Register<SoftSpring>("SoftSpring");
+  types.Register<Damper>("Damper");
+  types.Register<Spring>("StiffSpring", [](Spring& s, FieldReader&) { s.stiffness = 9; });
+  struct Case {
+    const char* type;
+    json fields;
+    float stiffness, damping;
+    const char* error;  // "" when the fields are good
+  } cases[] = {
+      {"SoftSpring", {{"stiffness", 2}}, 2, 0, ""},
+      {"Damper", {{"damping", 3}}, 1, 3, ""},
+      {"Damper", {{"stiffness", 2}}, 1, 0, "spring.json: /stiffness: unknown field"},
+      {"StiffSpring", json::object(), 9, 0, ""},
+  };
+  for (const Case& c : cases) {
+    FieldSink sink;
+    FieldReader r(c.fields, "spring.json", "", sink);
+    auto component = types.Find(c.type)->make();
+    types.Find(c.type)->read(*component, r);
+    r.Finish();
+    auto& spring = static_cast<Spring&>(*component);
+    EXPECT_FLOAT_EQ(spring.stiffness, c.stiffness) << c.type;
+    if (auto* damper = dynamic_cast<Damper*>(&spring)) EXPECT_FLOAT_EQ(damper->damping, c.damping) << c.type;
+    if (*c.error) {
+      ASSERT_EQ(sink.errors.size(), 1u) << c.type;
+      EXPECT_EQ(sink.errors[0], c.error) << c.type;
+    } else {
+      EXPECT_TRUE(sink.errors.empty()) << c.type << ": " << sink.errors.front();
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/render/gallery.h"
+#include "engine/render/install.h"
 #include "engine/render/rig_install.h"
 #include "engine/render/rig_library.h"
 #include "engine/render/rig_renderer.h"
@@ -24,7 +25,9 @@ class RigPrefabFields : public testing::TestWithParam<PrefabCase> {
 };
 
 TEST_P(RigPrefabFields, AreReadOrRefusedWithTheirPlace) {
-  const ComponentRegistry::Type* type = ComponentRegistry::Global().Find("RigRenderer");
+  ComponentRegistry types;
+  RegisterRenderTypes(types);
+  const ComponentRegistry::Type* type = types.Find("RigRenderer");
   ASSERT_NE(type, nullptr);
   auto component = type->make();
   nlohmann::json fields = nlohmann::json::parse(GetParam().fields);

@@ -36,8 +36,9 @@ const char* kScreen = R"({
   ]})";
 
 TEST_F(UiFixture, PrefabScreensReadTheirFieldsAndReferences) {
-  RegisterUiTypes();
-  PrefabLibrary library("/nonexistent");
+  ComponentRegistry types;
+  RegisterUiTypes(types);
+  PrefabLibrary library("/nonexistent", types);
   std::vector<std::string> errors;
   auto prefab = library.Add("screens/settings.json", nlohmann::json::parse(kScreen), &errors);
   ASSERT_TRUE(prefab) << (errors.empty() ? "" : errors[0]);
@@ -65,8 +66,9 @@ TEST_F(UiFixture, PrefabScreensReadTheirFieldsAndReferences) {
 }
 
 TEST(UiPrefabTypes, MisspeltFieldsAreErrors) {
-  RegisterUiTypes();
-  PrefabLibrary library("/nonexistent");
+  ComponentRegistry types;
+  RegisterUiTypes(types);
+  PrefabLibrary library("/nonexistent", types);
   std::vector<std::string> errors;
   auto prefab = library.Add("bad.json", nlohmann::json::parse(R"({"components": [
       {"type": "Button", "interactible": false},

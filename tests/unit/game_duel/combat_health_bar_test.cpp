@@ -5,11 +5,8 @@
 #include "combat_fixture.h"
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_library.h"
-#include "engine/core/registry.h"
-#include "engine/render/install.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/duel/register_combat_types.h"
 #include "game/duel/endgame.h"
 
 namespace game {
@@ -155,8 +152,6 @@ TEST_F(CombatTest, TheRewardRevivalPutsEveryBarAtHalfAndReleasesTheBodies) {
 }
 
 TEST_F(CombatTest, TheBarPrefabsMarkTheRedBarAndWireTheirFillTrailLabelsAndBlood) {
-  rd::RegisterRenderTypes();
-  RegisterCombatTypes(rd::ComponentRegistry::Global());
   struct Case {
     const char* file;
     bool playerOne;

@@ -12,21 +12,15 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/register_physics_types.h"
-#include "engine/render/install.h"
 #include "engine/physics/rigid_body.h"
 #include "game/duel/joystick.h"
 #include "game/duel/player_direction.h"
-#include "game/duel/register_duel_types.h"
 
 namespace game::testing {
 
 class FighterArena {
  public:
   explicit FighterArena(const std::string& prefab = "fighter_blue.json", rd::Vec2 spawn = {0, 0}) {
-    rd::RegisterPhysicsTypes();
-    rd::RegisterRenderTypes();
-    RegisterDuelTypes();
     std::string error;
     auto layers = rd::LayerMatrix::Load(rd::AssetsPath("physics/layers.json"), &error);
     EXPECT_TRUE(layers) << error;

@@ -8,13 +8,10 @@
 #include "engine/input/synthetic_events.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/register_physics_types.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/install.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/player_direction.h"
 #include "game/duel/practice_fight.h"
-#include "game/duel/register_duel_types.h"
 
 namespace game {
 namespace {
@@ -22,9 +19,6 @@ namespace {
 class PracticeGround : public ::testing::Test {
  protected:
   void SetUp() override {
-    rd::RegisterPhysicsTypes();
-    rd::RegisterRenderTypes();
-    RegisterDuelTypes();
     std::string error;
     auto layers = rd::LayerMatrix::Load(rd::AssetsPath("physics/layers.json"), &error);
     ASSERT_TRUE(layers) << error;
@@ -73,9 +67,6 @@ TEST_F(PracticeGround, AFingerOnTheRightHalfSteersPlayerOne) {
 TEST(TwoPlayerPracticeGround, ArrowKeysSteerPlayerOneAndIjklPlayerTwo) {
   rd::World world;
   auto* input = world.AddSystem<rd::Input>(world, rd::Vec2{1000, 500}, false);
-  rd::RegisterPhysicsTypes();
-  rd::RegisterRenderTypes();
-  RegisterDuelTypes();
   world.CreateObject("GameManager")->AddComponent<GameManager>()->OnePlayer = false;
   PracticeFight fight = BuildPracticeFight(world);
   ASSERT_NE(fight.player2, nullptr);

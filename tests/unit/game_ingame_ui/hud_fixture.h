@@ -12,12 +12,10 @@
 #include "engine/input/input.h"
 #include "engine/input/synthetic_events.h"
 #include "engine/services/services.h"
-#include "engine/ui/install.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/constant.h"
 #include "game/core/game_parameter.h"
 #include "game/core/manager.h"
-#include "game/ingame_ui/register_ingame_ui_types.h"
 #include "game/ingame_ui/ui_game_play_manager.h"
 #include "game/menus/backkey_manager.h"
 
@@ -44,8 +42,6 @@ class HudTest : public ::testing::Test {
     rd::GameObject* m = world.CreateObject("Manager");
     m->SetActive(false);
     manager = m->AddComponent<Manager>();
-    rd::RegisterUiTypes();
-    RegisterInGameUiTypes(rd::ComponentRegistry::Global());
     holder = world.CreateObject("Holder");
     holder->SetActive(false);
     std::vector<std::string> errors;

@@ -8,21 +8,15 @@
 #include "engine/core/prefab_library.h"
 #include "engine/services/recorded_system_services.h"
 #include "engine/services/services.h"
-#include "engine/ui/install.h"
 #include "game/core/character_ids.h"
 #include "game/core/constant.h"
 #include "game/core/database_json.h"
 #include "game/core/game_parameter.h"
 #include "game/menus/loading_anim.h"
-#include "game/menus/register_menu_types.h"
 #include "game/menus/ui_menu_manager.h"
 #include "tests/unit/game_menus/menus_fixture.h"
 
 namespace game::testing {
-
-// The interface's text and counting behaviours sit above the menus; in these tests their place
-// in the prefab is held by a component that reads and ignores their fields.
-class AboveMenusStandIn final : public rd::Component {};
 
 class MenuTest : public MenusTest {
  protected:
@@ -42,21 +36,12 @@ class MenuTest : public MenusTest {
     rd::GameObject* m = world.CreateObject("Manager");
     m->SetActive(false);
     manager = m->AddComponent<Manager>();
-    RegisterTypes();
     Build();
   }
   ~MenuTest() override {
     UIMenuManager::hooks = {};
     LoadingAnim::hooks = {};
     GameParameter::controllVersion = ControllVersion::TwoHand;
-  }
-
-  static void RegisterTypes() {
-    rd::RegisterUiTypes();
-    rd::ComponentRegistry& types = rd::ComponentRegistry::Global();
-    RegisterMenuTypes(types);
-    types.Register<AboveMenusStandIn>("LocalizedText", [](AboveMenusStandIn&, rd::FieldReader& f) { f.Skip("key"); });
-    types.Register<AboveMenusStandIn>("EffectUpScore", [](AboveMenusStandIn&, rd::FieldReader& f) { f.Skip("timeEffect"); });
   }
 
   // A fresh copy of the menu, asleep, as the next entry to the menu scene makes it.

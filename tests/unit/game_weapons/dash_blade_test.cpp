@@ -3,7 +3,6 @@
 // two-hand scheme's button, the chainsaw's cutting box and the hammer's recharge.
 #include <gtest/gtest.h>
 
-#include "engine/audio/install.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -55,7 +54,6 @@ TEST(DashGauge, FullAboutFourPointThreeSecondsAfterStartThenHeldAndFrozenWhilePa
 class DashFight : public testing::TwoFighters {
  protected:
   void SetUp() override {
-    rd::RegisterAudioTypes();  // the blades carry their own sound
     Ground();
     fighter = Spawn("fighter_blue.json", {-3, 0.2f});
     ASSERT_TRUE(fighter);

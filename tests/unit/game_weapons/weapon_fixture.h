@@ -13,20 +13,14 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/register_physics_types.h"
-#include "engine/render/install.h"
 #include "game/core/manager.h"
 #include "game/duel/barre.h"
-#include "game/duel/register_duel_types.h"
 
 namespace game::testing {
 
 class TwoFighters : public ::testing::Test {
  protected:
   TwoFighters() {
-    rd::RegisterPhysicsTypes();
-    rd::RegisterRenderTypes();
-    RegisterDuelTypes();
     std::string error;
     auto layers = rd::LayerMatrix::Load(rd::AssetsPath("physics/layers.json"), &error);
     EXPECT_TRUE(layers) << error;

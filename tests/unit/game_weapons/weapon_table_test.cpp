@@ -14,11 +14,8 @@
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_library.h"
 #include "engine/core/world.h"
-#include "engine/physics/register_physics_types.h"
-#include "engine/render/install.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/duel/register_duel_types.h"
 #include "game/weapons/attach_weapon.h"
 #include "game/weapons/weapon_slots.h"
 
@@ -54,8 +51,6 @@ TEST(WeaponTable, NumbersOutsideTheCatalogueHaveNoRow) {
 }
 
 TEST(WeaponTable, EveryPrefabLoadsAndDrawsWithArtThatExists) {
-  rd::RegisterPhysicsTypes();
-  rd::RegisterRenderTypes();
   PrepareWeapons();
   int withArt = 0;
   for (const WeaponSlots& row : WeaponSlotTable()) {
@@ -76,9 +71,6 @@ TEST(WeaponTable, EveryPrefabLoadsAndDrawsWithArtThatExists) {
 // The fight scene's pools are found by the table's names: a misspelt pool would leave its weapon
 // with nothing to fire and would never be removed for the side that does not use it.
 TEST(WeaponTable, EveryPoolOfTheTableIsInTheFightSceneWithShotsThatLoad) {
-  rd::RegisterPhysicsTypes();
-  rd::RegisterRenderTypes();
-  RegisterDuelTypes();
   PrepareWeapons();
   std::ifstream file(rd::AssetsPath("prefabs/scenes/GamePlay.json"));
   nlohmann::json scene = nlohmann::json::parse(file, nullptr, true, true);
