@@ -8,6 +8,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/span_fill.h"
 #include "engine/render/window.h"
+#include "tests/support/pixels.h"
 
 namespace rd {
 namespace {
@@ -111,10 +112,7 @@ class GradientFill : public testing::Test {
   }
   uint32_t PixelAt(int x, int y) {
     painter->Flush();
-    SDL_Rect r{x, y, 1, 1};
-    uint32_t argb = 0;
-    SDL_RenderReadPixels(window->renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
-    return argb & 0xffffff;
+    return test_support::RendererPixel(window->renderer(), x, y);
   }
   std::unique_ptr<Window> window;
   std::unique_ptr<Painter> painter;

@@ -2,7 +2,7 @@
 #include "engine/physics/hinge_joint.h"
 #include "game/duel/equilibre.h"
 #include "game/duel/jambe.h"
-#include "tests/unit/game_duel/fighter_arena.h"
+#include "tests/support/fighter_arena.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/weapons/effacable.h"
 #include "game/weapons/projectile_pool.h"
 #include "game/weapons/weapon_choose.h"
-#include "weapon_fixture.h"
+#include "tests/support/two_fighters.h"
 
 namespace game {
 namespace {
