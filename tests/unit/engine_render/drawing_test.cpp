@@ -15,6 +15,7 @@
 #include "engine/render/text_engine.h"
 #include "engine/render/window.h"
 #include "tests/support/pixels.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RadialCase{"from_the_right", 0.25f, 90, true, false, true, false, false},
                     RadialCase{"none", 0, 0, true, false, false, false, false},
                     RadialCase{"full", 1, 0, true, true, true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST_F(DrawingTest, ThickLineHasRoundCapsAndTint) {
   Vec2 line[] = {{50, 50}, {150, 50}};

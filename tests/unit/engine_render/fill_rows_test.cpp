@@ -9,6 +9,7 @@
 #include "engine/render/span_fill.h"
 #include "engine/render/window.h"
 #include "tests/support/pixels.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A stacked block must not widen when a row continues only its bottom line.
         JoinCase{"beside_a_tall_one", {{0, 0, 2, 1}, {0, 1, 2, 1}, {2, 1, 2, 1}},
                  {{0, 0, 2, 2}, {2, 1, 2, 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 struct CutCase {
   const char* name;
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"runs_out_of_order_in_a_row", {{0, 5, 9, 1}, {0, 2, 3, 0.5f}}, {{0, 6, 8}},
                 {{0, 5, 6, 1}, {0, 8, 9, 1}, {0, 2, 3, 0.5f}}},
         CutCase{"no_spans", {{3, 1, 2, 0.25f}}, {}, {{3, 1, 2, 0.25f}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST(ColorGroups, SameColourAndBlendShareAGroupAndBeginForgets) {
   ColorGroups g;

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_drawing.h"
 #include "engine/render/window.h"
 #include "tests/support/pixels.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LookChange{"rotation", [](Look& l, SpriteAtlas&) { l.degrees = 30; }},
                     LookChange{"group_fade", [](Look& l, SpriteAtlas&) { l.painterTint = Color{1, 1, 1, 0.4f}; }},
                     LookChange{"sprite_data", [](Look&, SpriteAtlas& a) { a.Add(TestSprite(Color::Rgb(0x20c040))); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 }  // namespace
 }  // namespace rd

@@ -10,6 +10,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/image.h"
 #include "tests/support/pixels.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SliceCase{"from_the_bottom", 0.5f, 180, true, false, false, true, true},
                     SliceCase{"none", 0, 0, true, false, false, false, false},
                     SliceCase{"full", 1, 0, true, true, true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 }  // namespace
 }  // namespace rd
