@@ -5,17 +5,9 @@
 # quits fails a grace period after its last command (exit 3); a screenshot cannot leave its folder.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
+source "$(dirname "$0")/lib.sh"
 mkdir -p "$scratch/scripts/folder" "$scratch/shots"
-failures=0
 data="$scratch/data"
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 s="$scratch/scripts"
 printf 'at 0.2 quit\n' >"$s/quit.txt"
@@ -82,5 +74,4 @@ for level in "" info warning; do
   [ "$shown" = "$expected" ] || fail "--log-level '$level': the read-only notice shown: $shown, expected: $expected"
 done
 
-[ "$failures" -eq 0 ] && echo "command line: ok"
-exit "$failures"
+e2e_finish "command line"
