@@ -14,8 +14,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_engine.h"
 #include "engine/render/window.h"
-#include "tests/support/pixels.h"
 #include "tests/support/case_names.h"
+#include "tests/support/pixels.h"
 
 namespace rd {
 namespace {

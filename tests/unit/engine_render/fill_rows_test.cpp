@@ -8,8 +8,8 @@
 #include "engine/render/painter.h"
 #include "engine/render/span_fill.h"
 #include "engine/render/window.h"
-#include "tests/support/pixels.h"
 #include "tests/support/case_names.h"
+#include "tests/support/pixels.h"
 
 namespace rd {
 namespace {

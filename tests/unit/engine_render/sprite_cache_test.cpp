@@ -10,8 +10,8 @@
 #include "engine/render/sprite_cache.h"
 #include "engine/render/sprite_drawing.h"
 #include "engine/render/window.h"
-#include "tests/support/pixels.h"
 #include "tests/support/case_names.h"
+#include "tests/support/pixels.h"
 
 namespace rd {
 namespace {

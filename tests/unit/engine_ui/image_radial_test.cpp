@@ -9,8 +9,8 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/window.h"
 #include "engine/ui/image.h"
-#include "tests/support/pixels.h"
 #include "tests/support/case_names.h"
+#include "tests/support/pixels.h"
 
 namespace rd {
 namespace {

@@ -2,8 +2,8 @@
 #include "engine/physics/hinge_joint.h"
 #include "game/duel/equilibre.h"
 #include "game/duel/jambe.h"
-#include "tests/support/fighter_arena.h"
 #include "tests/support/case_names.h"
+#include "tests/support/fighter_arena.h"
 
 namespace game {
 namespace {

@@ -13,8 +13,8 @@
 #include "game/weapons/effacable.h"
 #include "game/weapons/projectile_pool.h"
 #include "game/weapons/weapon_choose.h"
-#include "tests/support/two_fighters.h"
 #include "tests/support/case_names.h"
+#include "tests/support/two_fighters.h"
 
 namespace game {
 namespace {
