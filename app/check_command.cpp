@@ -13,6 +13,7 @@
 #include "app/game_modules.h"
 #include "engine/app/platform.h"
 #include "engine/core/assets_dir.h"
+#include "engine/core/log.h"
 #include "engine/core/prefab_library.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_atlas.h"
@@ -183,7 +184,7 @@ bool InstallLikeTheGame(rd::World& world) {
   ok = InstallGameModules(world, "") && ok;
   std::string error;
   if (!game::InstallAds(world, game::AdsInstallOptions{}, &error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    rd::Log(rd::LogLevel::kError, "ragduel", "%s", error.c_str());
     ok = false;
   }
   return ok;

@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "app/game_modules.h"
 #include "engine/app/platform.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/gallery.h"
 #include "engine/render/install.h"
@@ -27,7 +28,7 @@ std::string SectionNames() {
 int GalleryCommand(const rd::Args& args) {
   auto out = args.Get("out");
   if (!out || out->empty()) {
-    std::fprintf(stderr, "ragduel gallery: --out DIR is required\n");
+    rd::Log(rd::LogLevel::kError, "ragduel gallery", "--out DIR is required");
     return 2;
   }
   rd::PlatformOptions options;
@@ -42,12 +43,12 @@ int GalleryCommand(const rd::Args& args) {
   rd::RegisterRenderGallery();
   // The game's sections come with its install; without its data the engine's sheets still work.
   if (!game::InstallGame(world) || !InstallGameModules(world, options.lang))
-    std::fprintf(stderr, "ragduel gallery: the game did not load whole; some sections may be missing\n");
+    rd::Log(rd::LogLevel::kWarning, "ragduel gallery", "the game did not load whole; some sections may be missing");
 
   std::string what = args.Get("what", "");
   if (!what.empty() && !rd::GallerySections().count(what)) {
-    std::fprintf(stderr, "ragduel gallery: unknown section \"%s\" (known: %s)\n", what.c_str(),
-                 SectionNames().c_str());
+    rd::Log(rd::LogLevel::kError, "ragduel gallery", "unknown section \"%s\" (known: %s)", what.c_str(),
+            SectionNames().c_str());
     return 2;
   }
   rd::Gallery gallery(world, *renderer, *out);
@@ -56,7 +57,7 @@ int GalleryCommand(const rd::Args& args) {
     gallery.SetSection(name);
     section(gallery);
   }
-  for (auto& e : gallery.errors()) std::fprintf(stderr, "ragduel gallery: %s\n", e.c_str());
+  for (auto& e : gallery.errors()) rd::Log(rd::LogLevel::kError, "ragduel gallery", "%s", e.c_str());
   std::printf("gallery: %d pictures in %s\n", gallery.written(), out->c_str());
   return gallery.errors().empty() ? 0 : 1;
 }

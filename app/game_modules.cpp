@@ -1,11 +1,11 @@
 #include "app/game_modules.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/app/platform.h"
+#include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
@@ -73,7 +73,7 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   game::InstallInGameUi();
   std::vector<std::string> errors;
   bool ok = game::LoadArenaData(rd::Services::Of(world).resources(), &errors);
-  for (auto& e : errors) std::fprintf(stderr, "ragduel: %s\n", e.c_str());
+  for (auto& e : errors) rd::Log(rd::LogLevel::kError, "ragduel", "%s", e.c_str());
   game::RegisterArenaGallery();
   game::RegisterCharacterGallery();
   game::RegisterLoadingGallery();

@@ -1,11 +1,13 @@
 // ragduel: play in a window (default), or one of the tool sub-commands.
 #include <cstdio>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/commands.h"
 #include "app/game_modules.h"
 #include "engine/core/assets_dir.h"
+#include "engine/core/log.h"
 #include "engine/core/registry.h"
 
 namespace {
@@ -17,7 +19,7 @@ const Names kFlags = {"headless", "no-draw", "offline", "fight", "autoplay", "tw
 struct Command {
   const char* name;
   int (*run)(const rd::Args&);
-  Names options;  // the options it takes besides --help
+  Names options;  // the options it takes besides --help and the common ones
   size_t words;   // the words it takes after its name
 };
 
@@ -25,13 +27,16 @@ const Command kCommands[] = {
     {"play", PlayCommand,
      {"data-dir", "seed", "lang", "window", "headless", "no-draw", "script", "script-grace", "screenshot-dir",
       "service-url", "offline", "fight", "weapons", "arena", "ai-level", "two-player", "autoplay", "analytics-log",
-      "ad-load-delay", "ad-video-seconds", "scene", "read-only", "assets"},
+      "ad-load-delay", "ad-video-seconds", "scene", "read-only"},
      0},
-    {"sim", SimCommand, {"matches", "seed", "weapons", "arena", "ai-levels", "max-seconds", "jobs", "assets"}, 0},
-    {"prefs", PrefsCommand, {"data-dir", "assets"}, 1},
-    {"gallery", GalleryCommand, {"out", "what", "assets"}, 0},
-    {"check", CheckCommand, {"assets"}, 0},
+    {"sim", SimCommand, {"matches", "seed", "weapons", "arena", "ai-levels", "max-seconds", "jobs"}, 0},
+    {"prefs", PrefsCommand, {"data-dir"}, 1},
+    {"gallery", GalleryCommand, {"out", "what"}, 0},
+    {"check", CheckCommand, {}, 0},
 };
+
+// Options every command takes besides its own.
+const Names kCommonOptions = {"assets", "log-level"};
 
 // Every option some command takes a value for.
 Names ValuedOptions() {
@@ -39,7 +44,29 @@ Names ValuedOptions() {
   for (const Command& c : kCommands)
     for (const std::string& o : c.options)
       if (std::find(kFlags.begin(), kFlags.end(), o) == kFlags.end()) valued.push_back(o);
+  valued.insert(valued.end(), kCommonOptions.begin(), kCommonOptions.end());
   return valued;
+}
+
+// What a command accepts: its own options and the common ones.
+Names OptionsOf(const Command& command) {
+  Names options = command.options;
+  options.insert(options.end(), kCommonOptions.begin(), kCommonOptions.end());
+  return options;
+}
+
+// --log-level is read first, so that every later line (even a complaint about another option)
+// already obeys it. False, having said why, for a name it does not know.
+bool ApplyLogLevel(const rd::Args& args) {
+  std::optional<std::string> name = args.Get("log-level");
+  if (!name) return true;
+  std::optional<rd::LogLevel> level = rd::ParseLogLevel(*name);
+  if (!level) {
+    rd::Log(rd::LogLevel::kError, "ragduel", "--log-level expects error, warning or info, got \"%s\"", name->c_str());
+    return false;
+  }
+  rd::SetLogLevel(*level);
+  return true;
 }
 
 void PrintUsage() {
@@ -52,14 +79,16 @@ void PrintUsage() {
       "options: --data-dir DIR --read-only --seed N --lang CODE --window WxH --headless [--no-draw]\n"
       "         --script FILE [--script-grace S] --screenshot-dir DIR --service-url URL --offline\n"
       "         --fight [--weapons B,R --arena N --ai-level L --two-player] --autoplay\n"
-      "every command: --assets DIR (the game's content; found beside the program by default)");
+      "every command: --assets DIR (the game's content; found beside the program by default)\n"
+      "               --log-level error|warning|info (the lines it says on stderr; info by default)");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   rd::Args args(argc, argv, kFlags, ValuedOptions());
-  for (auto& e : args.errors()) std::fprintf(stderr, "ragduel: %s\n", e.c_str());
+  if (!ApplyLogLevel(args)) return 2;
+  for (auto& e : args.errors()) rd::Log(rd::LogLevel::kError, "ragduel", "%s", e.c_str());
   if (!args.errors().empty()) return 2;
   if (args.Has("help")) {
     PrintUsage();
@@ -68,26 +97,27 @@ int main(int argc, char** argv) {
   // Every command reads its content from here; by default it is found beside the program.
   if (auto assets = args.Get("assets")) rd::SetAssetsRoot(*assets);
   if (!rd::AssetsFound()) {
-    std::fprintf(stderr, "ragduel: no game content (assets/catalogue/catalogue.json) in %s; use --assets DIR\n",
-                 rd::AssetsPath().c_str());
+    rd::Log(rd::LogLevel::kError, "ragduel",
+            "no game content (assets/catalogue/catalogue.json) in %s; use --assets DIR", rd::AssetsPath().c_str());
     return 2;
   }
   const auto& words = args.positional();
   std::string name = words.empty() ? "play" : words[0];
   for (const Command& command : kCommands) {
     if (name != command.name) continue;
-    if (std::string error = args.FirstNotIn(command.options); !error.empty()) {
-      std::fprintf(stderr, "ragduel %s: %s\n", command.name, error.c_str());
+    std::string speaker = std::string("ragduel ") + command.name;
+    if (std::string error = args.FirstNotIn(OptionsOf(command)); !error.empty()) {
+      rd::Log(rd::LogLevel::kError, speaker, "%s", error.c_str());
       return 2;
     }
     if (words.size() > command.words + 1) {
-      std::fprintf(stderr, "ragduel %s: unexpected \"%s\"\n", command.name, words[command.words + 1].c_str());
+      rd::Log(rd::LogLevel::kError, speaker, "unexpected \"%s\"", words[command.words + 1].c_str());
       return 2;
     }
     RegisterAllTypes(rd::ComponentRegistry::Global());
     return command.run(args);
   }
-  std::fprintf(stderr, "ragduel: unknown command \"%s\"\n", name.c_str());
+  rd::Log(rd::LogLevel::kError, "ragduel", "unknown command \"%s\"", name.c_str());
   PrintUsage();
   return 2;
 }

@@ -11,6 +11,7 @@
 #include "engine/app/script_runner.h"
 #include "engine/app/script_verbs.h"
 #include "engine/core/frame_driver.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/ads/ads_install.h"
 #include "game/ads/analytics_match_facts.h"
@@ -46,7 +47,7 @@ bool ReadPlatformOptions(const rd::Args& args, rd::PlatformOptions& out) {
       out.windowHeight = static_cast<int>(size->second);
     }
   }
-  if (!error.empty()) std::fprintf(stderr, "ragduel: %s\n", error.c_str());
+  if (!error.empty()) rd::Log(rd::LogLevel::kError, "ragduel", "%s", error.c_str());
   return error.empty();
 }
 
@@ -65,7 +66,7 @@ bool ReadQuickFight(const rd::Args& args, game::QuickFightOptions& out) {
   out.arena = static_cast<int>(args.GetInt("arena", 21, -1, 39, &error));
   out.aiLevel = static_cast<int>(args.GetInt("ai-level", 3, 1, 9, &error));
   out.twoPlayer = args.Has("two-player");
-  if (!error.empty()) std::fprintf(stderr, "ragduel: %s\n", error.c_str());
+  if (!error.empty()) rd::Log(rd::LogLevel::kError, "ragduel", "%s", error.c_str());
   return error.empty();
 }
 
@@ -79,7 +80,7 @@ bool ReadAdsOptions(const rd::Args& args, game::AdsInstallOptions& out) {
   std::string error;
   for (Seconds s : {Seconds{"ad-load-delay", &out.desktop.loadDelay}, Seconds{"ad-video-seconds", &out.desktop.videoSeconds}})
     *s.value = static_cast<float>(args.GetNumber(s.option, *s.value, 0, 600, &error));
-  if (!error.empty()) std::fprintf(stderr, "ragduel: %s\n", error.c_str());
+  if (!error.empty()) rd::Log(rd::LogLevel::kError, "ragduel", "%s", error.c_str());
   return error.empty();
 }
 
@@ -100,20 +101,20 @@ void ConnectAnalyticsFacts() {
 rd::ScriptRunner* InstallScript(rd::World& world, const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    std::fprintf(stderr, "ragduel: the script %s is not a file\n", path.c_str());
+    rd::Log(rd::LogLevel::kError, "ragduel", "the script %s is not a file", path.c_str());
     return nullptr;
   }
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   if (in) text << in.rdbuf();
   if (!in || in.bad()) {
-    std::fprintf(stderr, "ragduel: cannot read script %s\n", path.c_str());
+    rd::Log(rd::LogLevel::kError, "ragduel", "cannot read script %s", path.c_str());
     return nullptr;
   }
   std::string error;
   auto commands = rd::ScriptRunner::Parse(text.str(), &error);
   if (!commands) {
-    std::fprintf(stderr, "ragduel: %s:%s\n", path.c_str(), error.substr(4).c_str());
+    rd::Log(rd::LogLevel::kError, "ragduel", "%s:%s", path.c_str(), error.substr(4).c_str());
     return nullptr;
   }
   return world.AddSystem<rd::ScriptRunner>(world, std::move(*commands), path);
@@ -132,7 +133,7 @@ int PlayCommand(const rd::Args& args) {
   // Headless, nobody can close the game: a script that never quits ends a while after its last line.
   double grace = args.GetNumber("script-grace", 10, 0, 86400, &error);
   if (!error.empty()) {
-    std::fprintf(stderr, "ragduel: %s\n", error.c_str());
+    rd::Log(rd::LogLevel::kError, "ragduel", "%s", error.c_str());
     return 2;
   }
   rd::World world;
@@ -149,7 +150,7 @@ int PlayCommand(const rd::Args& args) {
   if (args.Has("fight")) game::BootIntoQuickFight(fight);
   // After the quick fight's start-up, which the ad front's start-up then leaves in charge.
   if (!game::InstallAds(world, ads, &error)) {
-    std::fprintf(stderr, "ragduel: %s\n", error.c_str());
+    rd::Log(rd::LogLevel::kError, "ragduel", "%s", error.c_str());
     return 2;
   }
   ConnectAnalyticsFacts();
@@ -158,7 +159,7 @@ int PlayCommand(const rd::Args& args) {
   // A scripted run may start on another scene (the interface test screen, "UiTest").
   std::string start = script ? args.Get("scene", "Splash") : "Splash";
   if (!world.LoadScene(start) && start != "Splash") {
-    std::fprintf(stderr, "ragduel: no scene \"%s\"\n", start.c_str());
+    rd::Log(rd::LogLevel::kError, "ragduel", "no scene \"%s\"", start.c_str());
     return 2;
   }
   rd::FrameDriverOptions driver;

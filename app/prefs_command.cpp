@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/commands.h"
+#include "engine/core/log.h"
 #include "engine/services/data_dir.h"
 #include "engine/services/prefs_json.h"
 
@@ -13,18 +14,18 @@ int PrefsCommand(const rd::Args& args) {
     return 2;
   }
   if (args.Has("data-dir") && args.Get("data-dir", "").empty()) {
-    std::fprintf(stderr, "ragduel: --data-dir expects a folder, got \"\"\n");
+    rd::Log(rd::LogLevel::kError, "ragduel", "--data-dir expects a folder, got \"\"");
     return 2;
   }
   std::string dataDir = rd::ResolveDataDir(args.Get("data-dir", ""));
   if (dataDir.empty()) {
-    std::fprintf(stderr, "ragduel: no data folder: give --data-dir DIR\n");
+    rd::Log(rd::LogLevel::kError, "ragduel", "no data folder: give --data-dir DIR");
     return 2;
   }
   std::string error;
   auto json = rd::DumpPrefsFolder(dataDir, &error);
   if (!json) {
-    std::fprintf(stderr, "ragduel: %s\n", error.c_str());
+    rd::Log(rd::LogLevel::kError, "ragduel", "%s", error.c_str());
     return 1;
   }
   std::printf("%s\n", json->c_str());

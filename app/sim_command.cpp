@@ -14,6 +14,7 @@
 #include "app/game_modules.h"
 #include "engine/app/platform.h"
 #include "engine/core/frame_driver.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/pcg32_random.h"
 #include "engine/services/services.h"
@@ -96,7 +97,7 @@ bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
     ReadPair(args, "ai-levels", 0, 9, o.levelBlue, o.levelRed, error);
   // Blue at level 0 is a player who never touches the controls; red is always the computer.
   if (error.empty() && o.levelRed < 1) error = "--ai-levels: red's level is 1..9 (only blue may be 0, idle)";
-  if (!error.empty()) std::fprintf(stderr, "ragduel sim: %s\n", error.c_str());
+  if (!error.empty()) rd::Log(rd::LogLevel::kError, "ragduel sim", "%s", error.c_str());
   return error.empty();
 }
 
@@ -247,8 +248,9 @@ int SimCommand(const rd::Args& args) {
   int code = 0;
   auto print = [&](long i, const rd::JobResult& r) {
     if (!r.ok) {
-      std::fprintf(stderr, "ragduel sim: match %ld (seed %llu) %s\n", i, static_cast<unsigned long long>(seedOf(i)),
-                   r.text.empty() ? "never finished its rounds" : ("cannot be played: " + r.text).c_str());
+      rd::Log(rd::LogLevel::kError, "ragduel sim", "match %ld (seed %llu) %s", i,
+              static_cast<unsigned long long>(seedOf(i)),
+              r.text.empty() ? "never finished its rounds" : ("cannot be played: " + r.text).c_str());
       code = 1;
       return false;
     }
@@ -258,7 +260,7 @@ int SimCommand(const rd::Args& args) {
   };
   std::string error;
   if (!rd::RunNumberedJobs(options.matches, static_cast<int>(options.jobs), play, print, &error)) {
-    std::fprintf(stderr, "ragduel sim: %s\n", error.c_str());
+    rd::Log(rd::LogLevel::kError, "ragduel sim", "%s", error.c_str());
     return 1;
   }
   return code;

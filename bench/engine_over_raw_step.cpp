@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/raw_world.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
@@ -70,50 +71,21 @@ float Limited(float speed) { return speed > 50.f ? 50.f / speed : 1.f; }
 
 // ---- raw Box2D
 
-struct RawWorld {
-  b2World world{b2Vec2(0, -9.81f)};
+struct RawRagdolls {
+  bench::RawWorld raw;
   std::vector<b2Body*> parts;  // fighter-major
   int step = 0;
 
-  RawWorld() {
-    for (const Block& b : Arena()) {
-      b2BodyDef def;
-      def.position.Set(b.center.x, b.center.y);
-      b2PolygonShape box;
-      box.SetAsBox(b.size.x / 2, b.size.y / 2);
-      world.CreateBody(&def)->CreateFixture(&box, 0);
-    }
+  RawRagdolls() {
+    for (const Block& b : Arena()) raw.AddStaticBox(b.center, b.size);
     for (int f = 0; f < 2; ++f)
       for (const Part& p : kRagdoll) AddPart(f, p);
   }
   void AddPart(int fighter, const Part& p) {
     float x = kFighterX[fighter];
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position.Set(p.center.x + x, p.center.y);
-    def.allowSleep = false;
-    b2Body* body = world.CreateBody(&def);
-    b2FixtureDef fd;
-    b2PolygonShape box;
-    b2CircleShape circle;
-    if (p.size.y == 0) {
-      circle.m_radius = p.size.x;
-      fd.shape = &circle;
-    } else {
-      box.SetAsBox(p.size.x / 2, p.size.y / 2);
-      fd.shape = &box;
-    }
-    fd.density = 1;
-    fd.friction = 0.4f;
-    body->CreateFixture(&fd);
-    if (p.parent >= 0) {
-      b2RevoluteJointDef j;
-      j.Initialize(parts[fighter * kRagdoll.size() + p.parent], body, b2Vec2(p.anchor.x + x, p.anchor.y));
-      j.enableLimit = true;
-      j.lowerAngle = p.lower * rd::kDegToRad;
-      j.upperAngle = p.upper * rd::kDegToRad;
-      world.CreateJoint(&j);
-    }
+    b2Body* body = raw.AddAwakePart({p.center.x + x, p.center.y}, p.size, 1, 0.4f);
+    if (p.parent >= 0)
+      raw.AddHinge(parts[fighter * kRagdoll.size() + p.parent], body, {p.anchor.x + x, p.anchor.y}, p.lower, p.upper);
     parts.push_back(body);
   }
   void Step() {
@@ -127,7 +99,7 @@ struct RawWorld {
         b->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
       }
     }
-    world.Step(kDt, 8, 3);
+    raw.Step(kDt);
     ++step;
   }
 };
@@ -207,7 +179,7 @@ void RunBlocks(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kStepsPerBlock);
 }
 
-void BM_RawStep(benchmark::State& state) { RunBlocks<RawWorld>(state); }
+void BM_RawStep(benchmark::State& state) { RunBlocks<RawRagdolls>(state); }
 void BM_EngineStep(benchmark::State& state) { RunBlocks<EngineWorld>(state); }
 BENCHMARK(BM_RawStep)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_EngineStep)->Unit(benchmark::kMillisecond)->Repetitions(5);

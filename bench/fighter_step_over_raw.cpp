@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <vector>
 #include <memory>
 
+#include "bench/raw_world.h"
 #include "engine/core/prefab_library.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
@@ -71,65 +71,17 @@ struct GameFighter {
   }
 };
 
-// A plain Box2D world with copies of another world's bodies, fixtures and hinge joints. Fighter
-// parts share a negative group so they skip each other, as the layer table has them do.
-struct RawCopy {
-  b2World world{b2Vec2(0, -9.81f)};
-
-  explicit RawCopy(b2World& from) {
-    world.SetGravity(from.GetGravity());
-    std::map<b2Body*, b2Body*> copies;
-    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) copies[b] = CopyBody(*b);
-    for (b2Joint* j = from.GetJointList(); j; j = j->GetNext()) {
-      if (j->GetType() != e_revoluteJoint) continue;
-      auto* hinge = static_cast<b2RevoluteJoint*>(j);
-      b2RevoluteJointDef def;
-      def.bodyA = copies[j->GetBodyA()];
-      def.bodyB = copies[j->GetBodyB()];
-      def.localAnchorA = hinge->GetLocalAnchorA();
-      def.localAnchorB = hinge->GetLocalAnchorB();
-      def.referenceAngle = hinge->GetReferenceAngle();
-      def.enableLimit = hinge->IsLimitEnabled();
-      def.lowerAngle = hinge->GetLowerLimit();
-      def.upperAngle = hinge->GetUpperLimit();
-      world.CreateJoint(&def);
-    }
-  }
-  b2Body* CopyBody(b2Body& b) {
-    b2BodyDef def;
-    def.type = b.GetType();
-    def.position = b.GetPosition();
-    def.angle = b.GetAngle();
-    def.allowSleep = b.IsSleepingAllowed();
-    b2Body* copy = world.CreateBody(&def);
-    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
-      b2FixtureDef fd;
-      fd.shape = f->GetShape();
-      fd.density = f->GetDensity();
-      fd.friction = f->GetFriction();
-      fd.restitution = f->GetRestitution();
-      fd.isSensor = f->IsSensor();
-      if (b.GetType() == b2_dynamicBody) fd.filter.groupIndex = -1;
-      copy->CreateFixture(&fd);
-    }
-    b2MassData mass;
-    b.GetMassData(&mass);
-    copy->SetMassData(&mass);  // the prefab's masses, not the shapes' densities
-    return copy;
-  }
-  void Step() { world.Step(0.02f, 8, 3); }
-};
-
 // Before each step the copy takes the game world's speeds, so it moves as the steered fighter
 // does (its poses start equal; setting them each step would cost the copy a broad-phase update
 // the game never pays). Only the steps themselves are timed.
 struct Pair {
   GameFighter game;
-  RawCopy raw{rd::PhysicsWorld::Of(game.world).box2d()};
+  bench::RawWorld raw{rd::PhysicsWorld::Of(game.world)};
   std::vector<std::pair<b2Body*, b2Body*>> bodies;
 
   Pair() {
-    b2Body* r = raw.world.GetBodyList();
+    raw.CopyBodiesAndHinges(rd::PhysicsWorld::Of(game.world).box2d());
+    b2Body* r = raw.box2d().GetBodyList();
     for (b2Body* g = rd::PhysicsWorld::Of(game.world).box2d().GetBodyList(); g && r; g = g->GetNext(), r = r->GetNext())
       bodies.emplace_back(g, r);
   }
@@ -154,7 +106,7 @@ void BM_FighterStep(benchmark::State& state) {
     for (int i = 0; i < kStepsPerBlock; ++i) {
       pair->Sync();
       auto t0 = Clock::now();
-      pair->raw.Step();
+      pair->raw.Step(0.02f);
       auto t1 = Clock::now();
       pair->game.Step();
       auto t2 = Clock::now();

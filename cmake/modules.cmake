@@ -4,27 +4,26 @@
 # folder links to its checkout's assets, so a build placed anywhere finds them.
 file(CREATE_LINK "${CMAKE_SOURCE_DIR}/assets" "${CMAKE_BINARY_DIR}/assets" SYMBOLIC)
 
-# ragduel_module(NAME DIR DEPS...): a static library of DIR's sources (an interface target while the
-# folder has none yet), with the repository root on the include path.
+# ragduel_module(NAME DIR DEPS...): a static library of DIR's sources, with the repository root on
+# the include path. A module is listed once its folder has code: a name with nothing behind it
+# would look like a subsystem to link against and test, so an empty or missing folder is an error.
 function(ragduel_module name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
-    target_link_libraries(${name} PUBLIC ${ARGN})
-    ragduel_fast_build(${name} ragduel_pch)
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
-    target_link_libraries(${name} INTERFACE ${ARGN})
+  if(NOT sources)
+    message(FATAL_ERROR "ragduel_module(${name}): ${dir} holds no .cpp file")
   endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  ragduel_fast_build(${name} ragduel_pch)
 endfunction()
 
 # tests/unit/<module>/*.cpp becomes test_<module>, linked to the module of the same name
-# (engine_core for tests/unit/engine_core, ...), labelled "unit".
+# (engine_core for tests/unit/engine_core, ...), labelled "unit". What the programs share lives in
+# tests/support/ as headers (included as "tests/support/..."), so each program compiles only the
+# helpers it uses and links nothing its module does not.
 function(ragduel_unit_tests)
   file(GLOB dirs LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/tests/unit/*")
-  file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/support/*.cpp")
   foreach(dir ${dirs})
     if(NOT IS_DIRECTORY "${dir}")
       continue()
@@ -34,10 +33,10 @@ function(ragduel_unit_tests)
     if(NOT sources)
       continue()
     endif()
-    add_executable(test_${module} ${sources} ${support})
+    add_executable(test_${module} ${sources})
     target_link_libraries(test_${module} PRIVATE ${module} GTest::gtest_main GTest::gmock)
     target_include_directories(test_${module} PRIVATE "${CMAKE_SOURCE_DIR}")
-    ragduel_pass_binary_path(test_${module} ${sources} ${support})
+    ragduel_pass_binary_path(test_${module} ${sources})
     ragduel_fast_build(test_${module} ragduel_test_pch)
     gtest_discover_tests(test_${module} PROPERTIES LABELS unit ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy"
                          DISCOVERY_TIMEOUT 60)

@@ -1,6 +1,6 @@
-#include <cstdio>
 
 #include "engine/app/platform.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/services/services.h"
 
@@ -11,7 +11,7 @@ bool InstallPhysics(World& world, const PlatformOptions&) {
   std::string error;
   auto matrix = LayerMatrix::Load(path, &error);
   if (!matrix) {
-    std::fprintf(stderr, "ragduel: the layer matrix %s is broken: %s\n", path.c_str(), error.c_str());
+    rd::Log(rd::LogLevel::kError, "ragduel", "the layer matrix %s is broken: %s", path.c_str(), error.c_str());
     return false;
   }
   PhysicsWorld::Install(world, *matrix);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace rd {
@@ -79,7 +80,7 @@ bool ScriptRunner::Validate() {
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
   failure_ = scriptName_ + ":" + std::to_string(c.line) + ": " + message;
-  std::fprintf(stderr, "script failed: %s\n", failure_.c_str());
+  rd::Log(rd::LogLevel::kError, "script failed", "%s", failure_.c_str());
   next_ = commands_.size();
   world_.RequestQuit(3);
 }
@@ -91,7 +92,7 @@ void ScriptRunner::BeginFrame() {
   if (finished() && failure_.empty() && grace_ >= 0 && now > last + grace_ && !world_.quitRequested()) {
     failure_ = scriptName_ + ": the game did not quit within " + FormatSeconds(grace_) +
                " s of the script's last command; end the script with \"at T quit\"";
-    std::fprintf(stderr, "script failed: %s\n", failure_.c_str());
+    rd::Log(rd::LogLevel::kError, "script failed", "%s", failure_.c_str());
     world_.RequestQuit(3);
     return;
   }

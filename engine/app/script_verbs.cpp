@@ -1,10 +1,10 @@
 #include "engine/app/script_verbs.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/app/script_runner.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/synthetic_events.h"
@@ -121,7 +121,7 @@ std::string ScreenshotVerb(World& world, const ScriptCommand& c) {
   // The picture is taken at the end of the frame; a failure then still stops the run.
   renderer->RequestScreenshot(name, [&world, name, line](const std::string& failure) {
     if (failure.empty()) return;
-    std::fprintf(stderr, "script failed: line %d: screenshot %s: %s\n", line, name.c_str(), failure.c_str());
+    rd::Log(rd::LogLevel::kError, "script failed", "line %d: screenshot %s: %s", line, name.c_str(), failure.c_str());
     world.RequestQuit(3);
   });
   return {};

@@ -1,12 +1,11 @@
 #include "engine/core/assets_dir.h"
 #include "engine/audio/install.h"
 
-#include <cstdio>
-
 #include "engine/app/platform.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/clip_folder.h"
 #include "engine/audio/mixer_device.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace rd {
@@ -17,7 +16,7 @@ Audio& InstallAudio(World& world, const AudioOptions& options) {
   if (!options.silent) {
     std::string error;
     device = MixerDevice::Open(options.sampleRate, &error);
-    if (!device) std::fprintf(stderr, "ragduel: no sound (%s); playing silent\n", error.c_str());
+    if (!device) rd::Log(rd::LogLevel::kWarning, "ragduel", "no sound (%s); playing silent", error.c_str());
   }
   Audio* audio = world.AddSystem<Audio>(world, std::move(device));
   std::string dir = options.soundDir.empty() ? rd::AssetsPath("sound") : options.soundDir;
@@ -25,7 +24,7 @@ Audio& InstallAudio(World& world, const AudioOptions& options) {
   // would, but never rendered.
   const ClipRendering rendering = audio->silent() ? ClipRendering::kLengthOnly : ClipRendering::kSamples;
   std::shared_ptr<const ClipFolder> folder = SharedClipFolder(dir, options.sampleRate, rendering);
-  for (auto& e : folder->errors) std::fprintf(stderr, "ragduel: sound %s\n", e.c_str());
+  for (auto& e : folder->errors) rd::Log(rd::LogLevel::kWarning, "ragduel", "sound %s", e.c_str());
   for (const AudioClip& clip : folder->clips) audio->AddClip(std::shared_ptr<const AudioClip>(folder, &clip));
   return *audio;
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 #include <box2d/box2d.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/b2_convert.h"
 #include "engine/physics/collider.h"
@@ -98,7 +98,7 @@ void PhysicsWorld::RefilterAll() {
 
 void PhysicsWorld::ReportError(const GameObject& where, const std::string& message) {
   std::string line = PathOf(where) + ": " + message;
-  std::fprintf(stderr, "physics: %s\n", line.c_str());
+  rd::Log(rd::LogLevel::kWarning, "physics", "%s", line.c_str());
   if (errors_.size() >= kMaxKeptErrors) errors_.erase(errors_.begin());
   errors_.push_back(std::move(line));
 }

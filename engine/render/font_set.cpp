@@ -1,7 +1,8 @@
 #include "engine/render/font_set.h"
 
-#include <cstdio>
 #include <filesystem>
+
+#include "engine/core/log.h"
 
 namespace rd {
 
@@ -82,7 +83,8 @@ TTF_Font* FontSet::Get(Script script, int pixelSize, bool bold) {
     // Kept as failed, so a damaged file costs one line and no retry per label and frame.
     open_[key] = nullptr;
     if (unusable_.insert(file).second)
-      std::fprintf(stderr, "text: cannot use the font %s (%s); its text is not drawn\n", file.c_str(), TTF_GetError());
+      rd::Log(rd::LogLevel::kWarning, "text", "cannot use the font %s (%s); its text is not drawn", file.c_str(),
+              TTF_GetError());
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

@@ -1,9 +1,8 @@
 #include "engine/core/assets_dir.h"
 #include "engine/render/install.h"
 
-#include <cstdio>
-
 #include "engine/app/platform.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
 #include "engine/render/rig_install.h"
@@ -15,17 +14,17 @@ Renderer* InstallRender(World& world, const RenderOptions& o) {
   if (!o.spriteDir.empty()) {
     std::vector<std::string> errors;
     SpriteAtlas::Global().LoadFolder(o.spriteDir, &errors);
-    for (auto& e : errors) std::fprintf(stderr, "render: %s\n", e.c_str());
+    for (auto& e : errors) rd::Log(rd::LogLevel::kWarning, "render", "%s", e.c_str());
   }
   std::string error;
   auto window = Window::Create({o.width, o.height, o.headless}, &error);
   if (!window) {
-    std::fprintf(stderr, "render: %s\n", error.c_str());
+    rd::Log(rd::LogLevel::kError, "render", "%s", error.c_str());
     return nullptr;
   }
   auto text = TextEngine::Create(window->renderer(), &error);
   if (!text) {
-    std::fprintf(stderr, "render: %s\n", error.c_str());
+    rd::Log(rd::LogLevel::kError, "render", "%s", error.c_str());
     return nullptr;
   }
   return world.AddSystem<Renderer>(world, std::move(window), std::move(text), o.screenshotDir);

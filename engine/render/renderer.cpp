@@ -1,9 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -77,7 +77,7 @@ void Renderer::EndFrame() {
   painter_.Flush();
   for (auto& [path, done] : shots_) {
     std::string error;
-    if (!window_->SaveScreenshot(path, &error)) std::fprintf(stderr, "render: %s\n", error.c_str());
+    if (!window_->SaveScreenshot(path, &error)) rd::Log(rd::LogLevel::kError, "render", "%s", error.c_str());
     if (done) done(error);
   }
   shots_.clear();

@@ -1,10 +1,9 @@
 #include "engine/render/rig_drawing.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <set>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_drawing.h"
 
@@ -14,11 +13,9 @@ namespace {
 
 constexpr Vec2 kMissingMark{0, 0.6f};  // above the head's centre
 
-// Says once per sprite, so a typo in data is seen without flooding the log every frame.
+// Said once per sprite and skin, so a typo in data is seen without flooding the log every frame.
 void ReportMissing(const std::string& sprite, const std::string& skin) {
-  static std::set<std::string> reported;
-  if (reported.insert(sprite + "\n" + skin).second)
-    std::fprintf(stderr, "rig: sprite \"%s\" (skin \"%s\") is not in the atlas\n", sprite.c_str(), skin.c_str());
+  WarnOnce("rig", "sprite \"" + sprite + "\" (skin \"" + skin + "\") is not in the atlas");
 }
 
 void DrawWing(Painter& painter, const RigFrames& frames, const RigDrawOptions& o, const SpriteAtlas& atlas,

@@ -1,9 +1,9 @@
 #include "engine/render/rig_install.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/render/rig_gallery.h"
 #include "engine/render/rig_library.h"
 #include "engine/render/sprite_atlas.h"
@@ -15,7 +15,7 @@ bool InstallRigs(const std::string& rigDir) {
   bool ok = RigLibrary::Global().LoadFolder(rigDir, &errors);
   std::string sprites = rigDir + "/sprites";
   if (std::filesystem::is_directory(sprites)) ok = SpriteAtlas::Global().LoadFolder(sprites, &errors) && ok;
-  for (auto& e : errors) std::fprintf(stderr, "rig: %s\n", e.c_str());
+  for (auto& e : errors) rd::Log(rd::LogLevel::kWarning, "rig", "%s", e.c_str());
   RegisterRigGallery();
   return ok;
 }

@@ -1,9 +1,9 @@
 #include "engine/render/rig_renderer.h"
 
-#include <cstdio>
 #include <set>
 
 #include "engine/core/field_reader.h"
+#include "engine/core/log.h"
 #include "engine/render/painter.h"
 #include "engine/render/rig_drawing.h"
 #include "engine/render/rig_ease.h"
@@ -12,12 +12,6 @@
 namespace rd {
 
 namespace {
-
-// Says once per name, so a typo in data is seen without flooding the log every frame.
-void ReportOnce(const std::string& message) {
-  static std::set<std::string> reported;
-  if (reported.insert(message).second) std::fprintf(stderr, "rig: %s\n", message.c_str());
-}
 
 constexpr Color kDefaultColor = Color::Rgb(0x8a94a6);
 constexpr Color kDefaultBack = Color::Rgb(0x6e7685);
@@ -37,7 +31,7 @@ bool RigRenderer::SetSkin(std::string_view name) {
   skin_ = RigSkin::Missing();
   skin_.name = name;
   error_ = "unknown skin \"" + std::string(name) + "\"";
-  ReportOnce(error_);
+  WarnOnce("rig", error_);
   return false;
 }
 
@@ -53,7 +47,7 @@ bool RigRenderer::PlayAnimation(std::string_view name, bool loop) {
   missingAnimation_ = true;
   pose_ = {};
   error_ = "unknown animation \"" + std::string(name) + "\"";
-  ReportOnce(error_);
+  WarnOnce("rig", error_);
   return false;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/render/sprite_renderer.h"
 
-#include <cstdio>
 #include <set>
 
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_drawing.h"
@@ -17,8 +17,8 @@ namespace {
 void ReportMissing(const std::string& name, const GameObject& object) {
   static std::set<std::string> reported;
   if (reported.insert(name).second)
-    std::fprintf(stderr, "render: sprite \"%s\" (on \"%s\") is not in the atlas\n", name.c_str(),
-                 object.name.c_str());
+    rd::Log(rd::LogLevel::kWarning, "render", "sprite \"%s\" (on \"%s\") is not in the atlas", name.c_str(),
+            object.name.c_str());
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <sys/wait.h>
 
-#include <cstdio>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/services/spawn_program.h"
 #include "engine/services/web_link.h"
 
@@ -12,13 +12,13 @@ namespace rd {
 
 void DesktopSystemServices::OpenLink(const std::string& url) {
   if (!IsWebLink(url)) {
-    std::fprintf(stderr, "ragduel: not opening \"%s\": only http and https links are opened\n", url.c_str());
+    rd::Log(rd::LogLevel::kWarning, "ragduel", "not opening \"%s\": only http and https links are opened", url.c_str());
     return;
   }
   std::string error;
   pid_t pid = SpawnProgram({launcher_, url}, &error);
   if (pid < 0) {
-    std::fprintf(stderr, "ragduel: cannot open %s: %s\n", url.c_str(), error.c_str());
+    rd::Log(rd::LogLevel::kWarning, "ragduel", "cannot open %s: %s", url.c_str(), error.c_str());
     return;
   }
   // The browser launcher may take its time; reap it off the game thread so it leaves no zombie.
@@ -29,7 +29,7 @@ void DesktopSystemServices::ShowToast(const std::string& text) {
   if (toastHandler())
     toastHandler()(text);
   else
-    std::fprintf(stderr, "ragduel: %s\n", text.c_str());
+    rd::Log(rd::LogLevel::kInfo, "ragduel", "%s", text.c_str());
 }
 
 }  // namespace rd

@@ -1,9 +1,9 @@
 #include "engine/core/assets_dir.h"
-#include <cstdio>
 #include <filesystem>
 #include <random>
 
 #include "engine/app/platform.h"
+#include "engine/core/log.h"
 #include "engine/services/data_dir.h"
 #include "engine/services/data_dir_lock.h"
 #include "engine/services/desktop_system_services.h"
@@ -17,8 +17,8 @@ namespace rd {
 namespace {
 
 void ReportUnsaved(Services& services, const std::string& why) {
-  std::fprintf(stderr, "ragduel: cannot use the saved preferences: %s; nothing will be saved this session\n",
-               why.c_str());
+  rd::Log(rd::LogLevel::kWarning, "ragduel", "cannot use the saved preferences: %s; nothing will be saved this session",
+          why.c_str());
   services.SetSavingProblem(why);
 }
 
@@ -39,10 +39,10 @@ std::unique_ptr<PrefStore> OpenPrefs(std::string& dataDir, Services& services) {
   bool inUse = false;
   std::shared_ptr<DataDirLock> lock = DataDirLock::Acquire(dataDir, &inUse, &error);
   if (inUse) {
-    std::fprintf(stderr,
-                 "ragduel: the data folder %s is in use by another running ragduel; close that one first, or start "
-                 "with --read-only to play without saving\n",
-                 dataDir.c_str());
+    rd::Log(rd::LogLevel::kError, "ragduel",
+            "the data folder %s is in use by another running ragduel; close that one first, or start "
+            "with --read-only to play without saving",
+            dataDir.c_str());
     return nullptr;
   }
   // A lock file that cannot be made (a read-only folder) leaves the store to fail on its own.
@@ -54,13 +54,13 @@ std::unique_ptr<PrefStore> OpenPrefs(std::string& dataDir, Services& services) {
 
 // --read-only: the saved preferences as they are, changed in this session only.
 std::unique_ptr<PrefStore> ReadOnlyPrefs(const std::string& dataDir) {
-  std::fprintf(stderr, "ragduel: read-only: nothing will be saved this session\n");
+  rd::Log(rd::LogLevel::kInfo, "ragduel", "read-only: nothing will be saved this session");
   std::string path = PrefsFilePath(dataDir);
   std::error_code ec;
   if (dataDir.empty() || !std::filesystem::exists(path, ec)) return std::make_unique<MemoryPrefStore>();
   std::string error;
   if (auto store = SqlitePrefStore::OpenReadOnly(path, &error)) return store;
-  std::fprintf(stderr, "ragduel: cannot read the saved preferences: %s\n", error.c_str());
+  rd::Log(rd::LogLevel::kWarning, "ragduel", "cannot read the saved preferences: %s", error.c_str());
   return std::make_unique<MemoryPrefStore>();
 }
 

@@ -5,9 +5,10 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
+
+#include "engine/core/log.h"
 
 namespace rd {
 namespace {
@@ -137,8 +138,8 @@ bool SqlitePrefStore::Load(std::string* error) {
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
     if (LoadRow(select.get())) continue;
     unreadable_.insert(ColumnText(select.get(), 0));
-    std::fprintf(stderr, "ragduel: %s: ignoring unreadable preference \"%s\"\n", path_.c_str(),
-                   ColumnText(select.get(), 0).c_str());
+    rd::Log(rd::LogLevel::kWarning, "ragduel", "%s: ignoring unreadable preference \"%s\"", path_.c_str(),
+            ColumnText(select.get(), 0).c_str());
   }
   if (rc != SQLITE_DONE) {
     *error = path_ + ": " + sqlite3_errmsg(db_);
@@ -245,8 +246,9 @@ void SqlitePrefStore::Upsert(const std::string& key, const char* type, const Pre
 void SqlitePrefStore::Commit(sqlite3_stmt* statement) {
   bool saved = sqlite3_step(statement) == SQLITE_DONE;
   if (!saved && saving_)
-    std::fprintf(stderr, "ragduel: cannot save preferences to %s (%s); changes are kept for this session only\n",
-                 path_.c_str(), sqlite3_errmsg(db_));
+    rd::Log(rd::LogLevel::kWarning, "ragduel",
+            "cannot save preferences to %s (%s); changes are kept for this session only", path_.c_str(),
+            sqlite3_errmsg(db_));
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   saving_ = saved;

@@ -1,12 +1,12 @@
 #include "game/ads/common_clients.h"
 
-#include <cstdio>
+#include "engine/core/log.h"
 
 namespace game::SDK::Common {
 
 namespace {
 void Log(const char* call, const std::string& what = "") {
-  std::fprintf(stderr, "ragduel: ads: %s %s (no ad bridge here)\n", call, what.c_str());
+  rd::Log(rd::LogLevel::kInfo, "ragduel", "ads: %s %s (no ad bridge here)", call, what.c_str());
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_library.h"
 #include "engine/core/world.h"
@@ -31,7 +32,7 @@ void DrawArena(rd::Gallery& gallery, const ArenaRow& row) {
   ArenaScene scene = FindArenaScene(*pieces);
   std::string error;
   rd::GameObject* arena = SpawnArena(world, row.number, scene, rd::Services::Of(world).random(), &error);
-  if (!arena) std::fprintf(stderr, "gallery: arena %d: %s\n", row.number, error.c_str());
+  if (!arena) rd::Log(rd::LogLevel::kError, "gallery", "arena %d: %s", row.number, error.c_str());
   char name[32];
   std::snprintf(name, sizeof name, "arena_%02d_%s", row.number < 0 ? 99 : row.number, row.templateName.c_str());
   gallery.Capture(row.number < 0 ? "arena_survival_" + row.templateName : name, 3);

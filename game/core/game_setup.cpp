@@ -1,7 +1,6 @@
 #include "game/core/game_setup.h"
 
-#include <cstdio>
-
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
 #include "game/core/boot_scene.h"
@@ -51,7 +50,7 @@ bool InstallGame(rd::World& world) {
   std::string error;
   auto setting = LoadCatalogue(world, &error);
   if (!setting) {
-    std::fprintf(stderr, "ragduel: the catalogue %s is broken:\n%s", kCataloguePath, error.c_str());
+    rd::Log(rd::LogLevel::kError, "ragduel", "the catalogue %s is broken:\n%s", kCataloguePath, error.c_str());
     return false;
   }
   world.RegisterScene("Splash", [s = *setting](rd::World& w) { BuildSplash(w, s); });

@@ -1,8 +1,8 @@
 #include "game/core/manager.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
 #include "game/core/constant.h"
@@ -42,7 +42,8 @@ void Manager::ReadData() {
   if (prefs.HasKey(Constant::DATABASE)) loaded = DatabaseFromJson(prefs.GetString(Constant::DATABASE));
   if (loaded) {
     if (prefs.GetInt(kFirstTimeKey) != 1) {
-      std::fprintf(stderr, "ragduel: the first-start mark was missing or damaged; loading the stored profile\n");
+      rd::Log(rd::LogLevel::kWarning, "ragduel",
+              "the first-start mark was missing or damaged; loading the stored profile");
       prefs.SetInt(kFirstTimeKey, 1);
     }
     return UseLoadedProfile(std::move(*loaded));
@@ -50,7 +51,7 @@ void Manager::ReadData() {
   if (prefs.HasRow(Constant::DATABASE))
     KeepUnreadableProfile();
   else if (prefs.HasRow(kFirstTimeKey))
-    std::fprintf(stderr, "ragduel: no stored profile although one was made; starting a new profile\n");
+    rd::Log(rd::LogLevel::kWarning, "ragduel", "no stored profile although one was made; starting a new profile");
   StartNewProfile();
 }
 
@@ -75,8 +76,8 @@ void Manager::KeepUnreadableProfile() {
   std::string key = kUnreadableProfileKey;
   for (int n = 2; prefs.HasRow(key); ++n) key = std::string(kUnreadableProfileKey) + "_" + std::to_string(n);
   prefs.CopyRow(Constant::DATABASE, key);
-  std::fprintf(stderr, "ragduel: the stored profile is unreadable; kept under \"%s\", starting a new profile\n",
-               key.c_str());
+  rd::Log(rd::LogLevel::kWarning, "ragduel",
+          "the stored profile is unreadable; kept under \"%s\", starting a new profile", key.c_str());
 }
 
 CharacterDB* Manager::GetCharacterByIndex(int index) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_library.h"
 #include "engine/core/world.h"
@@ -63,7 +64,7 @@ rd::GameObject* Fighter(rd::World& world, bool blue, rd::Vec2 at, rd::GameObject
   const char* file = blue ? "fighter_blue.json" : "fighter_red.json";
   std::vector<std::string> errors;
   auto prefab = rd::PrefabLibrary::Default().Load(file, &errors);
-  for (auto& e : errors) std::fprintf(stderr, "characters gallery: %s\n", e.c_str());
+  for (auto& e : errors) rd::Log(rd::LogLevel::kError, "characters gallery", "%s", e.c_str());
   if (!prefab) return nullptr;
   rd::GameObject* fighter = rd::Instantiate(world, *prefab, at, 0, sheet);
   for (auto* body : fighter->GetComponentsInChildren<rd::RigidBody>(true)) body->SetBodyType(rd::BodyType::kStatic);

@@ -1,8 +1,7 @@
 #include "game/duel/duel_install.h"
 
-#include <cstdio>
-
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_library.h"
 #include "engine/core/world.h"
@@ -22,8 +21,8 @@ void BuildGamePlay(rd::World& world) {
   std::vector<std::string> errors;
   auto prefab = rd::PrefabLibrary::Default().Load(kGamePlayPrefab, &errors);
   if (!prefab) {
-    std::fprintf(stderr, "ragduel: the fight scene %s did not load:\n", kGamePlayPrefab);
-    for (auto& e : errors) std::fprintf(stderr, "  %s\n", e.c_str());
+    rd::LogWithDetails(rd::LogLevel::kError, "ragduel",
+                       "the fight scene " + std::string(kGamePlayPrefab) + " did not load:", errors);
     return;
   }
   rd::Instantiate(world, *prefab);

@@ -4,6 +4,7 @@
 
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/force_field.h"
 #include "engine/physics/layer_matrix.h"
@@ -149,7 +150,7 @@ void GameBegin::Spawn(int number) {
   scene.background = FindBackgroundSwitch();
   std::string error;
   rd::GameObject* spawned = SpawnArena(world(), number, scene, rd::Services::Of(world()).random(), &error);
-  if (!spawned) std::fprintf(stderr, "ragduel: arena %d could not be spawned: %s\n", number, error.c_str());
+  if (!spawned) rd::Log(rd::LogLevel::kError, "ragduel", "arena %d could not be spawned: %s", number, error.c_str());
   arena_.Reset(spawned);
 }
 

@@ -1,8 +1,7 @@
 #include "game/duel/joystick_touch_controller.h"
 
-#include <cstdio>
-
 #include "engine/core/field_reader.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
@@ -25,6 +24,12 @@ void ForEachTouch(rd::World& world, Fn fn) {
   const rd::UiSystem* ui = rd::UiSystem::Of(world);
   for (const rd::Touch& t : input->touches())
     if (!ui || !ui->OwnsTouch(t.id)) fn(t, input->windowSize());
+}
+
+// Both controllers that have a right stick say the same when their scene lacks it.
+void WarnNoRightStick() {
+  rd::Log(rd::LogLevel::kWarning, "joystick",
+          "There is no RightJoystick script attached to Right Joystick game object.");
 }
 
 }  // namespace
@@ -71,8 +76,10 @@ template struct StickTouchSide<LeftJoystick>;
 template struct StickTouchSide<RightJoystick>;
 
 void DualJoystickTouchContoller::Start() {
-  if (!left.stick) std::fprintf(stderr, "There is no LeftJoystick script attached to the Left Joystick game object.\n");
-  if (!right.stick) std::fprintf(stderr, "There is no RightJoystick script attached to Right Joystick game object.\n");
+  if (!left.stick)
+    rd::Log(rd::LogLevel::kWarning, "joystick",
+            "There is no LeftJoystick script attached to the Left Joystick game object.");
+  if (!right.stick) WarnNoRightStick();
   left.ShowAtStart();
   right.ShowAtStart();
 }
@@ -85,7 +92,7 @@ void DualJoystickTouchContoller::FixedUpdate() {
 }
 
 void RightJoystickTouchContoller::Start() {
-  if (!right.stick) std::fprintf(stderr, "There is no RightJoystick script attached to Right Joystick game object.\n");
+  if (!right.stick) WarnNoRightStick();
   right.ShowAtStart();
 }
 

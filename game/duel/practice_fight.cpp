@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/prefab_library.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
@@ -46,7 +46,7 @@ void Block(rd::World& world, const char* name, rd::Vec2 centre, rd::Vec2 size, r
 rd::GameObject* Spawn(rd::World& world, const char* file, rd::Vec2 at) {
   std::vector<std::string> errors;
   auto prefab = rd::PrefabLibrary::Default().Load(file, &errors);
-  for (const std::string& e : errors) std::fprintf(stderr, "ragduel: %s\n", e.c_str());
+  for (const std::string& e : errors) rd::Log(rd::LogLevel::kError, "ragduel", "%s", e.c_str());
   return prefab ? rd::Instantiate(world, *prefab, at, 0) : nullptr;
 }
 

@@ -1,8 +1,8 @@
 #include "game/menus/loading_tips.h"
 
-#include <cstdio>
-
 #include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ std::vector<std::string> ReadTipKeys(const std::optional<std::string>& fileText)
   if (!fileText) return keys;
   auto json = nlohmann::json::parse(*fileText, nullptr, false);
   if (!json.is_object() || !json["tips"].is_array()) {
-    std::fprintf(stderr, "loading tips: expected {\"tips\": [string keys]}\n");
+    rd::Log(rd::LogLevel::kWarning, "loading tips", "expected {\"tips\": [string keys]}");
     return keys;
   }
   for (const auto& key : json["tips"])

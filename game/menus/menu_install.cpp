@@ -1,7 +1,6 @@
 #include "game/menus/menu_install.h"
 
-#include <cstdio>
-
+#include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_library.h"
 #include "engine/core/world.h"
@@ -23,8 +22,8 @@ void BuildMenu(rd::World& world) {
   std::vector<std::string> errors;
   auto prefab = rd::PrefabLibrary::Default().Load(kMenuPrefab, &errors);
   if (!prefab) {
-    std::fprintf(stderr, "ragduel: the menu scene %s did not load:\n", kMenuPrefab);
-    for (auto& e : errors) std::fprintf(stderr, "  %s\n", e.c_str());
+    rd::LogWithDetails(rd::LogLevel::kError, "ragduel",
+                       "the menu scene " + std::string(kMenuPrefab) + " did not load:", errors);
     return;
   }
   rd::Instantiate(world, *prefab);
@@ -35,7 +34,7 @@ void LoadIcons(rd::World& world) {
   if (rd::SpriteAtlas::Global().Find("menu_coin")) return;
   std::vector<std::string> errors;
   if (!rd::SpriteAtlas::Global().LoadFile(rd::Services::Of(world).resources().FullPath(kMenuIcons), &errors))
-    for (auto& e : errors) std::fprintf(stderr, "ragduel: %s\n", e.c_str());
+    for (auto& e : errors) rd::Log(rd::LogLevel::kWarning, "ragduel", "%s", e.c_str());
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "game/menus/ui_character_manager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <type_traits>
 
+#include "engine/core/log.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/services/services.h"
 #include "engine/ui/button.h"
@@ -45,7 +45,7 @@ void LoadArt(rd::World& world) {
   if (rd::SpriteAtlas::Global().Find("collection_lock")) return;
   std::vector<std::string> errors;
   if (!rd::SpriteAtlas::Global().LoadFile(rd::Services::Of(world).resources().FullPath(kSprites), &errors))
-    for (auto& e : errors) std::fprintf(stderr, "ragduel: %s\n", e.c_str());
+    for (auto& e : errors) rd::Log(rd::LogLevel::kWarning, "ragduel", "%s", e.c_str());
 }
 
 }  // namespace

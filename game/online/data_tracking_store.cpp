@@ -1,8 +1,8 @@
 #include "game/online/data_tracking_store.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/services/services.h"
 #include "game/core/manager.h"
 
@@ -27,7 +27,8 @@ void DataTrackingStore::ReadDataTracking(rd::PrefStore& prefs, const Setting& se
       record = std::move(*read);
     } else {
       prefs.SetString(kUnreadableKey, text);
-      std::fprintf(stderr, "ragduel: the stored play statistics are unreadable; kept under \"%s\"\n", kUnreadableKey);
+      rd::Log(rd::LogLevel::kWarning, "ragduel", "the stored play statistics are unreadable; kept under \"%s\"",
+              kUnreadableKey);
       stored = false;
     }
   }

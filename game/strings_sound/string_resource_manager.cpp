@@ -4,8 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/log.h"
 #include "game/strings_sound/unescape.h"
-#include "game/strings_sound/warn_once.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ void ForEachNamed(const pugi::xml_document& doc, const std::string& path, Fn fn)
   for (pugi::xml_node child : doc.document_element().children()) {
     const char* name = child.attribute("name").value();
     if (child.type() != pugi::node_element || !*name) {
-      WarnOnce(path + ": skipped a child of the root that is not an element with a \"name\"");
+      rd::WarnOnce("ragduel", path + ": skipped a child of the root that is not an element with a \"name\"");
       continue;
     }
     fn(std::string(name), Unescape(InnerText(child)));
@@ -44,7 +44,7 @@ bool Parse(pugi::xml_document& doc, const std::string& path, const std::string& 
   } else if (!doc.document_element()) {
     error = path + ": no root element";
   }
-  if (!error.empty()) WarnOnce(error);
+  if (!error.empty()) rd::WarnOnce("ragduel", error);
   return error.empty();
 }
 
@@ -110,7 +110,8 @@ std::string StringResourceManager::ResolveReferences(const std::string& text, co
     if (auto it = strings_.find(name); it != strings_.end()) {
       out += it->second;
     } else {
-      WarnOnce(std::string(kCompositesPath) + ": \"" + where + "\" refers to the unknown string \"" + name + "\"");
+      rd::WarnOnce("ragduel",
+                   std::string(kCompositesPath) + ": \"" + where + "\" refers to the unknown string \"" + name + "\"");
       out.append(text, open, close + 2 - open);
     }
     i = close + 2;

@@ -1,9 +1,8 @@
 #include "game/weapons/weapon_choose.h"
 
-#include <cstdio>
-
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
 #include "game/core/manager.h"
@@ -38,7 +37,7 @@ void weaponChoose::Start() {
   indexWeaponEnemy = picks.indexWeaponEnemy;
   HeldWeapon blue = ArmFighter(world(), world().Find("Perso", true), picks.blueWeapon, &loadErrors);
   HeldWeapon red = ArmFighter(world(), world().Find("Perso 2", true), picks.redWeapon, &loadErrors);
-  for (const std::string& e : loadErrors) std::fprintf(stderr, "ragduel: weapon: %s\n", e.c_str());
+  for (const std::string& e : loadErrors) rd::Log(rd::LogLevel::kWarning, "ragduel", "weapon: %s", e.c_str());
   weapon1.Reset(blue.first);
   weapon1Second.Reset(blue.second);
   weapon2.Reset(red.first);

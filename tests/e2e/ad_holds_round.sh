@@ -3,10 +3,7 @@
 # passes and no fighter moves until its close button is pressed; then the round plays on.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
+source "$(dirname "$0")/lib.sh"
 
 script="$scratch/ad.txt"
 for t in $(seq 3 0.5 70); do echo "at $t log Corps"; echo "at $t log Tete (3)"; done >"$script"
@@ -17,13 +14,11 @@ END
 for t in $(seq 71 0.5 76); do echo "at $t log Corps"; echo "at $t log Tete (3)"; done >>"$script"
 echo "at 76.5 quit" >>"$script"
 
-if ! timeout 200 "$bin" --headless --no-draw --fight --autoplay --arena 0 --seed 3 \
-    --data-dir "$scratch/data" --script "$script" >"$scratch/ad.out" 2>"$scratch/ad.err"; then
-  echo "FAIL: the run failed: $(tail -3 "$scratch/ad.err")"
-  exit 1
-fi
+timeout 200 "$bin" --headless --no-draw --fight --autoplay --arena 0 --seed 3 \
+  --data-dir "$scratch/data" --script "$script" >"$scratch/ad.out" 2>"$scratch/ad.err" ||
+  fail_now "the run failed: $(tail -3 "$scratch/ad.err")"
 
-python3 - "$scratch/ad.out" <<'PY'
+python3 - "$scratch/ad.out" <<'PY' || failures=$((failures + 1))
 import json, sys
 rows = [json.loads(l) for l in open(sys.argv[1]) if l.startswith("{")]
 pairs = list(zip(rows[0::2], rows[1::2]))
@@ -40,3 +35,4 @@ if len(after) < 8 or after[-1] - after[0] < 3:
     sys.exit(f"FAIL: the round did not go on after the ad was closed: {after}")
 print(f"ad holds round: clock held for {len(held)} samples, then ran {after[-1] - after[0]:.1f} s")
 PY
+e2e_finish "ad holds round"

@@ -5,17 +5,9 @@
 # quits fails a grace period after its last command (exit 3); a screenshot cannot leave its folder.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
+source "$(dirname "$0")/lib.sh"
 mkdir -p "$scratch/scripts/folder" "$scratch/shots"
-failures=0
 data="$scratch/data"
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 s="$scratch/scripts"
 printf 'at 0.2 quit\n' >"$s/quit.txt"
@@ -46,6 +38,10 @@ cases="
 2|unknown command|fly
 2|--data-dir expects a folder|prefs --data-dir= dump
 2|not a file|--headless --data-dir $data --script $s/folder
+2|--log-level expects error, warning or info|--log-level loud --headless --data-dir $data --script $s/quit.txt
+2|--log-level expects|sim --log-level Info --matches 1
+2|--log-level expects|check --log-level=
+2|unknown option --headles|--log-level error --headles --data-dir $data --script $s/quit.txt
 2|not a file|--headless --data-dir $data --script $s/missing.txt
 3|did not quit within 0.5 s|--headless --no-draw --data-dir $data --script-grace 0.5 --script $s/empty.txt
 3|did not quit within 0.5 s|--headless --no-draw --data-dir $data --script-grace 0.5 --script $s/comments.txt
@@ -66,5 +62,16 @@ while IFS='|' read -r expected says words; do
 done <<<"$cases"
 [ ! -e "$scratch/escaped.png" ] || fail "a screenshot was written outside its folder"
 
-[ "$failures" -eq 0 ] && echo "command line: ok"
-exit "$failures"
+# --log-level hides the notices below it, and a run without it says them. The read-only notice is
+# one: it shows at info (the default) and not at warning.
+for level in "" info warning; do
+  "$bin" --headless --no-draw --read-only --data-dir "$data" --script "$s/quit.txt" ${level:+--log-level "$level"} \
+    >/dev/null 2>"$scratch/err"
+  shown=yes
+  grep -q "ragduel: read-only: nothing will be saved this session" "$scratch/err" || shown=no
+  expected=yes
+  [ "$level" = warning ] && expected=no
+  [ "$shown" = "$expected" ] || fail "--log-level '$level': the read-only notice shown: $shown, expected: $expected"
+done
+
+e2e_finish "command line"

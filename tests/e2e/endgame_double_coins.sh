@@ -7,11 +7,7 @@
 # the simulated clock and stopped there; a replay that went differently fails the coin sums.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-failures=0
+source "$(dirname "$0")/lib.sh"
 popup_at=120  # game seconds; a seeded match of three long rounds is over well before
 
 coins() {
@@ -55,13 +51,13 @@ why() { grep -v ALSA "$scratch/$1/err.txt" | tail -3; }
 # The two readings before the video: the match under way, and its end popup waiting.
 play started "$(write_script finish | sed -n 1p; echo "at 2.1 quit")"
 code=$?
-played started started "$code" || { echo "FAIL: the fight did not start: $(why started)"; exit 1; }
+played started started "$code" || fail_now "the fight did not start: $(why started)"
 play popup "$(write_script finish | sed "/^at $((popup_at + 1)) /,\$d"; echo "at $popup_at.5 quit")"
 code=$?
-played popup popup "$code" || { echo "FAIL: no end popup: $(why popup)"; exit 1; }
+played popup popup "$code" || fail_now "no end popup: $(why popup)"
 start=$(coins "$scratch/started/data")
 earned=$(( $(coins "$scratch/popup/data") - start ))
-[ "$earned" -gt 0 ] || { echo "FAIL: the end popup paid no coins"; exit 1; }
+[ "$earned" -gt 0 ] || fail_now "the end popup paid no coins"
 
 # One run to its end; prints nothing when it went as expected, else the reason.
 check_run() {
@@ -76,11 +72,7 @@ check_run() {
 
 for answer in finish close; do check_run "$answer" >"$scratch/$answer.result" 2>&1; done
 for answer in finish close; do
-  if [ -s "$scratch/$answer.result" ]; then
-    echo "FAIL: $answer: $(cat "$scratch/$answer.result")"
-    failures=$((failures + 1))
-  fi
+  [ -s "$scratch/$answer.result" ] && fail "$answer: $(cat "$scratch/$answer.result")"
 done
 
-[ "$failures" -eq 0 ] && echo "end game doubling: ok"
-exit "$failures"
+e2e_finish "end game doubling"

@@ -4,23 +4,18 @@
 # and the fight scene carries on into the next round.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
+source "$(dirname "$0")/lib.sh"
 
 script="$scratch/round.txt"
 for t in $(seq 3 0.1 26); do echo "at $t log Corps"; done >"$script"
 echo "at 26.1 expect-scene GamePlay" >>"$script"
 echo "at 26.2 quit" >>"$script"
 
-if ! timeout 200 "$bin" --headless --fight --autoplay --weapons 19,19 --arena 0 --seed 5 \
-    --data-dir "$scratch/data" --script "$script" >"$scratch/round.out" 2>"$scratch/round.err"; then
-  echo "FAIL: the run failed: $(tail -3 "$scratch/round.err")"
-  exit 1
-fi
+timeout 200 "$bin" --headless --fight --autoplay --weapons 19,19 --arena 0 --seed 5 \
+  --data-dir "$scratch/data" --script "$script" >"$scratch/round.out" 2>"$scratch/round.err" ||
+  fail_now "the run failed: $(tail -3 "$scratch/round.err")"
 
-python3 - "$scratch/round.out" <<'PY'
+python3 - "$scratch/round.out" <<'PY' || failures=$((failures + 1))
 import json, sys
 times = [json.loads(l)["t"] for l in open(sys.argv[1]) if l.startswith("{")]
 steps = [b - a for a, b in zip(times, times[1:])]  # game seconds per tenth of a real second
@@ -40,5 +35,5 @@ if end - first > 22:
 after = steps[end + 1:end + 5]
 if len(after) < 4 or any(abs(d - 0.1) > 0.015 for d in after):
     sys.exit(f"FAIL: the clock did not come back to normal speed: {after}")
-print("fight round end: ok")
 PY
+e2e_finish "fight round end"

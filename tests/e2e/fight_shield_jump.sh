@@ -5,11 +5,7 @@
 # screenshots of the shield and the jump for review.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-failures=0
+source "$(dirname "$0")/lib.sh"
 
 cat >"$scratch/abilities.txt" <<'SCRIPT'
 at 3.9 expect-scene GamePlay
@@ -31,8 +27,7 @@ for scheme in two_hand one_hand; do
   out="$scratch/$scheme.out"
   if ! timeout 120 "$bin" --headless --fight $mode --weapons 1,1 --arena 0 --seed 3 \
       --data-dir "$scratch/data_$scheme" --script "$scratch/abilities.txt" >"$out" 2>"$scratch/$scheme.err"; then
-    echo "FAIL: $scheme: the run failed: $(tail -3 "$scratch/$scheme.err")"
-    failures=$((failures + 1))
+    fail "$scheme: the run failed: $(tail -3 "$scratch/$scheme.err")"
     continue
   fi
   python3 - "$out" "$scheme" <<'PY' || failures=$((failures + 1))
@@ -67,12 +62,10 @@ SCRIPT
 if ! timeout 120 xvfb-run -a "$bin" --fight --two-player --weapons 8,22 --arena 0 --seed 3 --window 1280x720 \
     --data-dir "$scratch/data_look" --script "$scratch/look.txt" --screenshot-dir "$scratch/shots" \
     >"$scratch/look.out" 2>"$scratch/look.err"; then
-  echo "FAIL: windowed run: $(tail -3 "$scratch/look.err")"
-  failures=$((failures + 1))
+  fail "windowed run: $(tail -3 "$scratch/look.err")"
 fi
 for shot in fight_shield_raised fight_power_jump; do
-  [ -s "$scratch/shots/$shot.png" ] || { echo "FAIL: no screenshot $shot"; failures=$((failures + 1)); }
+  [ -s "$scratch/shots/$shot.png" ] || fail "no screenshot $shot"
 done
 
-[ "$failures" -eq 0 ] && echo "fight shield and jump: ok"
-exit "$failures"
+e2e_finish "fight shield and jump"

@@ -7,10 +7,20 @@ scratch="$3"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 failures=0
+# A run given no --data-dir (the gallery, a tool) falls back to the player's own folder: point that
+# into the scratch folder, so no test reads or locks a real profile, nor one another checkout's
+# tests hold at the same time.
+export XDG_DATA_HOME="$scratch/xdg-data"
 
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
+}
+
+# fail_now MESSAGE: a failure that leaves nothing sensible to check after it; ends the script.
+fail_now() {
+  fail "$*"
+  exit 1
 }
 
 # e2e_finish NAME: "NAME: ok" when nothing failed; fails otherwise.

@@ -5,17 +5,8 @@
 # are stored, and a watched video of the free-coin popup adds its coins.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-root="$2"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
+source "$(dirname "$0")/lib.sh"
 data="$scratch/data"
-
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
 
 # run NAME [ARGS...]: the game on the data folder with script NAME.txt.
 run() {
@@ -23,7 +14,7 @@ run() {
   shift
   timeout 200 "$bin" --headless --no-draw --window 1280x720 --seed 3 --data-dir "$data" \
     --screenshot-dir "$scratch" --script "$scratch/$name.txt" "$@" >"$scratch/$name.out" 2>"$scratch/$name.err" ||
-    fail "$name: the run failed: $(grep -v ALSA "$scratch/$name.err" | tail -3)"
+    fail_now "$name: the run failed: $(grep -v ALSA "$scratch/$name.err" | tail -3)"
 }
 
 # pref KEY: a whole-number preference of the dump.
@@ -32,14 +23,14 @@ pref() { "$bin" prefs --data-dir "$data" dump | sed -nE 's/.*"'"$1"'":(-?[0-9]+)
 # colourful PNG: the screenshot shows a picture, not a blank window.
 colourful() {
   local n
-  n=$(python3 "$root/tests/e2e/png_colours.py" "$scratch/$1.png") || fail "$1.png: $n"
-  [ "$n" -ge 40 ] || fail "$1.png holds only $n colours"
+  n=$(python3 "$root/tests/e2e/png_colours.py" "$scratch/$1.png") || fail_now "$1.png: $n"
+  [ "$n" -ge 40 ] || fail_now "$1.png holds only $n colours"
 }
 
 # A quick fight from the command line marks the first run as done, as the tutorial would.
 printf 'at 4 expect-scene GamePlay\nat 4.5 quit\n' >"$scratch/first.txt"
 timeout 120 "$bin" --headless --fight --arena 22 --data-dir "$data" --script "$scratch/first.txt" \
-  >"$scratch/first.out" 2>"$scratch/first.err" || fail "the first run failed: $(tail -3 "$scratch/first.err")"
+  >"$scratch/first.out" 2>"$scratch/first.err" || fail_now "the first run failed: $(tail -3 "$scratch/first.err")"
 
 # Online (a service address is set), so quick play is offered its opponent search.
 cat >"$scratch/menu.txt" <<'SCRIPT'
@@ -56,7 +47,7 @@ at 17.5 quit
 SCRIPT
 run menu --service-url http://127.0.0.1:9
 for shot in menu searching fight; do colourful "$shot"; done
-[ "$(pref FirstRateCount)" = 1 ] || fail "the first menu entry left FirstRateCount at '$(pref FirstRateCount)'"
+[ "$(pref FirstRateCount)" = 1 ] || fail_now "the first menu entry left FirstRateCount at '$(pref FirstRateCount)'"
 
 cat >"$scratch/rate.txt" <<'SCRIPT'
 at 2.6 tap-widget AdInterstitialClose
@@ -68,8 +59,8 @@ at 8.5 quit
 SCRIPT
 run rate
 colourful rate
-[ "$(pref FirstRateCount)" = 2 ] || fail "the second menu entry left FirstRateCount at '$(pref FirstRateCount)'"
-[ "$(pref StarRate)" = 3 ] || fail "three stars were stored as '$(pref StarRate)'"
+[ "$(pref FirstRateCount)" = 2 ] || fail_now "the second menu entry left FirstRateCount at '$(pref FirstRateCount)'"
+[ "$(pref StarRate)" = 3 ] || fail_now "three stars were stored as '$(pref StarRate)'"
 # coin: the whole-number coin total of the stored profile.
 coin() { "$bin" prefs --data-dir "$data" dump | sed -nE 's/.*\\"_coin\\":([0-9]+).*/\1/p'; }
 before=$(coin)
@@ -84,7 +75,7 @@ at 14.5 quit
 SCRIPT
 run coins
 colourful coins
-[ "$(coin)" = $((before + 2000)) ] || fail "the free-coin video took the coins from $before to '$(coin)'"
+[ "$(coin)" = $((before + 2000)) ] || fail_now "the free-coin video took the coins from $before to '$(coin)'"
 
 # Two players: the panel's FIGHT! button starts the match, with no network needed.
 cat >"$scratch/two.txt" <<'SCRIPT'
@@ -99,4 +90,4 @@ at 14.5 quit
 SCRIPT
 run two --offline
 colourful two_players
-echo "ok"
+e2e_finish "menu quick play"

@@ -3,11 +3,7 @@
 # holding Right must carry player 1's torso to the right while it stays on its feet.
 # Args: binary, source root, scratch folder.
 set -u
-bin="$1"
-scratch="$3"
-rm -rf "$scratch"
-mkdir -p "$scratch"
-failures=0
+source "$(dirname "$0")/lib.sh"
 
 cat >"$scratch/walk.txt" <<'SCRIPT'
 at 2.5 expect-scene GamePlay
@@ -22,8 +18,7 @@ for arena in 0 12 22 28 -1; do
   out="$scratch/arena_$arena.out"
   if ! timeout 120 "$bin" --headless --fight --arena "$arena" --seed 3 --data-dir "$scratch/data_$arena" \
       --script "$scratch/walk.txt" >"$out" 2>"$scratch/arena_$arena.err"; then
-    echo "FAIL: arena $arena: the run failed: $(tail -3 "$scratch/arena_$arena.err")"
-    failures=$((failures + 1))
+    fail "arena $arena: the run failed: $(tail -3 "$scratch/arena_$arena.err")"
     continue
   fi
   # The two log lines are the torso before and after walking.
@@ -40,5 +35,4 @@ if after["y"] < before["y"] - 3:
 PY
 done
 
-[ "$failures" -eq 0 ] && echo "quick fight: ok"
-exit "$failures"
+e2e_finish "quick fight"

@@ -2,10 +2,9 @@
 # Opens the interface test screen in a real window (under Xvfb) and headless, taps its button by
 # script, checks the click got through (the program's line and the badge it reveals) and that the
 # screenshot shows a picture rather than one flat colour.
-set -euo pipefail
-binary=$1 root=$2 scratch=$3
-rm -rf "$scratch"
-mkdir -p "$scratch"
+# Args: binary, source root, scratch folder.
+set -u
+source "$(dirname "$0")/lib.sh"
 
 cat > "$scratch/tap.script" <<'SCRIPT'
 at 0.3 expect-widget TestButton
@@ -47,7 +46,7 @@ run() {  # mode name script [wrapper...]
   shift 3
   local flags=()
   [ "$mode" = headless ] && flags+=(--headless)
-  "$@" "$binary" "${flags[@]}" --window 960x540 --scene UiTest --script "$script" \
+  "$@" "$bin" "${flags[@]}" --window 960x540 --scene UiTest --script "$script" \
     --screenshot-dir "$scratch/$name" --data-dir "$scratch/$name/data" \
     >"$scratch/$name.out" 2>"$scratch/$name.err"
 }
@@ -55,25 +54,20 @@ run() {  # mode name script [wrapper...]
 for mode in window headless; do
   wrapper=()
   [ "$mode" = window ] && wrapper=(xvfb-run -a -s "-screen 0 1280x720x24")
-  run "$mode" "$mode" "$scratch/tap.script" "${wrapper[@]}" || {
-    echo "FAIL ($mode): the program failed"; cat "$scratch/$mode.err"; exit 1; }
-  grep -q "ui-test: clicked" "$scratch/$mode.out" || { echo "FAIL ($mode): the click did not arrive"; exit 1; }
-  [ "$(grep -c "ui-test: clicked" "$scratch/$mode.out")" = 1 ] || { echo "FAIL ($mode): more than one click"; exit 1; }
-  colours=$(check_png "$scratch/$mode/ui_tap.png") || { echo "FAIL ($mode): $colours"; exit 1; }
-  [ "$colours" -gt 1 ] || { echo "FAIL ($mode): the screenshot is one flat colour"; exit 1; }
+  run "$mode" "$mode" "$scratch/tap.script" "${wrapper[@]}" ||
+    fail_now "($mode): the program failed: $(cat "$scratch/$mode.err")"
+  grep -q "ui-test: clicked" "$scratch/$mode.out" || fail_now "($mode): the click did not arrive"
+  [ "$(grep -c "ui-test: clicked" "$scratch/$mode.out")" = 1 ] || fail_now "($mode): more than one click"
+  colours=$(check_png "$scratch/$mode/ui_tap.png") || fail_now "($mode): $colours"
+  [ "$colours" -gt 1 ] || fail_now "($mode): the screenshot is one flat colour"
   echo "ok ($mode): click arrived, screenshot has $colours colours"
 done
 
-if run headless missing "$scratch/missing.script"; then
-  echo "FAIL: a script tapping a missing widget succeeded"; exit 1
-fi
-grep -q "missing.script:2: no widget named \"NoSuchButton\"" "$scratch/missing.err" || {
-  echo "FAIL: the failure does not name the line:"; cat "$scratch/missing.err"; exit 1; }
-echo "ok: a missing widget fails the script at its line"
+run headless missing "$scratch/missing.script" && fail_now "a script tapping a missing widget succeeded"
+grep -q "missing.script:2: no widget named \"NoSuchButton\"" "$scratch/missing.err" ||
+  fail_now "the failure does not name the line: $(cat "$scratch/missing.err")"
 
-if run headless unscrolled "$scratch/unscrolled.script"; then
-  echo "FAIL: a tile below the list's end counted as visible"; exit 1
-fi
-grep -q "unscrolled.script:2: widget \"Tile12\" is off screen" "$scratch/unscrolled.err" || {
-  echo "FAIL: unexpected failure:"; cat "$scratch/unscrolled.err"; exit 1; }
-echo "ok: the drag of the list is what brought its last tile into view"
+run headless unscrolled "$scratch/unscrolled.script" && fail_now "a tile below the list's end counted as visible"
+grep -q "unscrolled.script:2: widget \"Tile12\" is off screen" "$scratch/unscrolled.err" ||
+  fail_now "unexpected failure: $(cat "$scratch/unscrolled.err")"
+e2e_finish "ui tap"

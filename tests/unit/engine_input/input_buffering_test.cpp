@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/synthetic_events.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{Do::kDown, kNoStep}, {Do::kUp, 0}, {Do::kDown, 0}, {Do::kUp, kNoStep}}, false},
         BufferCase{"Mixed", {{Do::kDown, kTwoSteps}, {Do::kNothing, kNoStep}, {Do::kUp, kNoStep},
                              {Do::kDown, kTwoSteps}, {Do::kUp, kTwoSteps}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST(InputBufferingDetail, SecondStepOfAFrameSeesTheFingerHeldNotBegun) {
   World world;

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/synthetic_events.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         DuplicateCase{"RealFinger", FingerEvent(SDL_FINGERDOWN, 77, {0.5f, 0.25f}), 1, {500, 125}},
         DuplicateCase{"TouchMadeFromMouse", FingerEvent(SDL_FINGERDOWN, 0, {0.5f, 0.5f}, SDL_MOUSE_TOUCHID), -1, {}},
         DuplicateCase{"MoveWithoutDown", FingerEvent(SDL_FINGERMOTION, 5, {0.5f, 0.5f}), -1, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST_F(InputEvents, FingersTakeTheSmallestFreeNumber) {
   input->Inject(FingerEvent(SDL_FINGERDOWN, 100, {0.1f, 0.1f}));

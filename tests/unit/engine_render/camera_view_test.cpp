@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera_view.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LetterboxCase{"wide_bars_at_sides", {2000, 720}, {360, 0, 1280, 720}},
                     LetterboxCase{"tall_bars_above_below", {1280, 1280}, {0, 280, 1280, 720}},
                     LetterboxCase{"phone_portrait", {720, 1600}, {0, 597.5f, 720, 405}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST(CameraView, WorldUpIsScreenUp) {
   CameraView view{{0, 0}, 5, {1280, 720}};

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/clip_animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -27,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Two keys at one time make a jump: the later key wins from then on.
                     SampleCase{"jump", 1.f, 50}, SampleCase{"after_jump", 1.5f, 25},
                     SampleCase{"after_last", 9, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 class ClipAnimatorTest : public testing::Test {
  protected:

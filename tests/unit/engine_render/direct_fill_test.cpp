@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 #include "engine/render/painter.h"
 #include "engine/render/pixel_run.h"
 #include "engine/render/window.h"
+#include "tests/support/pixels.h"
 
 namespace rd {
 namespace {
@@ -28,14 +28,6 @@ void Noise(SDL_Surface* s) {
       x = x * 1664525u + 1013904223u;
       reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[i] = x;
     }
-}
-
-bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
-  for (int y = 0; y < a->h; ++y)
-    if (std::memcmp(static_cast<const uint8_t*>(a->pixels) + y * a->pitch,
-                    static_cast<const uint8_t*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) != 0)
-      return false;
-  return true;
 }
 
 TEST(DirectFill, RunsBlendLikeSdlRectangles) {
@@ -59,7 +51,7 @@ TEST(DirectFill, RunsBlendLikeSdlRectangles) {
       WriteRun(direct->surface(), moved);
     }
   SDL_RenderFlush(r);
-  EXPECT_TRUE(SamePixels(viaSdl->surface(), direct->surface()));
+  EXPECT_TRUE(test_support::SamePixels(viaSdl->surface(), direct->surface()));
 }
 
 TEST(DirectFill, PainterDrawsTheSameEitherWay) {
@@ -81,7 +73,7 @@ TEST(DirectFill, PainterDrawsTheSameEitherWay) {
     p->Flush();
     SDL_RenderFlush(p->renderer());
   }
-  EXPECT_TRUE(SamePixels(viaSdl->surface(), direct->surface()));
+  EXPECT_TRUE(test_support::SamePixels(viaSdl->surface(), direct->surface()));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_engine.h"
 #include "engine/render/window.h"
+#include "tests/support/case_names.h"
+#include "tests/support/pixels.h"
 
 namespace rd {
 namespace {
@@ -32,10 +34,7 @@ class DrawingTest : public testing::Test {
   // The colour at a pixel, as 0xRRGGBB.
   uint32_t PixelAt(int x, int y) {
     painter->Flush();
-    SDL_Rect r{x, y, 1, 1};
-    uint32_t argb = 0;
-    SDL_RenderReadPixels(window->renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
-    return argb & 0xffffff;
+    return test_support::RendererPixel(window->renderer(), x, y);
   }
   std::unique_ptr<Window> window;
   std::unique_ptr<TextEngine> text;
@@ -84,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RadialCase{"from_the_right", 0.25f, 90, true, false, true, false, false},
                     RadialCase{"none", 0, 0, true, false, false, false, false},
                     RadialCase{"full", 1, 0, true, true, true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST_F(DrawingTest, ThickLineHasRoundCapsAndTint) {
   Vec2 line[] = {{50, 50}, {150, 50}};
@@ -192,7 +191,7 @@ TEST(Renderer, HeadlessScreenshotOfASceneIsNotOneColour) {
   ASSERT_NE(png, nullptr) << IMG_GetError();
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
   std::set<uint32_t> colours;
-  auto at = [&](int x, int y) { return static_cast<uint32_t*>(rgba->pixels)[y * rgba->pitch / 4 + x] & 0xffffff; };
+  auto at = [&](int x, int y) { return test_support::SurfacePixel(rgba, x, y); };
   for (int y = 0; y < rgba->h; y += 3)
     for (int x = 0; x < rgba->w; x += 3) colours.insert(at(x, y));
   EXPECT_EQ(rgba->w, 320);

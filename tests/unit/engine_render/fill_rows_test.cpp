@@ -8,6 +8,8 @@
 #include "engine/render/painter.h"
 #include "engine/render/span_fill.h"
 #include "engine/render/window.h"
+#include "tests/support/case_names.h"
+#include "tests/support/pixels.h"
 
 namespace rd {
 namespace {
@@ -45,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A stacked block must not widen when a row continues only its bottom line.
         JoinCase{"beside_a_tall_one", {{0, 0, 2, 1}, {0, 1, 2, 1}, {2, 1, 2, 1}},
                  {{0, 0, 2, 2}, {2, 1, 2, 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 struct CutCase {
   const char* name;
@@ -80,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"runs_out_of_order_in_a_row", {{0, 5, 9, 1}, {0, 2, 3, 0.5f}}, {{0, 6, 8}},
                 {{0, 5, 6, 1}, {0, 8, 9, 1}, {0, 2, 3, 0.5f}}},
         CutCase{"no_spans", {{3, 1, 2, 0.25f}}, {}, {{3, 1, 2, 0.25f}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST(ColorGroups, SameColourAndBlendShareAGroupAndBeginForgets) {
   ColorGroups g;
@@ -111,10 +113,7 @@ class GradientFill : public testing::Test {
   }
   uint32_t PixelAt(int x, int y) {
     painter->Flush();
-    SDL_Rect r{x, y, 1, 1};
-    uint32_t argb = 0;
-    SDL_RenderReadPixels(window->renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
-    return argb & 0xffffff;
+    return test_support::RendererPixel(window->renderer(), x, y);
   }
   std::unique_ptr<Window> window;
   std::unique_ptr<Painter> painter;

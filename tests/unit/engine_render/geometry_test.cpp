@@ -5,6 +5,7 @@
 #include "engine/render/dash_pattern.h"
 #include "engine/render/span_fill.h"
 #include "engine/render/triangulate.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{0, -95}, {23.5f, -32.4f}, {90.3f, -29.4f}, {38, 12.4f}, {55.8f, 76.9f},
                                  {0, 40}, {-55.8f, 76.9f}, {-38, 12.4f}, {-90.3f, -29.4f}, {-23.5f, -32.4f}}},
                     PolygonCase{"collinear_point", {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST(Triangulation, DegenerateGivesNothing) {
   EXPECT_TRUE(Triangulate(std::vector<Vec2>{{0, 0}, {1, 1}}).empty());
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DashCase{"shift_cuts_both_ends", 1, 1, 1.5f, 6, 5},
                     DashCase{"offset_wraps", 1, 1, 3.5f, 6, 5}, DashCase{"negative_offset", 1, 1, -0.5f, 6, 5},
                     DashCase{"dash_over_the_bend", 3, 2, 0, 2, 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST(Dashes, DashFollowsTheBend) {
   auto dashes = CutDashes({{0, 0}, {4, 0}, {4, 6}}, 3, 2, 3);  // the first full dash spans 3..6

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/markup.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"unterminated_tag", "a<size=30", {{"a<size=30", 20, kBase}}},
         MarkupCase{"same_look_merges", "a<color=#ffffff>b</color>", {{"ab", 20, kBase}}},
         MarkupCase{"utf8_kept", "<size=30>Việt</size>", {{"Việt", 30, kBase}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 }  // namespace
 }  // namespace rd

@@ -13,6 +13,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "tests/support/pixels.h"
 
 namespace rd {
 namespace {
@@ -38,8 +39,7 @@ class NoDraw : public testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   uint32_t ScreenPixel(int x, int y) {
-    SDL_Surface* s = renderer->window().surface();
-    return static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xffffff;
+    return test_support::SurfacePixel(renderer->window().surface(), x, y);
   }
 
   // One folder per test process: ctest runs the cases side by side, and each clears its folder.
@@ -69,7 +69,7 @@ TEST_F(NoDraw, ScreenshotFrameIsDrawnWhole) {
   SDL_Surface* shot = IMG_Load((dir / "shot.png").string().c_str());
   ASSERT_NE(shot, nullptr);
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
-  auto at = [&](int x, int y) { return static_cast<uint32_t*>(argb->pixels)[y * argb->pitch / 4 + x] & 0xffffff; };
+  auto at = [&](int x, int y) { return test_support::SurfacePixel(argb, x, y); };
   EXPECT_EQ(at(10, 10), 0x00ff00u);   // the overlay
   EXPECT_EQ(at(100, 60), 0x0000ffu);  // the world's background
   SDL_FreeSurface(argb);

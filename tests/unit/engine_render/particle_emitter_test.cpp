@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/particle_emitter.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RateCase{"fractional_per_frame", 7, 0, 3, 21},
                     RateCase{"duration_stops_rate", 10, 1, 3, 10},
                     RateCase{"no_rate", 0, 0, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST_F(ParticleTest, PoolCapsLiveParticles) {
   ParticleEmitter* e = MakeEmitter();

@@ -5,6 +5,7 @@
 
 #include "engine/render/rig_animation.h"
 #include "engine/render/rig_ease.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SampleCase{"LoopAtExactlyTheLengthIsTheStart", 2, true, 0},
                     SampleCase{"LoopWrapsNegativeTimes", -0.5f, true, 5},
                     SampleCase{"LoopAfterManyPeriods", 2000.25f, true, 2.5f}),
-    [](const testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST(RigAnimation, KeyEasingShapesTheSegmentItStarts) {
   RigAnimation a = Swing(Ease::kInQuad);

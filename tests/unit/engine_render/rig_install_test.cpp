@@ -9,6 +9,7 @@
 #include "engine/render/rig_library.h"
 #include "engine/render/rig_renderer.h"
 #include "engine/render/sprite_atlas.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PrefabCase{"UnknownSkin", R"({"skin": "purple"})", "menu.json: /components/0/skin: unknown skin \"purple\""},
                     PrefabCase{"UnknownAnimation", R"({"animation": "dance"})", "menu.json: /components/0/animation: unknown animation \"dance\""},
                     PrefabCase{"MisspeltField", R"({"skni": "red"})", "menu.json: /components/0/skni: unknown field"}),
-    [](const testing::TestParamInfo<PrefabCase>& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST(RigInstall, ShipsAPreviewWingAndTheGallerySection) {
   ASSERT_TRUE(InstallRigs(rd::AssetsPath("rigs")));

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/render/rig_library.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SkinMisspeltPartField", R"({"skins": {"fine": {"color": "#ffffff"}, "s": {"color": "#000000", "parts": {"head": {"sprit": "x"}}}}})", "rigs.json: /skins/s/parts/head/sprit: unknown field"},
         BadCase{"SkinNotAnObject", R"({"skins": {"fine": {"color": "#ffffff"}, "s": 3}})", "rigs.json: /skins/s: expected an object"},
         BadCase{"SectionNotAnObject", "{" GOOD R"(, "animations": [1]})", "rigs.json: /animations: expected an object by name"}),
-    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 #undef GOOD
 
 TEST(RigLibrary, NotAnObjectIsRefused) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/script.h"
 #include "engine/render/utf8.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"cjk_then_latin", "你好 world", {{"你好 ", Script::kCjk}, {"world", Script::kLatin}}},
         RunCase{"only_punctuation", "...!", {{"...!", Script::kLatin}}},
         RunCase{"empty", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 struct Utf8Case {
   const char* name;
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"overlong", "\xC0\xAF", U"\uFFFD"},
                     Utf8Case{"surrogate", "\xED\xA0\x80", U"\uFFFD"},
                     Utf8Case{"broken_middle", "\xE2(x", U"\uFFFD(x"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 }  // namespace
 }  // namespace rd

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/render/sprite_atlas.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "unknown field"},
         BadSpriteCase{"zero_sprite_size",
                       {{"sprites", {{"s", {{"size", {0, 1}}, {"shapes", json::array()}}}}}}, "size"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST(SpriteAtlas, LoadsShapesAndFindsByName) {
   SpriteAtlas atlas;

@@ -2,7 +2,6 @@
 // whenever the sprite's look changes.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -11,6 +10,8 @@
 #include "engine/render/sprite_cache.h"
 #include "engine/render/sprite_drawing.h"
 #include "engine/render/window.h"
+#include "tests/support/case_names.h"
+#include "tests/support/pixels.h"
 
 namespace rd {
 namespace {
@@ -78,12 +79,7 @@ class SpriteCacheTest : public testing::Test {
     Look there = look;
     if (freshAt) there.at = *freshAt;
     Draw(*fresh, there, [&] { DrawSprite(*fresh, s, look.tint); });
-    const SDL_Surface *a = cachedWindow->surface(), *b = freshWindow->surface();
-    for (int y = 0; y < a->h; ++y)
-      if (std::memcmp(static_cast<uint8_t*>(a->pixels) + y * a->pitch,
-                      static_cast<uint8_t*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) != 0)
-        return false;
-    return true;
+    return test_support::SamePixels(cachedWindow->surface(), freshWindow->surface());
   }
 
   std::unique_ptr<Window> cachedWindow, freshWindow;
@@ -135,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LookChange{"rotation", [](Look& l, SpriteAtlas&) { l.degrees = 30; }},
                     LookChange{"group_fade", [](Look& l, SpriteAtlas&) { l.painterTint = Color{1, 1, 1, 0.4f}; }},
                     LookChange{"sprite_data", [](Look&, SpriteAtlas& a) { a.Add(TestSprite(Color::Rgb(0x20c040))); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 }  // namespace
 }  // namespace rd

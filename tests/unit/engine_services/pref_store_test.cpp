@@ -9,6 +9,7 @@
 #include "engine/services/memory_pref_store.h"
 #include "engine/services/sqlite_pref_store.h"
 #include "temp_dir.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, PrefStoreTest,
                                              return std::make_unique<MemoryPrefStore>();
                                            }},
                                            StoreKind{"sqlite", OpenSqlite}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rd::test_support::CaseName());
 
 // --- the file itself
 

@@ -9,6 +9,8 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/window.h"
 #include "engine/ui/image.h"
+#include "tests/support/case_names.h"
+#include "tests/support/pixels.h"
 
 namespace rd {
 namespace {
@@ -53,10 +55,7 @@ class ImageRadial : public testing::TestWithParam<SliceCase> {
     image->fill = ImageFill::kRadial360;
   }
   uint32_t PixelAt(int x, int y) {
-    SDL_Rect r{x, y, 1, 1};
-    uint32_t argb = 0;
-    SDL_RenderReadPixels(window->renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
-    return argb & 0xffffff;
+    return test_support::RendererPixel(window->renderer(), x, y);
   }
   void DrawFrame() {
     painter->Clear(Color::Rgb(kBackground));
@@ -105,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SliceCase{"from_the_bottom", 0.5f, 180, true, false, false, true, true},
                     SliceCase{"none", 0, 0, true, false, false, false, false},
                     SliceCase{"full", 1, 0, true, true, true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 }  // namespace
 }  // namespace rd

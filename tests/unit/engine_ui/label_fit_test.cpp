@@ -5,6 +5,7 @@
 #include "engine/render/text_engine.h"
 #include "engine/render/window.h"
 #include "engine/ui/label.h"
+#include "tests/support/pixels.h"
 
 namespace rd {
 namespace {
@@ -26,12 +27,8 @@ class LabelFit : public testing::Test {
     painter->Flush();
     int right = -1;
     for (int x = 0; x < 400; ++x)
-      for (int y = 0; y < 100; y += 2) {
-        SDL_Rect r{x, y, 1, 1};
-        uint32_t argb = 0;
-        SDL_RenderReadPixels(window->renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
-        if (argb & 0xffffff) right = x;
-      }
+      for (int y = 0; y < 100; y += 2)
+        if (test_support::RendererPixel(window->renderer(), x, y)) right = x;
     return right;
   }
   static void Set(Label& label, const char* line, float minFit) {

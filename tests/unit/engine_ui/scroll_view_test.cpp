@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/scroll_view.h"
+#include "tests/support/case_names.h"
 
 namespace rd {
 namespace {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Gestures, TapVersusDrag,
                          ::testing::Values(GestureCase{"Tap", 0, 1, 0}, GestureCase{"Wobble", 10, 1, 0},
                                            GestureCase{"Drag", 50, 0, -100},
                                            GestureCase{"DragPastTheEnd", 400, 0, -(1120.f - 400)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rd::test_support::CaseName());
 
 TEST_F(ScrollTest, AThrowGlidesOnAndStopsAtTheEdge) {
   Vec2 p{390, 350};

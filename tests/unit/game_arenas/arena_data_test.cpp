@@ -17,6 +17,7 @@
 #include "engine/services/file_resources.h"
 #include "game/arenas/arena_table.h"
 #include "game/arenas/register_arena_types.h"
+#include "tests/support/shipped_physics.h"
 
 namespace game {
 namespace {
@@ -28,10 +29,7 @@ class ArenaDataTest : public testing::Test {
     RegisterArenaTypes(types_);
     std::vector<std::string> errors;
     ASSERT_TRUE(LoadArenaData(rd::FileResources(rd::AssetsPath()), &errors)) << Join(errors);
-    std::string error;
-    auto matrix = rd::LayerMatrix::Load(rd::AssetsPath("physics/layers.json"), &error);
-    ASSERT_TRUE(matrix) << error;
-    rd::PhysicsWorld::Install(world_, *matrix);
+    ASSERT_TRUE(rd::test_support::InstallShippedPhysics(world_));
   }
 
   static std::string Join(const std::vector<std::string>& lines) {

@@ -6,6 +6,7 @@
 
 #include "game/core/database.h"
 #include "game/core/recording_user_properties.h"
+#include "tests/support/case_names.h"
 
 namespace game {
 namespace {
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The difference itself does not fit in 32 bits; the gain is still whole.
         CoinCase{"FromMinimumToMaximum", INT_MIN, INT_MAX, INT_MAX, 200,
                  {{"current_coin", "2147483647"}, {"total_coin", "2147483647"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST_F(PropertyTest, GainedCoinsStopAtTheLimitInsteadOfWrapping) {
   Database db;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/database_json.h"
+#include "tests/support/case_names.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,7 @@ TEST(DatabaseJson, MissingKeysTakeTheZeroValueAndUnknownKeysAreIgnored) {
 }
 
 struct NumberCase {
+  const char* name;
   const char* stored;
   int expected;
 };
@@ -67,10 +69,13 @@ TEST_P(StoredCoins, AreHeldToThirtyTwoBits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoredCoins,
-                         ::testing::Values(NumberCase{"2147483647", 2147483647}, NumberCase{"2147483648", 2147483647},
-                                           NumberCase{"-2147483649", -2147483647 - 1},
-                                           NumberCase{"99999999999999999999", 2147483647}, NumberCase{"12.9", 12},
-                                           NumberCase{"\"12\"", 0}, NumberCase{"true", 0}, NumberCase{"null", 0}));
+                         ::testing::Values(NumberCase{"Largest", "2147483647", 2147483647},
+                                           NumberCase{"OnePastTheLargest", "2147483648", 2147483647},
+                                           NumberCase{"OneBelowTheSmallest", "-2147483649", -2147483647 - 1},
+                                           NumberCase{"Huge", "99999999999999999999", 2147483647},
+                                           NumberCase{"Fraction", "12.9", 12}, NumberCase{"Text", "\"12\"", 0},
+                                           NumberCase{"Boolean", "true", 0}, NumberCase{"Null", "null", 0}),
+                         rd::test_support::CaseName());
 
 TEST(DatabaseJson, ValuesOfTheWrongShapeReadAsZero) {
   auto db = DatabaseFromJson(

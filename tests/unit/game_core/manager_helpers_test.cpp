@@ -3,11 +3,13 @@
 #include <string>
 
 #include "core_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace game {
 namespace {
 
 struct TimeCase {
+  const char* name;
   int seconds;
   const char* text;
 };
@@ -19,10 +21,15 @@ TEST_P(TimeText, IsHoursMinutesSecondsWithTwoDigitsAtLeast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimeText,
-                         ::testing::Values(TimeCase{3725, "01:02:05"}, TimeCase{0, "00:00:00"},
-                                           TimeCase{360000, "100:00:00"}, TimeCase{59, "00:00:59"},
-                                           TimeCase{3599, "00:59:59"}, TimeCase{86399, "23:59:59"},
-                                           TimeCase{2147483647, "596523:14:07"}, TimeCase{-5, "00:00:00"}));
+                         ::testing::Values(TimeCase{"HoursMinutesSeconds", 3725, "01:02:05"},
+                                           TimeCase{"Zero", 0, "00:00:00"},
+                                           TimeCase{"AHundredHours", 360000, "100:00:00"},
+                                           TimeCase{"UnderAMinute", 59, "00:00:59"},
+                                           TimeCase{"UnderAnHour", 3599, "00:59:59"},
+                                           TimeCase{"UnderADay", 86399, "23:59:59"},
+                                           TimeCase{"LargestInt", 2147483647, "596523:14:07"},
+                                           TimeCase{"NegativeIsZero", -5, "00:00:00"}),
+                         rd::test_support::CaseName());
 
 class ManagerHelpers : public testing::CoreTest {};
 
@@ -74,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InternetCheck,
                          ::testing::Values(InternetCase{"Online", true, true, "online", {}},
                                            InternetCase{"OfflineWithAction", false, true, "offline", {}},
                                            InternetCase{"OfflineWithoutAction", false, false, "", {"No internet connection!"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rd::test_support::CaseName());
 
 }  // namespace
 }  // namespace game

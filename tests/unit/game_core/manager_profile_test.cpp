@@ -6,6 +6,7 @@
 #include "game/core/constant.h"
 #include "game/core/database_json.h"
 #include "game/core/profile_rules.h"
+#include "tests/support/case_names.h"
 
 namespace game {
 namespace {
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedProfile,
                                            DamagedCase{"NotAnObject", true, "[1,2,3]"},
                                            DamagedCase{"Empty", true, ""},
                                            DamagedCase{"Missing", false, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rd::test_support::CaseName());
 
 TEST_F(ManagerProfile, NegativeStoredBalancesLoadAsZero) {
   prefs().SetInt("FirstTime", 1);

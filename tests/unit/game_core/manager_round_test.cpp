@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace game {
 namespace {
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"TwoPlayerLost", GameMode::TwoPlayer, 0, 1, false, 0, 2,
                   {"endOfMatch", "coins(lose)", "text(lose)"}, 0},
         RoundCase{"SurvivalDecidesNothingHere", GameMode::Survival, 0, 0, false, 0, 0, {}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST_F(ManagerRound, NextRoundComesWithTheBetweenRoundsAd) {
   manager->EndStoryMode(true);
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TriedWeapon,
                          ::testing::Values(TryCase{"ByPlayer1", GameMode::QuickPlay, true, {"weapon1=2", "endOfMatch"}},
                                            TryCase{"ByPlayer2", GameMode::TwoPlayer, false,
                                                    {"weapon1=2", "weapon2=0", "endOfMatch"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rd::test_support::CaseName());
 
 TEST_F(ManagerRound, MenuReturnEndsTryOnceAndRestoresTheWeapon) {
   Manager::database->idWeaponGameplay = 3;
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A locked stored pick gives way to the default character; a try still wins.
                       ShownCase{"TwoPlayerStoredLocked", GameMode::TwoPlayer, false, false, "own1", "char_b", false},
                       ShownCase{"TwoPlayerLockedButTried", GameMode::TwoPlayer, true, false, "own1", "tried", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 }  // namespace
 }  // namespace game

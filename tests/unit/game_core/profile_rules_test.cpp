@@ -7,6 +7,7 @@
 #include "core_fixture.h"
 #include "game/core/database_json.h"
 #include "game/core/profile_rules.h"
+#include "tests/support/case_names.h"
 
 namespace game {
 namespace {
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         GrowthCase{"LargerThanCatalogue",
                    R"("weapons":[{"isUnlock":true},{},{},{},{"isUnlock":true}],"wings":[{},{},{"isUnlock":true}])",
                    {"char_a", "char_b", "char_c"}, {}, {true, false, false, false, true}, {false, false, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 struct ClampCase {
   const char* name;
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"Negative", -1, -7, -5, 0, -1, -2, "char_b", 0, 1, 0, 0, 0, 0, "char_b"},
                       ClampCase{"NumberDisagrees", 1, 4, 0, 3, 0, 0, "char_b", 1, 2, 0, 1, 0, 0, "char_b"},
                       ClampCase{"UnknownCharacter", 0, 1, 0, 0, 0, 0, "char_gone", 0, 1, 0, 0, 0, 0, "char_b"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST(PrepareForSave, CarriesTheControlSchemeAndTheLiveMap) {
   Database db = NewProfile(SmallSetting());

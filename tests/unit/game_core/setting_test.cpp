@@ -9,6 +9,7 @@
 #include "game/core/character_ids.h"
 #include "game/core/game_setup.h"
 #include "game/core/setting.h"
+#include "tests/support/case_names.h"
 
 namespace game {
 namespace {
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"KeyMissing", [](auto& j) { j.erase("gemDefault"); }, "\"gemDefault\" must be a whole number"},
         BrokenCase{"EmptyName", [](auto& j) { j["listIdWing"][1] = ""; }, "not a name"},
         BrokenCase{"NotAnObject", [](auto& j) { j = nlohmann::json::array(); }, "not a JSON object"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST(Catalogue, TextThatIsNotJsonIsRefused) {
   std::string error;

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/services/services.h"
 #include "game/core/game_parameter.h"
+#include "tests/support/case_names.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,7 @@ class SurvivalBar : public testing::CombatTest {
 };
 
 struct BestRow {
+  const char* name;
   float stored, score, best;
   bool posted;
 };
@@ -61,10 +63,9 @@ TEST_P(SurvivalBest, TheBestIsKeptAndPostedOnlyWhenBeatenAndTheRevivalIsOfferedO
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, SurvivalBest,
-                         ::testing::Values(BestRow{5, 7.6f, 7.6f, true},     // beaten
-                                           BestRow{9, 7.6f, 9, false},       // not beaten
-                                           BestRow{7.6f, 7.6f, 7.6f, false}  // equalled
-                                           ));
+                         ::testing::Values(BestRow{"Beaten", 5, 7.6f, 7.6f, true}, BestRow{"NotBeaten", 9, 7.6f, 9, false},
+                                           BestRow{"Equalled", 7.6f, 7.6f, 7.6f, false}),
+                         rd::test_support::CaseName());
 
 TEST_F(SurvivalBar, CoOperativeDeathUsesTheTeamsScoreForBestPostAndOfferAndRunsOnce) {
   config->TwoPlayerSurvival = true;

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_emitter.h"
 #include "game/duel/player_direction.h"
+#include "tests/support/case_names.h"
 
 namespace game {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using testing::CombatTest;
 
 struct DamageCase {
+  const char* name;
   GameMode mode;
   bool onStoryOpponent;
   const char* tag;
@@ -33,18 +35,19 @@ TEST_P(DamageTable, EachPartCostsItsShareOfTheWeaponsDamage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamageTable,
-    ::testing::Values(DamageCase{GameMode::QuickPlay, true, "tete", 0.25f},
-                      DamageCase{GameMode::QuickPlay, true, "membre", 0.15f},
-                      DamageCase{GameMode::QuickPlay, true, "pointfaible", 0.2f},
-                      DamageCase{GameMode::Survival, true, "tete", 0.1f},
-                      DamageCase{GameMode::Survival, true, "membre", 0.06f},
-                      DamageCase{GameMode::Survival, true, "pointfaible", 0.08f},
-                      DamageCase{GameMode::Story, true, "tete", 0.08375f},
-                      DamageCase{GameMode::Story, true, "membre", 0.05025f},
-                      DamageCase{GameMode::Story, true, "pointfaible", 0.067f},
-                      DamageCase{GameMode::Story, false, "tete", 0.25f},   // the player is not scaled
-                      DamageCase{GameMode::QuickPlay, true, "sol", 0.f},
-                      DamageCase{GameMode::QuickPlay, true, "arme", 0.f}));
+    ::testing::Values(DamageCase{"QuickPlayHead", GameMode::QuickPlay, true, "tete", 0.25f},
+                      DamageCase{"QuickPlayLimb", GameMode::QuickPlay, true, "membre", 0.15f},
+                      DamageCase{"QuickPlayWeakPoint", GameMode::QuickPlay, true, "pointfaible", 0.2f},
+                      DamageCase{"SurvivalHead", GameMode::Survival, true, "tete", 0.1f},
+                      DamageCase{"SurvivalLimb", GameMode::Survival, true, "membre", 0.06f},
+                      DamageCase{"SurvivalWeakPoint", GameMode::Survival, true, "pointfaible", 0.08f},
+                      DamageCase{"StoryOpponentHead", GameMode::Story, true, "tete", 0.08375f},
+                      DamageCase{"StoryOpponentLimb", GameMode::Story, true, "membre", 0.05025f},
+                      DamageCase{"StoryOpponentWeakPoint", GameMode::Story, true, "pointfaible", 0.067f},
+                      DamageCase{"StoryPlayerIsNotScaled", GameMode::Story, false, "tete", 0.25f},
+                      DamageCase{"GroundCostsNothing", GameMode::QuickPlay, true, "sol", 0.f},
+                      DamageCase{"WeaponCostsNothing", GameMode::QuickPlay, true, "arme", 0.f}),
+    rd::test_support::CaseName());
 
 TEST_F(CombatTest, TheTeamFilterFollowsTheWeaponsColours) {
   struct Case {

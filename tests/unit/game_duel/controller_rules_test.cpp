@@ -11,6 +11,7 @@
 #include "game/duel/joystick.h"
 #include "game/duel/player_direction.h"
 #include "game/duel/shield_parts.h"
+#include "tests/support/case_names.h"
 
 namespace game {
 namespace {
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Schemes, PowerJumpScheme,
                          ::testing::Values(SchemeCase{"OneHandHuman", ControllVersion::OneHand, false, 17.5f},
                                            SchemeCase{"TwoHandHuman", ControllVersion::TwoHand, false, 0},
                                            SchemeCase{"TwoHandComputer", ControllVersion::TwoHand, true, 17.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rd::test_support::CaseName());
 
 TEST_F(ControllerRules, TheJumpButtonPressedTwiceWithinTwoSecondsJumpsOnce) {
   Step({0, 0});

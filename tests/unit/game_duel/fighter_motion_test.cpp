@@ -2,7 +2,8 @@
 #include "engine/physics/hinge_joint.h"
 #include "game/duel/equilibre.h"
 #include "game/duel/jambe.h"
-#include "tests/unit/game_duel/fighter_arena.h"
+#include "tests/support/case_names.h"
+#include "tests/support/fighter_arena.h"
 
 namespace game {
 namespace {
@@ -102,7 +103,7 @@ TEST_P(FighterMotion, LegsSwapOnlyWhileSteeringSideways) {
 
 INSTANTIATE_TEST_SUITE_P(Teams, FighterMotion,
                          ::testing::Values(Team{"Blue", "fighter_blue.json", 1}, Team{"Red", "fighter_red.json", -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rd::test_support::CaseName());
 
 }  // namespace
 }  // namespace game

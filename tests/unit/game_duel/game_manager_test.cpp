@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/duel/game_manager.h"
+#include "tests/support/case_names.h"
 
 namespace game {
 namespace {
@@ -68,6 +69,7 @@ TEST_F(MatchConfig, SurvivalForcesHealthBarsAndKeepsTheLabel) {
 }
 
 struct WrapCase {
+  const char* name;
   const char* button;
   int GameManager::*field;
   int start;
@@ -85,12 +87,14 @@ TEST_P(MenuButtonWrap, StepsWrapAtBothEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, MenuButtonWrap,
-    ::testing::Values(WrapCase{"map+", &GameManager::map, 31, 0}, WrapCase{"map-", &GameManager::map, 0, 31},
-                      WrapCase{"map+", &GameManager::map, 7, 8},
-                      WrapCase{"WeaponBlue+", &GameManager::weaponB, 30, 0},
-                      WrapCase{"WeaponRed-", &GameManager::weaponR, 0, 30},
-                      WrapCase{"accessB-", &GameManager::AccesorieB, 0, 29},
-                      WrapCase{"skinY+", &GameManager::player2Skin, 14, 0}));
+    ::testing::Values(WrapCase{"MapUpPastTheLast", "map+", &GameManager::map, 31, 0},
+                      WrapCase{"MapDownPastTheFirst", "map-", &GameManager::map, 0, 31},
+                      WrapCase{"MapUpInTheMiddle", "map+", &GameManager::map, 7, 8},
+                      WrapCase{"BlueWeaponUpPastTheLast", "WeaponBlue+", &GameManager::weaponB, 30, 0},
+                      WrapCase{"RedWeaponDownPastTheFirst", "WeaponRed-", &GameManager::weaponR, 0, 30},
+                      WrapCase{"BlueAccessoryDownPastTheFirst", "accessB-", &GameManager::AccesorieB, 0, 29},
+                      WrapCase{"RedSkinUpPastTheLast", "skinY+", &GameManager::player2Skin, 14, 0}),
+    rd::test_support::CaseName());
 
 TEST_F(MatchConfig, MapButtonsDoNothingInSurvival) {
   manager->Survival = true;

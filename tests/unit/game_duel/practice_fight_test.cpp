@@ -1,17 +1,15 @@
 // The practice ground as the fight scene builds it: both fighters stand, and a finger on the
 // screen steers player 1 through the floating stick.
-#include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/synthetic_events.h"
-#include "engine/physics/layer_matrix.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/player_direction.h"
 #include "game/duel/practice_fight.h"
+#include "tests/support/fight_world.h"
 
 namespace game {
 namespace {
@@ -19,10 +17,7 @@ namespace {
 class PracticeGround : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    auto layers = rd::LayerMatrix::Load(rd::AssetsPath("physics/layers.json"), &error);
-    ASSERT_TRUE(layers) << error;
-    rd::PhysicsWorld::Install(world, *layers);
+    testing::InstallFightWorld(world);
     fight = BuildPracticeFight(world);
     ASSERT_NE(fight.player1, nullptr);
     ASSERT_NE(fight.player2, nullptr);

@@ -6,9 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
-#include "fighter_arena.h"
 #include "game/duel/shield_bubble.h"
 #include "game/duel/shield_lifetime.h"
+#include "tests/support/fighter_arena.h"
 
 namespace game {
 namespace {

@@ -11,6 +11,7 @@
 #include "game/duel/player_direction.h"
 #include "game/duel/propulseur_position.h"
 #include "game/duel/skin_orientation.h"
+#include "tests/support/case_names.h"
 
 namespace game {
 namespace {
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FacingCase{"LeftOnALeftFacingSprite", {-1, 0}, -1, true, false},
                       FacingCase{"ExactlyATenthChangesNothing", {0.1f, 0.995f}, 1, true, true},
                       FacingCase{"ExactlyATenthChangesNothingEither", {0.1f, 0.995f}, 1, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 struct HeadCase {
   const char* name;
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, HeadFacing,
                                            HeadCase{"IdleLevel", 0, 1, 1, true, true},
                                            HeadCase{"SteeringAwayFromTheEnemy", -1, -2, 2, true, true},
                                            HeadCase{"SteeringTowardTheEnemy", -1, 2, -2, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rd::test_support::CaseName());
 
 TEST(DistanceCorrection, APartSwitchedOffGoesBackWhereItWasWhenSwitchedOn) {
   rd::World world;

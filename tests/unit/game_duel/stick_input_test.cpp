@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/duel/stick_input.h"
+#include "tests/support/case_names.h"
 
 namespace game {
 namespace {
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"TopLeftCorner", {-1, 1}, {-1, 1}, {-0.1768f, 0.1768f}},
                       ReadCase{"BottomEdge", {-0.5f, 0}, {0, -1}, {0, -0.25f}},
                       ReadCase{"InsideTheCapIsUntouched", {-0.45f, 0.55f}, {0.1f, 0.1f}, {0.1f, 0.1f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST(KnobOffset, HandleDistanceBelowOneCountsAsOne) {
   for (int distance : {0, -3}) {
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"LeftPastMiddle", StickSide::Left, {900, 1000}, {500, 420}},
                       ClampCase{"RightPastMiddle", StickSide::Right, {450, 10}, {600, 10}},
                       ClampCase{"RightPastScreenEdge", StickSide::Right, {5000, 430}, {1001, 420}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rd::test_support::CaseName());
 
 TEST(CornerUnderFinger, CentresTheBackgroundOnTheFingerWhenThereIsRoom) {
   rd::Vec2 corner = CornerUnderFinger(StickSide::Left, {200, 200}, {100, 80}, {1000, 500});

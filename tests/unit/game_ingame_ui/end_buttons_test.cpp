@@ -5,6 +5,7 @@
 #include "game/ads/ads_manager.h"
 #include "tests/unit/game_ingame_ui/end_fixture.h"
 #include "tests/unit/game_ingame_ui/fake_ad_bridge.h"
+#include "tests/support/case_names.h"
 
 namespace game::testing {
 namespace {
@@ -98,6 +99,7 @@ TEST_F(EndButtons, AVideoFinishedAfterLeavingPaysNothing) {
 }
 
 struct LockCase {
+  const char* name;
   const char* first;
   const char* second;
   const char* scene;
@@ -120,9 +122,10 @@ TEST_P(EndLock, TheFirstLeavingButtonLocksEveryOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DoubleTaps, EndLock,
-                         ::testing::Values(LockCase{"ButtonReplayQuickplayLose", "ButtonReplayQuickplayLose", "GamePlay"},
-                                           LockCase{"ButtonReplayQuickplayLose", "ButtonHomeEndGame", "GamePlay"},
-                                           LockCase{"ButtonHomeEndGame", "ButtonReplayQuickplayLose", "Menu1"}));
+                         ::testing::Values(LockCase{"ReplayTwice", "ButtonReplayQuickplayLose", "ButtonReplayQuickplayLose", "GamePlay"},
+                                           LockCase{"ReplayThenHome", "ButtonReplayQuickplayLose", "ButtonHomeEndGame", "GamePlay"},
+                                           LockCase{"HomeThenReplay", "ButtonHomeEndGame", "ButtonReplayQuickplayLose", "Menu1"}),
+                         rd::test_support::CaseName());
 
 TEST_F(EndButtons, AReplayWithoutNetworkTellsThePlayerAndCanBeTriedAgain) {
   LoseQuickMatch();
@@ -153,7 +156,8 @@ TEST_P(EndInterstitial, ShownAfterTheEndScreenOnlyWithoutDoubling) {
   EXPECT_EQ(shown, doubled ? std::vector<std::string>{} : std::vector<std::string>{"end_game"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Doubled, EndInterstitial, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Doubled, EndInterstitial, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Doubled" : "NotDoubled"); });
 
 TEST_F(EndButtons, TheTryRewardSetsUpTheNextMatchWithTheRivalsFighterAndLocksTheScreen) {
   Manager::database->characters.Add("char_rival", std::make_shared<CharacterDB>("char_rival", false));

@@ -1,4 +1,5 @@
 #include "tests/unit/game_ingame_ui/end_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace game::testing {
 namespace {
@@ -91,21 +92,28 @@ TEST_F(EndTest, ASurvivalRefusalShowsTheRunsEndScreenAfterTheZoom) {
 }
 
 // Leaving while the end sequence waits (a revival reload, the menu) drops the popup and its coins.
-class LeaveDuringWait : public EndTest, public ::testing::WithParamInterface<float> {};
+struct WaitCase {
+  const char* name;
+  float seconds;  // after the deciding round
+};
+
+class LeaveDuringWait : public EndTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(LeaveDuringWait, DropsTheEndPopup) {
   Open();
   int before = Coins();
   EndRound(true, 1, 0);
   EndRound(true, 1, 0);
-  Run(GetParam());
+  Run(GetParam().seconds);
   world.LoadScene("Menu1");
   Run(3);
   EXPECT_EQ(Coins(), before);
   EXPECT_EQ(loads["Menu1"], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BeforeTheZoomAndBeforeThePopup, LeaveDuringWait, ::testing::Values(1.f, 2.5f));
+INSTANTIATE_TEST_SUITE_P(Waits, LeaveDuringWait,
+                         ::testing::Values(WaitCase{"BeforeTheZoom", 1.f}, WaitCase{"BeforeThePopup", 2.5f}),
+                         rd::test_support::CaseName());
 
 }  // namespace
 }  // namespace game::testing

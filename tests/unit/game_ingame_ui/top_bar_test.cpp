@@ -1,11 +1,13 @@
 #include "tests/unit/game_ingame_ui/hud_fixture.h"
 
 #include "engine/core/game_object.h"
+#include "tests/support/case_names.h"
 
 namespace game::testing {
 namespace {
 
 struct NameCase {
+  const char* name;
   GameMode mode;
   const char* storedName;  // null: no "fb_name" stored
   std::string name1, name2;
@@ -28,12 +30,14 @@ TEST_P(TopBarNames, NamesAndTheSecondStickFollowTheMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TopBarNames,
-                         ::testing::Values(NameCase{GameMode::QuickPlay, nullptr, "YOU", "ENEMY", false},
-                                           NameCase{GameMode::QuickPlay, "Lan", "Lan", "ENEMY", false},
-                                           NameCase{GameMode::TwoPlayer, "Lan", "PLAYER1", "PLAYER2", true},
-                                           NameCase{GameMode::Story, nullptr, "YOU", "ENEMY", false}));
+                         ::testing::Values(NameCase{"QuickPlayUnnamed", GameMode::QuickPlay, nullptr, "YOU", "ENEMY", false},
+                                           NameCase{"QuickPlayNamed", GameMode::QuickPlay, "Lan", "Lan", "ENEMY", false},
+                                           NameCase{"TwoPlayer", GameMode::TwoPlayer, "Lan", "PLAYER1", "PLAYER2", true},
+                                           NameCase{"Story", GameMode::Story, nullptr, "YOU", "ENEMY", false}),
+                         rd::test_support::CaseName());
 
 struct MarkerCase {
+  const char* name;
   int playerBo, enemyBo;
   bool playerMarker, enemyMarker;
 };
@@ -50,8 +54,11 @@ TEST_P(RoundMarkers, EachSideShowsItsOneWonRound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, RoundMarkers,
-                         ::testing::Values(MarkerCase{0, 0, false, false}, MarkerCase{1, 0, true, false},
-                                           MarkerCase{0, 1, false, true}, MarkerCase{1, 1, true, true}));
+                         ::testing::Values(MarkerCase{"NoneWon", 0, 0, false, false},
+                                           MarkerCase{"PlayerWonOne", 1, 0, true, false},
+                                           MarkerCase{"EnemyWonOne", 0, 1, false, true},
+                                           MarkerCase{"EachWonOne", 1, 1, true, true}),
+                         rd::test_support::CaseName());
 
 TEST_F(HudTest, SurvivalHidesTheTopBarAndShowsItsRoundPanel) {
   manager->gameMode = GameMode::Survival;

@@ -18,7 +18,7 @@
 #include "game/weapons/attach_weapon.h"
 #include "game/weapons/weapon_choose.h"
 #include "game/weapons/weapon_slots.h"
-#include "weapon_fixture.h"
+#include "tests/support/two_fighters.h"
 
 namespace game {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/weapons/chainsaw.h"
 #include "game/weapons/hammer.h"
 #include "game/weapons/sword.h"
-#include "weapon_fixture.h"
+#include "tests/support/two_fighters.h"
 
 namespace game {
 namespace {

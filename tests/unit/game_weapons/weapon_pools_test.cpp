@@ -13,7 +13,8 @@
 #include "game/weapons/effacable.h"
 #include "game/weapons/projectile_pool.h"
 #include "game/weapons/weapon_choose.h"
-#include "weapon_fixture.h"
+#include "tests/support/case_names.h"
+#include "tests/support/two_fighters.h"
 
 namespace game {
 namespace {
@@ -52,6 +53,7 @@ class HandOut : public TwoFighters {
 };
 
 struct PoolRow {
+  const char* name;
   int blue, red;
   bool blueArrows, redArrows, blueBombs, redBombs;
 };
@@ -68,11 +70,12 @@ TEST_P(PoolsBySide, EachSideKeepsOnlyItsOwnPool) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, PoolsBySide,
-                         ::testing::Values(PoolRow{7, 7, true, true, false, false},  // both bows: both pools
-                                           PoolRow{7, 1, true, false, false, false},  // red has no bow
-                                           PoolRow{15, 7, false, true, true, false},
-                                           PoolRow{1, 15, false, false, false, true},
-                                           PoolRow{1, 1, false, false, false, false}));
+                         ::testing::Values(PoolRow{"BothBows", 7, 7, true, true, false, false},
+                                           PoolRow{"OnlyBlueHasABow", 7, 1, true, false, false, false},
+                                           PoolRow{"BlueBombsRedBow", 15, 7, false, true, true, false},
+                                           PoolRow{"OnlyRedHasBombs", 1, 15, false, false, false, true},
+                                           PoolRow{"NeitherHasAPool", 1, 1, false, false, false, false}),
+                         rd::test_support::CaseName());
 
 TEST_F(HandOut, AKeptPoolsShotsHitTheOtherSide) {
   Start(7, 7);
