@@ -5,6 +5,7 @@
 
 #include "app/commands.h"
 #include "engine/core/assets_dir.h"
+#include "server/run_server.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void PrintUsage() {
       "       ragduel prefs --data-dir DIR dump\n"
       "       ragduel gallery --out DIR [--what SECTION]\n"
       "       ragduel check                    load and cross-check every piece of content\n"
+      "       ragduel server [--db FILE|postgresql://... --port N|0 ...]   the game's web service (--help)\n"
       "options: --data-dir DIR --read-only --seed N --lang CODE --window WxH --headless [--no-draw]\n"
       "         --script FILE [--script-grace S] --screenshot-dir DIR --service-url URL --offline\n"
       "         --fight [--weapons B,R --arena N --ai-level L --two-player] --autoplay\n"
@@ -56,6 +58,9 @@ void PrintUsage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The web service reads its own options, the same as ragduel-server, and needs no content.
+  if (argc > 1 && std::string(argv[1]) == "server")
+    return ragserver::ServerMain(std::vector<std::string>(argv + 2, argv + argc));
   rd::Args args(argc, argv, kFlags, ValuedOptions());
   for (auto& e : args.errors()) std::fprintf(stderr, "ragduel: %s\n", e.c_str());
   if (!args.errors().empty()) return 2;
