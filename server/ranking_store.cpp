@@ -155,6 +155,10 @@ std::optional<std::optional<PlayerRecord>> RankingStore::NamedPlayer(uint64_t pi
   return std::optional<PlayerRecord>(players->front());
 }
 
-bool RankingStore::Clear(std::string* error) { return Run("DELETE FROM players", {}, error); }
+// Numbering starts over too, so a cleared store hands out the same avatar numbers as a new one.
+bool RankingStore::Clear(std::string* error) {
+  if (dialect() == SqlDialect::kPostgres) return Run("TRUNCATE players RESTART IDENTITY", {}, error);
+  return Run("DELETE FROM players", {}, error) && Run("DELETE FROM sqlite_sequence WHERE name = 'players'", {}, error);
+}
 
 }  // namespace ragserver
