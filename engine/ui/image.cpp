@@ -16,7 +16,8 @@ void Image::Draw(Painter& painter, Rect rect) {
   if (c.a <= 0 || rect.empty()) return;
   float amount = fill == ImageFill::kRadial360 ? Clamp01(fillAmount) : 1.f;
   if (amount <= 0) return;
-  if (stateSprite.empty() && !picture.empty() && DrawPicture(painter, rect, c)) return;
+  // A photo keeps its own colours: only the widget's fade applies to it.
+  if (stateSprite.empty() && !picture.empty() && DrawPicture(painter, rect, Color{1, 1, 1, c.a})) return;
   if (!shownSprite().empty()) return DrawSpriteIn(painter, rect, c, amount);
   if (fill == ImageFill::kRadial360) {
     painter.FillRadial(rect, amount, fillStartDegrees, fillClockwise, Fill::Solid(c));
