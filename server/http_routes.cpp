@@ -29,6 +29,8 @@ void Send(httplib::Response& res, const Answer& answer) {
 
 void AddRoutes(httplib::Server& server, ServiceContext& context, RequestLogger log) {
   server.set_payload_max_length(kMaxBodyBytes);
+  // Answers are small: sent at once, not held back waiting to fill a packet.
+  server.set_tcp_nodelay(true);
   server.Post("/", [&context, log](const httplib::Request& req, httplib::Response& res) {
     std::string action, fields;
     Answer answer = Handle(req.body, context, AvatarBase(req, context), &action, &fields);

@@ -127,18 +127,39 @@ std::optional<std::vector<PlayerRecord>> RankingStore::Top(Board board, int64_t 
   return Players(sql, {limit}, error);
 }
 
+// One player's place is 1 + the players ahead of them in the board's order, counted on the
+// board's index: the same number the board's ROW_NUMBER gives, without numbering every row.
+std::optional<int64_t> RankingStore::PlacesAhead(Board board, const PlayerRecord& p, std::string* error) {
+  bool online = board == Board::kOnline;
+  std::string sql = online ? "SELECT COUNT(*) FROM players WHERE online_total > 0 AND (online_win > $1 OR "
+                             "(online_win = $1 AND (online_total > $2 OR (online_total = $2 AND seq < $3))))"
+                           : "SELECT COUNT(*) FROM players WHERE total_survival > 0 AND (max_round > $1 OR "
+                             "(max_round = $1 AND (total_survival > $2 OR (total_survival = $2 AND seq < $3))))";
+  std::vector<SqlValue> params = online ? std::vector<SqlValue>{p.onlineWin, p.onlineTotal, p.seq}
+                                        : std::vector<SqlValue>{p.maxRound, p.totalSurvival, p.seq};
+  auto rows = connection_->Query(sql, params, error);
+  if (!rows) return std::nullopt;
+  return rows->empty() || rows->front().empty() ? 0 : Number(rows->front()[0]);
+}
+
 std::optional<std::optional<PlayerRecord>> RankingStore::Find(const std::string& userId, std::string* error) {
-  // Positions of the player on each board they are on (0 where not), by the boards' own orders.
-  std::string sql = std::string("WITH o AS (SELECT user_id, ROW_NUMBER() OVER (ORDER BY ") + kOnlineOrder +
-                    ") AS p FROM players WHERE online_total > 0), "
-                    "s AS (SELECT user_id, ROW_NUMBER() OVER (ORDER BY " +
-                    kSurvivalOrder + ") AS p FROM players WHERE total_survival > 0) SELECT " + kColumns +
-                    ", COALESCE((SELECT p FROM o WHERE o.user_id = $1), 0), "
-                    "COALESCE((SELECT p FROM s WHERE s.user_id = $1), 0) FROM players WHERE user_id = $1";
-  auto players = Players(sql, {userId}, error);
+  auto players = Players(std::string("SELECT ") + kColumns + ", 0, 0 FROM players WHERE user_id = $1", {userId}, error);
   if (!players) return std::nullopt;
   if (players->empty()) return std::optional<PlayerRecord>();
-  return std::optional<PlayerRecord>(players->front());
+  PlayerRecord p = players->front();
+  struct Place {
+    Board board;
+    bool on;
+    int64_t* position;
+  };
+  for (Place place : {Place{Board::kOnline, p.onlineTotal > 0, &p.positionOnline},
+                      Place{Board::kSurvival, p.totalSurvival > 0, &p.positionSurvival}}) {
+    if (!place.on) continue;
+    auto ahead = PlacesAhead(place.board, p, error);
+    if (!ahead) return std::nullopt;
+    *place.position = *ahead + 1;
+  }
+  return std::optional<PlayerRecord>(p);
 }
 
 std::optional<std::optional<PlayerRecord>> RankingStore::NamedPlayer(uint64_t pick, std::string* error) {

@@ -2,7 +2,8 @@
 // The ranking: one row per player id, fed by the game's posts and read back as two boards.
 // Posts merge so that a late or repeated one changes nothing for the worse: the best score is
 // kept, quick-play totals are replaced only by a total at least as large, survival figures keep
-// their maximum. Boards are ordered as stated below, ties going to the player seen first.
+// their maximum. Boards are ordered as stated below, ties going to the player seen first, and
+// numbered by ROW_NUMBER over that order.
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,7 @@ class RankingStore {
   bool Run(const std::string& sql, const std::vector<SqlValue>& params, std::string* error);
   std::optional<std::vector<PlayerRecord>> Players(const std::string& sql, const std::vector<SqlValue>& params,
                                                    std::string* error);
+  std::optional<int64_t> PlacesAhead(Board board, const PlayerRecord& p, std::string* error);
   std::unique_ptr<SqlConnection> connection_;
 };
 

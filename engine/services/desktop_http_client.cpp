@@ -93,6 +93,7 @@ HttpResponse DesktopHttpClient::Run(const Job& job, size_t slot) {
   client.set_write_timeout(HttpLimits::kReadSeconds, 0);
   client.enable_server_certificate_verification(true);
   client.set_follow_location(false);
+  client.set_tcp_nodelay(true);  // a form post goes out as headers then body: no wait between them
   {
     std::lock_guard lock(mutex_);
     if (stopping_) return out;
