@@ -13,7 +13,45 @@ constexpr const char* kStyle =
     "border-radius:16px;padding:16px}h2{margin:0 0 12px;font-size:20px}"
     "table{width:100%;border-collapse:collapse}th,td{padding:6px 8px;text-align:left}"
     "th{color:#9aa4b2;font-weight:600;border-bottom:1px solid #2c3442}td.n{text-align:right}"
-    "tr:nth-child(even) td{background:#202633}.flag{font-size:20px}.empty{color:#9aa4b2}";
+    "tr:nth-child(even) td{background:#202633}.empty{color:#9aa4b2}"
+    ".flag{display:inline-block;width:30px;height:20px;border-radius:3px;border:1px solid #0d1017;"
+    "vertical-align:middle;font-size:11px;font-weight:700;line-height:20px;text-align:center;"
+    "background:#3a4352;color:#f4f5f8}";
+
+// Flags made of straight bands draw in plain CSS, so the page needs no pictures and no emoji
+// font; other countries show their code on a plain badge.
+struct BandFlag {
+  const char* code;
+  bool vertical;
+  const char* colours[3];  // the third may be null
+};
+constexpr BandFlag kBandFlags[] = {
+    {"FR", true, {"#002395", "#fff", "#ed2939"}},  {"IT", true, {"#009246", "#fff", "#ce2b37"}},
+    {"IE", true, {"#169b62", "#fff", "#ff883e"}},  {"BE", true, {"#000", "#fdda24", "#ef3340"}},
+    {"RO", true, {"#002b7f", "#fcd116", "#ce1126"}}, {"NG", true, {"#008751", "#fff", "#008751"}},
+    {"PE", true, {"#d91023", "#fff", "#d91023"}},  {"DE", false, {"#000", "#dd0000", "#ffce00"}},
+    {"NL", false, {"#ae1c28", "#fff", "#21468b"}}, {"RU", false, {"#fff", "#0039a6", "#d52b1e"}},
+    {"AT", false, {"#ed2939", "#fff", "#ed2939"}}, {"HU", false, {"#ce2939", "#fff", "#477050"}},
+    {"BG", false, {"#fff", "#00966e", "#d62612"}}, {"EE", false, {"#0072ce", "#000", "#fff"}},
+    {"LT", false, {"#fdb913", "#006a44", "#c1272d"}}, {"PL", false, {"#fff", "#dc143c", nullptr}},
+    {"UA", false, {"#0057b7", "#ffd700", nullptr}}, {"ID", false, {"#ff0000", "#fff", nullptr}},
+};
+
+std::string FlagBadge(const std::string& country) {
+  std::string code = EscapeHtml(country);
+  for (const BandFlag& f : kBandFlags) {
+    if (country != f.code) continue;
+    int bands = f.colours[2] ? 3 : 2;
+    std::string stops;
+    for (int i = 0; i < bands; ++i) {
+      int from = 100 * i / bands, to = 100 * (i + 1) / bands;
+      stops += std::string(i ? "," : "") + f.colours[i] + " " + std::to_string(from) + "% " + std::to_string(to) + "%";
+    }
+    return std::string("<span class=\"flag\" title=\"") + code + "\" style=\"background:linear-gradient(" +
+           (f.vertical ? "90deg," : "180deg,") + stops + ")\"></span>";
+  }
+  return country.empty() ? "" : "<span class=\"flag\">" + code + "</span>";
+}
 
 // "char_captain" reads "Captain".
 std::string CharacterName(const std::string& id) {
@@ -30,8 +68,7 @@ std::string Cell(const std::string& text, bool number = false) {
 
 std::string PlayerCells(int64_t place, const PlayerRecord& p) {
   std::string name = p.name.empty() ? "Player" : p.name;
-  return Cell(std::to_string(place), true) + "<td class=\"flag\">" + FlagEmoji(p.country) + "</td>" +
-         Cell(EscapeHtml(name));
+  return Cell(std::to_string(place), true) + Cell(FlagBadge(p.country)) + Cell(EscapeHtml(name));
 }
 
 std::string Table(const std::vector<PlayerRecord>& players, bool online) {
@@ -68,21 +105,6 @@ std::string EscapeHtml(const std::string& text) {
       case '\'': out += "&#39;"; break;
       default: out += c;
     }
-  }
-  return out;
-}
-
-std::string FlagEmoji(const std::string& country) {
-  if (country.size() != 2) return "";
-  std::string out;
-  for (char c : country) {
-    auto u = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
-    if (u < 'A' || u > 'Z') return "";
-    uint32_t code = 0x1F1E6 + (u - 'A');  // regional indicator symbol
-    out += static_cast<char>(0xF0);
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
   }
   return out;
 }

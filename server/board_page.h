@@ -13,7 +13,5 @@ constexpr int kBoardPlaces = 50;
 std::string BoardPage(const std::vector<PlayerRecord>& online, const std::vector<PlayerRecord>& survival);
 // Text made safe inside HTML elements and attribute values.
 std::string EscapeHtml(const std::string& text);
-// The regional-indicator pair a browser draws as the flag of a two-letter code ("" otherwise).
-std::string FlagEmoji(const std::string& country);
 
 }  // namespace ragserver

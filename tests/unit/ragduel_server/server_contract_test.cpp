@@ -173,9 +173,11 @@ TEST(BoardPage, EscapesNamesAndShowsNoIds) {
   EXPECT_NE(page.find("&lt;script&gt;"), std::string::npos);
   EXPECT_EQ(page.find("secret-id-123"), std::string::npos);
   EXPECT_NE(page.find("Captain"), std::string::npos);
-  EXPECT_NE(page.find(FlagEmoji("JP")), std::string::npos);
+  EXPECT_NE(page.find(">jp</span>"), std::string::npos) << "a flag without bands shows its code";
+  p.country = "FR";
+  EXPECT_NE(BoardPage({p}, {}).find("title=\"FR\" style=\"background:linear-gradient(90deg,#002395 0% 33%"),
+            std::string::npos);
   EXPECT_NE(page.find("25%"), std::string::npos);
-  EXPECT_EQ(FlagEmoji("J1"), "");
 }
 
 TEST(SocketRoundTrip, ActionsBoardHealthAvatarsAndLimits) {
