@@ -11,6 +11,7 @@
 #include "game/duel/game_manager.h"
 #include "game/menus/boot_screen.h"
 #include "game/menus/loading_anim.h"
+#include "game/menus/ui_menu_manager.h"
 #include "game/online/services_manager.h"
 
 namespace game {
@@ -59,6 +60,7 @@ void InstallMainMenu(rd::World& world) {
   world.RegisterScene("Menu1", BuildMenu);
   AddBootObjects(BuildBootScreen);
   if (!LoadingAnim::hooks.getRandomOpponent) LoadingAnim::hooks.getRandomOpponent = SearchOnlineOpponent;
+  if (!UIMenuManager::hooks.flagSprite) UIMenuManager::hooks.flagSprite = ServicesManager::FlagSprite;
   if (!LoadingAnim::hooks.onSinglePlayClick)
     LoadingAnim::hooks.onSinglePlayClick = [] {
       if (GameManager* config = GameManager::instance.get()) config->OnSinglePlayClick();

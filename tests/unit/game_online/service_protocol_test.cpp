@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_atlas.h"
 #include "engine/services/recording_http_client.h"
 #include "engine/services/services.h"
 #include "engine/ui/image.h"
@@ -234,6 +235,17 @@ TEST_F(ServiceProtocol, TheOpponentIsShownWithItsFlagAndPictureOnceThatComes) {
   http->AnswerOk(1, "not a picture");
   services().BeginFrame();
   EXPECT_TRUE(ava->picture.empty()) << "a file that does not decode is ignored";
+}
+
+TEST(Flags, ACodeNamesItsSpriteInAnyCaseAndStrangersGetTheNeutralFlag) {
+  rd::SpriteAtlas::Global().Add(rd::Sprite{"flag_br"});
+  struct Case {
+    const char* code;
+    const char* sprite;
+  };
+  const Case cases[] = {{"BR", "flag_br"}, {"br", "flag_br"}, {"ZZ", ServicesManager::kUnknownFlag},
+                        {"", ServicesManager::kUnknownFlag}, {"<html>", ServicesManager::kUnknownFlag}};
+  for (const Case& c : cases) EXPECT_EQ(ServicesManager::FlagSprite(c.code), c.sprite) << c.code;
 }
 
 TEST_F(ServiceProtocol, PicturesOnlyComeOverHttpOrHttps) {
