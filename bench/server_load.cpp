@@ -74,6 +74,9 @@ bool Run(const char* label, const std::string& db, Figures* board, Figures* post
     std::fprintf(stderr, "%s: %s\n", label, error.c_str());
     return false;
   }
+  // As the database's own maintenance would after a bulk load (PostgreSQL's autovacuum).
+  std::string maintenance = store->dialect() == ragserver::SqlDialect::kSqlite ? "ANALYZE" : "VACUUM ANALYZE players";
+  if (!seeder->Query(maintenance, {}, &error)) std::fprintf(stderr, "%s: %s\n", label, error.c_str());
   ragserver::ServiceContext context;
   context.store = store.get();
   httplib::Server server;

@@ -131,10 +131,15 @@ std::optional<std::vector<PlayerRecord>> RankingStore::Top(Board board, int64_t 
 // board's index: the same number the board's ROW_NUMBER gives, without numbering every row.
 std::optional<int64_t> RankingStore::PlacesAhead(Board board, const PlayerRecord& p, std::string* error) {
   bool online = board == Board::kOnline;
-  std::string sql = online ? "SELECT COUNT(*) FROM players WHERE online_total > 0 AND (online_win > $1 OR "
-                             "(online_win = $1 AND (online_total > $2 OR (online_total = $2 AND seq < $3))))"
-                           : "SELECT COUNT(*) FROM players WHERE total_survival > 0 AND (max_round > $1 OR "
-                             "(max_round = $1 AND (total_survival > $2 OR (total_survival = $2 AND seq < $3))))";
+  // Three index ranges (better figure, same figure and more games, same both and seen earlier)
+  // rather than one OR, which PostgreSQL can only answer by reading the whole table.
+  std::string played = online ? "online_total > 0" : "total_survival > 0";
+  std::string first = online ? "online_win" : "max_round", second = online ? "online_total" : "total_survival";
+  auto count = [&](const std::string& where) {
+    return "(SELECT COUNT(*) FROM players WHERE " + played + " AND " + where + ")";
+  };
+  std::string sql = "SELECT " + count(first + " > $1") + " + " + count(first + " = $1 AND " + second + " > $2") +
+                    " + " + count(first + " = $1 AND " + second + " = $2 AND seq < $3");
   std::vector<SqlValue> params = online ? std::vector<SqlValue>{p.onlineWin, p.onlineTotal, p.seq}
                                         : std::vector<SqlValue>{p.maxRound, p.totalSurvival, p.seq};
   auto rows = connection_->Query(sql, params, error);
