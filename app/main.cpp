@@ -9,6 +9,7 @@
 #include "engine/core/assets_dir.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "server/run_server.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ void PrintUsage() {
       "       ragduel prefs --data-dir DIR dump\n"
       "       ragduel gallery --out DIR [--what SECTION]\n"
       "       ragduel check                    load and cross-check every piece of content\n"
+      "       ragduel server [--db FILE|postgresql://... --port N|0 ...]   the game's web service (--help)\n"
       "options: --data-dir DIR --read-only --seed N --lang CODE --window WxH --headless [--no-draw]\n"
       "         --script FILE [--script-grace S] --screenshot-dir DIR --service-url URL --offline\n"
       "         --fight [--weapons B,R --arena N --ai-level L --two-player] --autoplay\n"
@@ -86,6 +88,9 @@ void PrintUsage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The web service reads its own options, the same as ragduel-server, and needs no content.
+  if (argc > 1 && std::string(argv[1]) == "server")
+    return ragserver::ServerMain(std::vector<std::string>(argv + 2, argv + argc));
   rd::Args args(argc, argv, kFlags, ValuedOptions());
   if (!ApplyLogLevel(args)) return 2;
   for (auto& e : args.errors()) rd::Log(rd::LogLevel::kError, "ragduel", "%s", e.c_str());

@@ -13,6 +13,7 @@
 #include "engine/core/frame_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/services/web_link.h"
 #include "game/ads/ads_install.h"
 #include "game/ads/analytics_match_facts.h"
 #include "game/core/game_setup.h"
@@ -33,6 +34,8 @@ bool ReadPlatformOptions(const rd::Args& args, rd::PlatformOptions& out) {
   out.lang = args.Get("lang", "");
   out.screenshotDir = args.Get("screenshot-dir", "");
   out.serviceUrl = args.Get("service-url", "");
+  if (args.Has("service-url") && !rd::IsWebLink(out.serviceUrl))
+    error = "--service-url expects an http or https address, got \"" + out.serviceUrl + "\"";
   out.offline = args.Has("offline");
   if (args.Has("seed")) {
     out.seed = static_cast<uint64_t>(args.GetInt("seed", 0, LONG_MIN, LONG_MAX, &error));

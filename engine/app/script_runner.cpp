@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ui/label.h"
 
 namespace rd {
 
@@ -52,7 +53,8 @@ ScriptRunner::ScriptRunner(World& world, std::vector<ScriptCommand> commands, st
     if (!o) return "no object named \"" + name + "\"";
     Vec2 p = o->transform.position();
     nlohmann::json j = {{"name", name}, {"x", p.x}, {"y", p.y}, {"angle", o->transform.rotation()},
-                        {"t", w.time().frameTime}};
+                        {"t", w.time().frameTime}, {"active", o->activeInHierarchy()}};
+    if (auto* label = o->GetComponent<Label>()) j["text"] = label->text;
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
     return {};

@@ -26,6 +26,10 @@ thread_local std::vector<Span> paintedOver;
 Painter::Painter(SDL_Renderer* renderer, TextEngine* text)
     : renderer_(renderer), text_(text), writer_(renderer) {}
 
+Painter::~Painter() {
+  for (auto& [id, texture] : pixelTextures_) SDL_DestroyTexture(texture);
+}
+
 Vec2 Painter::outputSize() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -379,6 +383,27 @@ void Painter::StrokeCircle(Vec2 center, float radius, float width, Color color) 
 }
 
 // --- textures and text
+
+void Painter::DrawPixels(uint64_t id, int width, int height, const uint8_t* rgba, Rect dst, Color tint) {
+  // A few avatars are shown at a time; past this many kept textures, start over.
+  constexpr size_t kKeptTextures = 32;
+  auto it = pixelTextures_.find(id);
+  if (it == pixelTextures_.end()) {
+    if (!renderer_ || width <= 0 || height <= 0 || !rgba) return;
+    if (pixelTextures_.size() >= kKeptTextures) {
+      Flush();
+      for (auto& [oldId, texture] : pixelTextures_) SDL_DestroyTexture(texture);
+      pixelTextures_.clear();
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return;
+    SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    it = pixelTextures_.emplace(id, texture).first;
+  }
+  DrawTexture(it->second, dst, tint);
+}
 
 void Painter::DrawTexture(SDL_Texture* texture, Rect dst, Color tint, const SDL_Rect* src) {
   if (!texture) return;

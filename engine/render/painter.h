@@ -10,7 +10,9 @@
 //   painter.DrawText("Fight!", {0, 40, 200, 60}, TextStyle{.size = 48});
 //   painter.PopTransform();
 //   painter.Flush();  // before reading pixels or presenting
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,7 @@ class Painter {
  public:
   // text may be null: text calls then draw nothing and measure zero.
   Painter(SDL_Renderer* renderer, TextEngine* text);
+  ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
@@ -77,6 +80,9 @@ class Painter {
 
   // --- textures: dst in the transform's space, src in texture pixels (null = whole texture)
   void DrawTexture(SDL_Texture* texture, Rect dst, Color tint = {}, const SDL_Rect* src = nullptr);
+  // RGBA pixels (rows top to bottom) stretched over dst. The texture made of them is kept under
+  // `id` for later frames: give each distinct picture its own id.
+  void DrawPixels(uint64_t id, int width, int height, const uint8_t* rgba, Rect dst, Color tint = {});
 
   // --- text (UTF-8). Glyphs are rasterised at the size they appear on screen, so text under a
   // scaling transform stays sharp.
@@ -133,6 +139,7 @@ class Painter {
   std::vector<CoverageRun> runs_;
   RunWriter writer_;
   SDL_Texture* batchTexture_ = nullptr;
+  std::map<uint64_t, SDL_Texture*> pixelTextures_;  // DrawPixels' textures by picture id
   int drawCalls_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/services/data_dir.h"
 #include "engine/services/data_dir_lock.h"
+#include "engine/services/desktop_http_client.h"
 #include "engine/services/desktop_system_services.h"
 #include "engine/services/file_resources.h"
 #include "engine/services/memory_pref_store.h"
@@ -83,6 +84,10 @@ bool InstallServices(World& world, const PlatformOptions& options) {
   services.SetRandom(std::make_unique<Pcg32Random>(PickSeed(options)));
   services.SetResources(std::make_unique<FileResources>(AssetsPath()));
   services.SetSystem(std::make_unique<DesktopSystemServices>(!options.offline));
+  // Offline is a phone without a network: nothing leaves the machine, every request fails at once.
+  if (options.offline) services.SetHttp(std::make_unique<OfflineHttpClient>("offline"));
+  else services.SetHttp(std::make_unique<DesktopHttpClient>());
+  services.SetWebServiceUrl(options.serviceUrl);
   return true;
 }
 

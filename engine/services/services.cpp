@@ -7,6 +7,7 @@
 #include "engine/services/memory_pref_store.h"
 #include "engine/services/pcg32_random.h"
 #include "engine/services/recorded_system_services.h"
+#include "engine/services/recording_http_client.h"
 
 namespace rd {
 
@@ -15,7 +16,9 @@ Services::Services()
       clock_(std::make_unique<FixedClock>()),
       random_(std::make_unique<Pcg32Random>(0)),
       resources_(std::make_unique<FileResources>(rd::AssetsPath())),
-      system_(std::make_unique<RecordedSystemServices>()) {}
+      system_(std::make_unique<RecordedSystemServices>()),
+      http_(std::make_unique<RecordingHttpClient>()),
+      pictures_(std::make_unique<PictureStore>()) {}
 
 Services& Services::Of(World& world) {
   if (auto* services = world.GetSystem<Services>()) return *services;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/core/system.h"
+#include "engine/services/http_client.h"
+#include "engine/services/picture_store.h"
 
 namespace rd {
 
@@ -98,8 +100,9 @@ class SystemServices {
 };
 
 // The set of services of a world. A fresh set holds test-friendly defaults: memory preferences, a
-// fixed clock, a random source seeded with 0, the source tree's assets, recorded system calls and
-// no data folder.
+// fixed clock, a random source seeded with 0, the source tree's assets, recorded system calls, a
+// recording HTTP client, no web service address and no data folder. Each frame starts by handing
+// finished HTTP answers to their callbacks.
 class Services : public System {
  public:
   Services();
@@ -111,14 +114,20 @@ class Services : public System {
   Random& random() const { return *random_; }
   Resources& resources() const { return *resources_; }
   SystemServices& system() const { return *system_; }
+  HttpClient& http() const { return *http_; }
+  PictureStore& pictures() const { return *pictures_; }
   const std::string& dataDir() const { return dataDir_; }
+  // The game web service's address ("" when none was given).
+  const std::string& webServiceUrl() const { return webServiceUrl_; }
 
   void SetPrefs(std::unique_ptr<PrefStore> p) { prefs_ = std::move(p); }
   void SetClock(std::unique_ptr<Clock> c) { clock_ = std::move(c); }
   void SetRandom(std::unique_ptr<Random> r) { random_ = std::move(r); }
   void SetResources(std::unique_ptr<Resources> r) { resources_ = std::move(r); }
   void SetSystem(std::unique_ptr<SystemServices> s) { system_ = std::move(s); }
+  void SetHttp(std::unique_ptr<HttpClient> h) { http_ = std::move(h); }
   void SetDataDir(std::string dir) { dataDir_ = std::move(dir); }
+  void SetWebServiceUrl(std::string url) { webServiceUrl_ = std::move(url); }
   // Keeps the data folder's lock (data_dir_lock.h) for as long as these services, and so the
   // store they write, live.
   void HoldDataDirLock(std::shared_ptr<const void> lock) { dataDirLock_ = std::move(lock); }
@@ -127,6 +136,8 @@ class Services : public System {
   const std::string& savingProblem() const { return savingProblem_; }
   void SetSavingProblem(std::string why) { savingProblem_ = std::move(why); }
 
+  void BeginFrame() override { http_->DeliverFinished(); }
+
  private:
   std::shared_ptr<const void> dataDirLock_;  // first member: released after the store closes
   std::unique_ptr<PrefStore> prefs_;
@@ -134,7 +145,10 @@ class Services : public System {
   std::unique_ptr<Random> random_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<SystemServices> system_;
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<PictureStore> pictures_;
   std::string dataDir_;
+  std::string webServiceUrl_;
   std::string savingProblem_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/render/recording_mask.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_drawing.h"
+#include "engine/services/services.h"
 
 namespace rd {
 
@@ -16,6 +17,8 @@ void Image::Draw(Painter& painter, Rect rect) {
   if (c.a <= 0 || rect.empty()) return;
   float amount = fill == ImageFill::kRadial360 ? Clamp01(fillAmount) : 1.f;
   if (amount <= 0) return;
+  // A photo keeps its own colours: only the widget's fade applies to it.
+  if (stateSprite.empty() && !picture.empty() && DrawPicture(painter, rect, Color{1, 1, 1, c.a})) return;
   if (!shownSprite().empty()) return DrawSpriteIn(painter, rect, c, amount);
   if (fill == ImageFill::kRadial360) {
     painter.FillRadial(rect, amount, fillStartDegrees, fillClockwise, Fill::Solid(c));
@@ -24,6 +27,18 @@ void Image::Draw(Painter& painter, Rect rect) {
   Outline outline{outlineWidth, outlineColor * stateTint};
   if (cornerRadius > 0) painter.FillRoundedRect(rect, cornerRadius, Fill::Solid(c), outline);
   else painter.FillRect(rect, Fill::Solid(c), outline);
+}
+
+// Fitted into the rectangle, centred, aspect kept, like a sprite.
+bool Image::DrawPicture(Painter& painter, Rect rect, Color tint) {
+  const Picture* p = Services::Of(world()).pictures().Find(picture);
+  if (!p) return false;
+  float scale = std::min(rect.w / float(p->width), rect.h / float(p->height));
+  Vec2 size{p->width * scale, p->height * scale};
+  Vec2 centre = rect.center();
+  painter.DrawPixels(p->id, p->width, p->height, p->rgba.data(),
+                     {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, tint);
+  return true;
 }
 
 // Sprites are drawn in their own units with y up; fitted into the rectangle, centred, aspect kept.

@@ -21,6 +21,9 @@ class Image : public Graphic {
 
   std::string sprite;          // atlas name; empty draws the plain box
   std::string stateSprite;     // a button's pressed or disabled look, over sprite while set
+  // A downloaded picture (by its name in the picture store) drawn instead of the sprite once it
+  // is there; until then, or when it never comes, the sprite shows.
+  std::string picture;
   ImageFill fill = ImageFill::kSimple;
   float fillAmount = 1;        // 0..1 of the sweep
   float fillStartDegrees = 0;  // 0 is straight up
@@ -34,6 +37,7 @@ class Image : public Graphic {
 
  private:
   void DrawSpriteIn(Painter& painter, Rect rect, Color tint, float amount);
+  bool DrawPicture(Painter& painter, Rect rect, Color tint);
   void DrawSlice(Painter& painter, const Sprite& sprite, Color tint, Rect rect, const Affine& toScreen,
                  float amount);
 

@@ -62,6 +62,7 @@ void RegisterInGameUiTypes(rd::ComponentRegistry& types) {
     f.Ref("uiTopStoryMode", &u.uiTopStoryMode)
         .Ref("avaPlayer", &u.avaPlayer)
         .Ref("avaEnemy", &u.avaEnemy)
+        .Ref("flagEnemy", &u.flagEnemy)
         .Ref("spritePlayer", &u.spritePlayer)
         .Ref("spriteEnermy", &u.spriteEnermy)
         .Ref("textNamePlayer1", &u.textNamePlayer1)

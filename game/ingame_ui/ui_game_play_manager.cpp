@@ -7,6 +7,7 @@
 #include "game/ingame_ui/hud_helpers.h"
 #include "game/menus/backkey_manager.h"
 #include "game/menus/loading_anim.h"
+#include "game/online/services_manager.h"
 #include "game/strings_sound/resource_manager.h"
 #include "game/strings_sound/sound_manager.h"
 
@@ -98,7 +99,15 @@ void UIGamePlayManager::SetupQuickPlayPortraits() {
   rd::PrefStore& prefs = rd::Services::Of(world()).prefs();
   // The defaults read in the player's language; a stored social-login name is shown as it is.
   SetText(textNamePlayer1, prefs.GetString(kNameKey, ResourceManager::GetString("hud_you")));
-  SetText(textNamePlayer2, ResourceManager::GetString("hud_enemy"));
+  // The opponent the matchmaking screen found (the last one found when that search failed).
+  ServicesManager* services = ServicesManager::Existing();
+  const OpponentUser* opponent = services && !services->opponent.name.empty() ? &services->opponent : nullptr;
+  SetText(textNamePlayer2, opponent ? opponent->name : ResourceManager::GetString("hud_enemy"));
+  if (rd::Image* flag = flagEnemy.live()) {
+    flag->gameObject().SetActive(opponent != nullptr);
+    if (opponent) flag->sprite = ServicesManager::FlagSprite(opponent->country);
+  }
+  if (rd::Image* picture = avaEnemy.live()) picture->picture = opponent ? opponent->avatar : "";
 }
 
 void UIGamePlayManager::SetupCharacterPortraits() {

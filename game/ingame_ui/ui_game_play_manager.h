@@ -36,6 +36,7 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   // --- the top bar
   rd::Handle<rd::GameObject> uiTopStoryMode;
   rd::Handle<rd::Image> avaPlayer, avaEnemy;          // pictures (quick play)
+  rd::Handle<rd::Image> flagEnemy;                     // the online opponent's flag (quick play)
   rd::Handle<rd::Image> spritePlayer, spriteEnermy;   // character portraits (story, two players)
   rd::Handle<rd::Label> textNamePlayer1, textNamePlayer2;
   rd::Handle<rd::GameObject> imgBoPlayer, imgBoEnemy;

@@ -9,6 +9,7 @@
 #include "game/core/manager.h"
 #include "game/menus/loading_anim_view.h"
 #include "game/menus/loading_tips.h"
+#include "game/online/services_manager.h"
 #include "game/strings_sound/resource_manager.h"
 
 namespace game {
@@ -20,11 +21,6 @@ constexpr const char* kMenuScene = "Menu1";
 bool Shown(const rd::Handle<rd::GameObject>& overlay) {
   rd::GameObject* o = overlay.live();
   return o && o->activeSelf();
-}
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
 }
 
 // Uniform in [kSearchMin, kSearchMax): the top end itself is never drawn.
@@ -157,7 +153,7 @@ void LoadingAnim::ShowLocalPlayer() {
   if (rd::Label* name = namePlayer1.live()) name->text = socialName.empty() ? prefs.GetString("fb_name") : socialName;
   if (rd::Image* flag = flagPlayer1.live()) {
     flag->gameObject().SetActive(loggedIn);
-    flag->sprite = Lower(prefs.GetString("country_code"));
+    flag->sprite = ServicesManager::FlagSprite(prefs.GetString("country_code"));
   }
 }
 

@@ -10,6 +10,8 @@
 #include "game/duel/game_manager.h"
 #include "game/menus/boot_screen.h"
 #include "game/menus/loading_anim.h"
+#include "game/menus/ui_menu_manager.h"
+#include "game/online/services_manager.h"
 
 namespace game {
 
@@ -39,10 +41,25 @@ void LoadIcons(rd::World& world) {
 
 }  // namespace
 
+// The search screen's opponent side shows what the web service answers; until it does, or when
+// it does not, the last opponent found stays.
+void SearchOnlineOpponent() {
+  LoadingAnim* loading = LoadingAnim::Existing();
+  ServicesManager* services = ServicesManager::Instance();
+  if (!loading || !services) return;
+  services->ava = loading->avatarPlayer2;
+  services->flag = loading->flagPlayer2;
+  services->name = loading->namePlayer2;
+  if (!services->opponent.name.empty()) services->ShowOpponent();
+  services->GetRandomOpponent();
+}
+
 void InstallMainMenu(rd::World& world) {
   LoadIcons(world);
   world.RegisterScene("Menu1", BuildMenu);
   AddBootObjects(BuildBootScreen);
+  if (!LoadingAnim::hooks.getRandomOpponent) LoadingAnim::hooks.getRandomOpponent = SearchOnlineOpponent;
+  if (!UIMenuManager::hooks.flagSprite) UIMenuManager::hooks.flagSprite = ServicesManager::FlagSprite;
   if (!LoadingAnim::hooks.onSinglePlayClick)
     LoadingAnim::hooks.onSinglePlayClick = [] {
       if (GameManager* config = GameManager::instance.get()) config->OnSinglePlayClick();

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/services/services.h"
 #include "game/core/manager.h"
+#include "game/online/services_manager.h"
 
 namespace game {
 
@@ -15,6 +16,19 @@ DataTracking& DataTrackingStore::dataTracking() {
 
 void DataTrackingStore::Store(rd::PrefStore& prefs) {
   prefs.SetString(Manager::jsonTracking, DataTrackingToJson(dataTracking()));
+}
+
+// The ranking hears of the most played character and weapon with the counts as they now stand.
+void DataTrackingStore::Post(const Setting& setting, bool online) {
+  ServicesManager* services = ServicesManager::Instance();
+  if (!services) return;
+  const DataTracking& record = dataTracking();
+  int characterIndex = GetIndexMaxOfList(record.characters);
+  const auto& ids = setting.listIdCharacter;
+  std::string topCharacter = characterIndex < static_cast<int>(ids.size()) ? ids[characterIndex] : std::string();
+  int topWeapon = GetIndexMaxOfList(record.weapon);
+  if (online) services->PostScoreOnlineMode(topCharacter, topWeapon);
+  else services->PostSurvivalMode(topCharacter, topWeapon);
 }
 
 void DataTrackingStore::ReadDataTracking(rd::PrefStore& prefs, const Setting& setting) {
@@ -43,6 +57,7 @@ void DataTrackingStore::SaveDataTrackingOnline(rd::PrefStore& prefs, const Setti
   if (isWin) record.totalWin += 1;
   record.CountPlay(setting.listIdCharacter, idCharacter, idWeapon);
   Store(prefs);
+  Post(setting, true);
 }
 
 void DataTrackingStore::SaveDataTrackingSurvival(rd::PrefStore& prefs, const Setting& setting,
@@ -51,6 +66,7 @@ void DataTrackingStore::SaveDataTrackingSurvival(rd::PrefStore& prefs, const Set
   record.totalSurvival += 1;
   record.CountPlay(setting.listIdCharacter, idCharacter, idWeapon);
   record.maxRound = std::max(record.maxRound, maxRound);
+  Post(setting, false);
   Store(prefs);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The live play statistics of this run and their place in the preference store ("data_tracking").
-// Read once at the manager's start; each finished quick-play match or survival run is counted
-// and stored at once.
+// Read once at the manager's start; each finished quick-play match or survival run is counted,
+// stored at once and posted to the web service (through its posting gate).
 #include <string>
 
 #include "game/online/data_tracking.h"
@@ -34,6 +34,7 @@ class DataTrackingStore {
 
  private:
   static void Store(rd::PrefStore& prefs);
+  static void Post(const Setting& setting, bool online);
 };
 
 }  // namespace game

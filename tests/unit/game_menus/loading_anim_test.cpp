@@ -4,6 +4,7 @@
 
 #include "engine/services/services.h"
 #include "game/menus/text_loading.h"
+#include "game/online/services_manager.h"
 #include "tests/unit/game_menus/menus_fixture.h"
 
 namespace game::testing {
@@ -289,7 +290,7 @@ TEST_F(LoadingTest, TheLocalPlayersFlagShowsOnlyWhenLoggedIn) {
     prefs.SetInt("auto_login", c.autoLogin);
     loading->CallStartLoadingOnline();
     EXPECT_EQ(loading->flagPlayer1->gameObject().activeSelf(), c.flagShown);
-    EXPECT_EQ(loading->flagPlayer1->sprite, "fr");
+    EXPECT_EQ(loading->flagPlayer1->sprite, ServicesManager::FlagSprite("fr"));
     EXPECT_EQ(loading->namePlayer1->text, "Lan");
   }
   LoadingAnim::hooks.socialUserName = [] { return std::string("Lan Social"); };
