@@ -23,10 +23,11 @@ constexpr float kLedgeLookAhead = 1.6f, kLedgeDepth = 9.f;
 constexpr float kLandingStep = 1.f, kLeapReach = 9.f, kLandingRise = 3.f;
 // The opponent's weapons, on their usual and their special-move layers.
 constexpr int kBlueWeaponLayers[] = {9, 18}, kRedWeaponLayers[] = {12, 19};
-// The space the body steps into next: a circle ahead of the torso and one ahead of the legs, and
-// one ahead of the steering hand.
+// The space the body steps into next: a circle ahead of the torso and one ahead of the legs
+// (offsets from the torso), and one ahead of the steering hand (offset from the hand); x points
+// toward the chase.
 struct BodyProbe {
-  rd::Vec2 offset;  // from the torso, x toward the chase
+  rd::Vec2 offset;
   float radius;
 };
 constexpr BodyProbe kBodyProbes[] = {{{0.5f, 0}, 0.55f}, {{0.45f, -0.95f}, 0.5f}};
