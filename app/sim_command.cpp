@@ -27,6 +27,7 @@
 #include "game/duel/game_manager.h"
 #include "game/duel/round_verdict.h"
 #include "game/weapons/weapon_choose.h"
+#include "game/weapons/weapon_selection.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ struct SimOptions {
   long matches = 1;
   long seed = 1;
   int weaponBlue = 0, weaponRed = 0;
+  // Without --weapons each match draws one weapon for both sides (see SameWeaponDraw).
+  bool drawSameWeapon = true;
   int arena = 21;
   int levelBlue = 5, levelRed = 5;
   long maxSeconds = 120;
@@ -60,6 +63,7 @@ struct RoundResult {
   bool blueWins = false;
   const char* reason = "timeout";
   long steps = 0;
+  game::FightersHealth health;  // as the round ended: how close it was
 };
 
 struct MatchResult {
@@ -93,6 +97,7 @@ bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
   // An hour of fight is far past any round; the cap keeps a stuck one from running for days.
   o.maxSeconds = args.GetInt("max-seconds", o.maxSeconds, 1, 3600, &error);
   o.jobs = args.GetInt("jobs", std::max(1u, std::thread::hardware_concurrency()), 1, 1024, &error);
+  o.drawSameWeapon = !args.Get("weapons");
   if (error.empty() && ReadPair(args, "weapons", 0, 40, o.weaponBlue, o.weaponRed, error))
     ReadPair(args, "ai-levels", 0, 9, o.levelBlue, o.levelRed, error);
   // Blue at level 0 is a player who never touches the controls; red is always the computer.
@@ -199,13 +204,25 @@ bool PlayRound(rd::World& world, long maxSteps, MatchResult& match) {
     return false;
   }
   round.steps = world.time().fixedStepCount - start;
+  round.health = game::ReadHealth(world);
   match.rounds.push_back(round);
   return true;
 }
 
-MatchResult PlayMatch(const SimOptions& o, uint64_t seed) {
+// The game's own hand-out arms the player with one of the few weapons a new profile owns and the
+// computer with any of its thirty, so a side-against-side figure would measure the weapons as much
+// as the levels. The sim's matches instead arm both sides with the same weapon, drawn from the
+// computer's range on a stream of the match seed of its own (the world's chance stays untouched).
+int SameWeaponDraw(uint64_t seed) {
+  constexpr uint64_t kWeaponStream = 0x3ea90;
+  rd::Pcg32Random draw(seed, kWeaponStream);
+  return draw.Range(1, game::kComputerRandomWeapons + 1);
+}
+
+MatchResult PlayMatch(SimOptions o, uint64_t seed) {
   MatchResult match;
   rd::World world;
+  if (o.drawSameWeapon) o.weaponBlue = o.weaponRed = SameWeaponDraw(seed);
   if (!BuildMatchWorld(world, o, seed)) return match;
   const long maxSteps = static_cast<long>(o.maxSeconds / world.time().fixedDeltaTime + 0.5);
   while (!MatchOver() && match.rounds.size() < 2 * kRoundsToWin - 1)
@@ -223,8 +240,10 @@ std::string MatchLine(uint64_t seed, const MatchResult& match) {
   for (const RoundResult& r : match.rounds) {
     score[r.blueWins ? 0 : 1] += 1;
     if (!rounds.empty()) rounds += ",";
+    char health[48];
+    std::snprintf(health, sizeof health, "[%.3f,%.3f]", r.health.left, r.health.right);
     rounds += "{\"winner\":" + Side(r.blueWins) + ",\"reason\":\"" + r.reason +
-              "\",\"steps\":" + std::to_string(r.steps) + "}";
+              "\",\"steps\":" + std::to_string(r.steps) + ",\"health\":" + health + "}";
   }
   char head[160];
   std::snprintf(head, sizeof head, "{\"seed\":%llu,\"weapons\":[%d,%d],\"arena\":%d,\"winner\":%s,\"score\":[%d,%d],",

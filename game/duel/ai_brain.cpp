@@ -19,6 +19,22 @@ namespace {
 constexpr int kGroundLayer = 10, kTerrainLayer = 16;
 // The ledge test looks this far ahead of the torso and this far down.
 constexpr float kLedgeLookAhead = 1.6f, kLedgeDepth = 9.f;
+// Past a drop, a landing is looked for every kLandingStep up to kLeapReach ahead, from kLandingRise
+// above the torso: about the widest gap a fighter clears by steering up and across.
+constexpr float kLandingStep = 1.f, kLeapReach = 9.f, kLandingRise = 3.f;
+// The opponent's weapons, on their usual and their special-move layers.
+constexpr int kBlueWeaponLayers[] = {9, 18}, kRedWeaponLayers[] = {12, 19};
+// The space the body steps into next: a circle ahead of the torso and one ahead of the legs
+// (offsets from the torso), and one ahead of the steering hand (offset from the hand); x points
+// toward the chase.
+struct BodyProbe {
+  rd::Vec2 offset;
+  float radius;
+};
+constexpr BodyProbe kBodyProbes[] = {{{0.5f, 0}, 0.55f}, {{0.45f, -0.95f}, 0.5f}};
+constexpr BodyProbe kHandProbe = {{0.2f, 0}, 0.35f};
+// Within this of the opponent's torso the hand's weapon is at the opponent's body.
+constexpr float kStrikeReach = 1.6f;
 
 rd::Vec2 PositionOf(const PlayerDirection& f) {
   rd::RigidBody* body = f.rb.get();
@@ -53,22 +69,51 @@ rd::GameObject* AiBrain::Chased(const PlayerDirection& fighter) const {
   return world().Find("Corps");
 }
 
-bool AiBrain::GroundAhead(const PlayerDirection& fighter, float side) const {
-  rd::RigidBody* torso = fighter.RelativeCorpsPoint.get();
-  if (!torso) return true;
-  rd::Vec2 ahead = torso->position() + rd::Vec2{side * kLedgeLookAhead, 0};
+bool AiBrain::GroundUnder(rd::Vec2 from, float depth) const {
   uint32_t mask = rd::LayerBit(kGroundLayer) | rd::LayerBit(kTerrainLayer);
-  return rd::PhysicsWorld::Of(world()).Raycast(ahead, {0, -1}, kLedgeDepth, mask).has_value();
+  return rd::PhysicsWorld::Of(world()).Raycast(from, {0, -1}, depth, mask).has_value();
 }
 
-// The routine's chase, kept from running off the arena: a computer fighter that steps over a
-// ledge loses the round by itself.
+LedgeView AiBrain::LookAhead(const PlayerDirection& fighter, float side) const {
+  LedgeView view;
+  rd::RigidBody* torso = fighter.RelativeCorpsPoint.get();
+  if (!torso) return view;
+  const rd::Vec2 at = torso->position();
+  view.groundAhead = GroundUnder(at + rd::Vec2{side * kLedgeLookAhead, 0}, kLedgeDepth);
+  view.canClimb = fighter.ColTime > 0;
+  if (view.groundAhead) return view;
+  // A landing may sit above the torso (a higher ledge across the gap): look from above it.
+  for (float d = kLedgeLookAhead + kLandingStep; d <= kLeapReach && !view.landingAhead; d += kLandingStep)
+    view.landingAhead = GroundUnder(at + rd::Vec2{side * d, kLandingRise}, kLandingRise + kLedgeDepth);
+  return view;
+}
+
+bool AiBrain::BladeAhead(const PlayerDirection& fighter, float side) const {
+  rd::RigidBody* torso = fighter.RelativeCorpsPoint.get();
+  if (!torso) return false;
+  uint32_t mask = 0;
+  for (int layer : fighter.PlayerOneOrTwo ? kBlueWeaponLayers : kRedWeaponLayers) mask |= rd::LayerBit(layer);
+  const rd::PhysicsWorld& physics = rd::PhysicsWorld::Of(world());
+  for (const BodyProbe& probe : kBodyProbes) {
+    rd::Vec2 at = torso->position() + rd::Vec2{side * probe.offset.x, probe.offset.y};
+    if (physics.OverlapCircle(at, probe.radius, mask)) return true;
+  }
+  const rd::Vec2 hand = PositionOf(fighter) + rd::Vec2{side * kHandProbe.offset.x, kHandProbe.offset.y};
+  return physics.OverlapCircle(hand, kHandProbe.radius, mask) != nullptr;
+}
+
+// The routine's chase, kept from running off the arena and out of the opponent's blade: a
+// computer fighter that steps over a ledge loses the round by itself, one that will not cross a
+// gap never reaches its opponent, and one that walks its legs into a still blade bleeds to it.
 rd::Vec2 AiBrain::Chase(PlayerDirection& fighter) {
   rd::GameObject* chased = Chased(fighter);
   if (!chased) return {};
-  rd::Vec2 chase = (chased->transform.position() - PositionOf(fighter)).Normalized();
+  const rd::Vec2 toChased = chased->transform.position() - PositionOf(fighter);
+  rd::Vec2 chase = toChased.Normalized();
   if (!fighter.IsHuman || chase.x == 0) return chase;
-  return HoldAtLedge(chase, GroundAhead(fighter, chase.x > 0 ? 1.f : -1.f));
+  const float side = chase.x > 0 ? 1.f : -1.f;
+  const BladeView blade{BladeAhead(fighter, side), toChased.Length() < kStrikeReach};
+  return HoldAtLedge(KeepOffBlade(chase, blade), LookAhead(fighter, side));
 }
 
 void AiBrain::Fields(AiBrain& b, rd::FieldReader& f) {

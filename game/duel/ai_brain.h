@@ -3,6 +3,7 @@
 // start, every half second and every physics step while the fighter is computer-driven.
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "game/duel/ai_steering.h"
 #include "game/duel/opponent_brain.h"
 
 namespace rd {
@@ -28,8 +29,12 @@ class AiBrain final : public rd::Behaviour, public IOpponentBrain {
   rd::GameObject* Chased(const PlayerDirection& fighter) const;
 
  private:
-  // Whether there is ground under the point a step ahead of the torso on `side` (+1 right, -1 left).
-  bool GroundAhead(const PlayerDirection& fighter, float side) const;
+  // What lies ahead of the torso on `side` (+1 right, -1 left): ground a step ahead, or a landing
+  // past a drop.
+  LedgeView LookAhead(const PlayerDirection& fighter, float side) const;
+  bool GroundUnder(rd::Vec2 from, float depth) const;
+  // Whether an opponent's weapon is in the space the fighter's torso and legs step into next.
+  bool BladeAhead(const PlayerDirection& fighter, float side) const;
 };
 
 }  // namespace game

@@ -11,8 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr int kComputerRandomWeapons = 30;
-
 int DrawUnlocked(const Database* profile, rd::Random& random) {
   std::vector<int> unlocked = UnlockedWeaponIndices(profile);
   return unlocked[random.Range(0, static_cast<int>(unlocked.size()))];

@@ -14,6 +14,9 @@ class Database;
 class GameManager;
 class Manager;
 
+// A computer opponent's random weapon is one of the first this many weapon numbers.
+constexpr int kComputerRandomWeapons = 30;
+
 struct WeaponPicks {
   static constexpr int kNoPick = 50;
   int Choose1 = kNoPick, Choose2 = kNoPick;  // list indices (weapon number - 1)

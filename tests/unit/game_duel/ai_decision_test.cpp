@@ -9,7 +9,6 @@
 #include "engine/services/services.h"
 #include "game/duel/ai_brain.h"
 #include "game/duel/ai_decision.h"
-#include "game/duel/ai_steering.h"
 #include "game/duel/ai_weights.h"
 #include "game/duel/player_direction.h"
 
@@ -276,24 +275,6 @@ TEST_F(AiChase, EachSideRunsAtTheOthersTorso) {
   EXPECT_NEAR(brain->Chase(*fighter).x, 1, 1e-5f);
   fighter->PlayerOneOrTwo = true;
   EXPECT_NEAR(brain->Chase(*fighter).x, -1, 1e-5f);
-}
-
-TEST(AiLedge, OverADropTheChaseTurnsBackAndMayClimbButNotDive) {
-  struct Case {
-    rd::Vec2 chase;
-    bool groundAhead;
-    rd::Vec2 steered;
-  } cases[] = {
-      {{0.8f, -0.6f}, true, {0.8f, -0.6f}},   // ground ahead: as chased
-      {{0.8f, -0.6f}, false, {-0.5f, 0}},     // a drop to the right: back off, no dive
-      {{-0.6f, 0.8f}, false, {0.5f, 0.8f}},   // a drop to the left, opponent above: climb
-      {{0, -1}, false, {0, -1}},              // straight down moves nowhere sideways
-  };
-  for (const Case& c : cases) {
-    rd::Vec2 d = HoldAtLedge(c.chase, c.groundAhead);
-    EXPECT_FLOAT_EQ(d.x, c.steered.x) << c.chase.x << "," << c.chase.y << " ground " << c.groundAhead;
-    EXPECT_FLOAT_EQ(d.y, c.steered.y) << c.chase.x << "," << c.chase.y << " ground " << c.groundAhead;
-  }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/duel/game_manager.h"
 #include "tests/unit/game_menus/menu_fixture.h"
 
@@ -67,6 +69,20 @@ TEST_F(ModeLockTest, QuickPlayOfflineShowsTheNoInternetPopupAndFreesTheLock) {
   EXPECT_EQ(onlineStarts, 1);
   EXPECT_GE(config->AiLevel, 5);
   EXPECT_LE(config->AiLevel, 9);
+}
+
+// The analytics once read level 9 for every quick match: the draw must reach both ends of 5..9.
+TEST_F(ModeLockTest, QuickPlayDrawsEveryLevelFromFiveToNineAndNoOther) {
+  system->SetReachable(true);
+  std::set<int> levels;
+  for (int i = 0; i < 100; ++i) {
+    LoadingAnim::Instance()->DisableLoading();
+    Build();  // a menu built again takes a new start
+    Open();
+    Press("ButtonQuickPlay");
+    levels.insert(config->AiLevel);
+  }
+  EXPECT_EQ(levels, (std::set<int>{5, 6, 7, 8, 9}));
 }
 
 }  // namespace
