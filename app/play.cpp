@@ -10,10 +10,14 @@
 #include "engine/app/platform.h"
 #include "engine/app/script_runner.h"
 #include "engine/app/script_verbs.h"
+#include "engine/core/assets_dir.h"
 #include "engine/core/frame_driver.h"
 #include "engine/core/world.h"
+#include "engine/services/file_resources.h"
 #include "game/ads/ads_install.h"
 #include "game/ads/analytics_match_facts.h"
+#include "game/arenas/arena_number_check.h"
+#include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
 #include "game/duel/ai_install.h"
 #include "game/duel/duel_install.h"
@@ -62,7 +66,9 @@ bool ReadQuickFight(const rd::Args& args, game::QuickFightOptions& out) {
       error = "--weapons expects two weapon numbers 0..40 as B,R, got \"" + *weapons + "\"";
     }
   }
-  out.arena = static_cast<int>(args.GetInt("arena", 21, -1, 39, &error));
+  long arena = args.GetInt("arena", game::kRandomArenaCode, game::kSurvivalArena, INT_MAX, &error);
+  if (error.empty()) error = game::ArenaNumberProblem(rd::FileResources(rd::AssetsPath()), "arena", arena);
+  out.arena = game::ArenaFromCode(static_cast<int>(arena));
   out.aiLevel = static_cast<int>(args.GetInt("ai-level", 3, 1, 9, &error));
   out.twoPlayer = args.Has("two-player");
   if (!error.empty()) std::fprintf(stderr, "ragduel: %s\n", error.c_str());

@@ -13,11 +13,15 @@
 #include "app/commands.h"
 #include "app/game_modules.h"
 #include "engine/app/platform.h"
+#include "engine/core/assets_dir.h"
 #include "engine/core/frame_driver.h"
 #include "engine/core/world.h"
+#include "engine/services/file_resources.h"
 #include "engine/services/pcg32_random.h"
 #include "engine/services/services.h"
 #include "engine/services/worker_processes.h"
+#include "game/arenas/arena_number_check.h"
+#include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
 #include "game/core/manager.h"
 #include "game/duel/ai_install.h"
@@ -42,7 +46,7 @@ struct SimOptions {
   long matches = 1;
   long seed = 1;
   int weaponBlue = 0, weaponRed = 0;
-  int arena = 21;
+  std::optional<int> arena;  // empty: each match draws its own
   int levelBlue = 5, levelRed = 5;
   long maxSeconds = 120;
   long jobs = 1;  // worker processes; the output is the same for any number
@@ -88,7 +92,9 @@ bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
   std::string error;
   o.matches = args.GetInt("matches", o.matches, 1, LONG_MAX, &error);
   o.seed = args.GetInt("seed", o.seed, LONG_MIN, LONG_MAX, &error);
-  o.arena = static_cast<int>(args.GetInt("arena", o.arena, -1, 39, &error));
+  long arena = args.GetInt("arena", game::kRandomArenaCode, game::kSurvivalArena, INT_MAX, &error);
+  if (error.empty()) error = game::ArenaNumberProblem(rd::FileResources(rd::AssetsPath()), "arena", arena);
+  o.arena = game::ArenaFromCode(static_cast<int>(arena));
   // An hour of fight is far past any round; the cap keeps a stuck one from running for days.
   o.maxSeconds = args.GetInt("max-seconds", o.maxSeconds, 1, 3600, &error);
   o.jobs = args.GetInt("jobs", std::max(1u, std::thread::hardware_concurrency()), 1, 1024, &error);

@@ -42,15 +42,15 @@ void RegisterArenaTypes(rd::ComponentRegistry& types) {
   });
   types.Register<MapSelectionMenu>("MapSelectionMenu");
   types.Register<MapIndex>("MapIndex", [](MapIndex& m, rd::FieldReader& f) {
-    f.Int("index", &m.index, -1, 39).Ref("selectImg", &m.selectImg).Ref("menu", &m.menu);
+    f.Int("index", &m.index, kSurvivalArena, kUnboundedArenaNumber).Ref("selectImg", &m.selectImg).Ref("menu", &m.menu);
   });
   types.Register<map>("map", [](map& m, rd::FieldReader& f) {
-    f.Int("MapNum", &m.MapNum, -1, 39).Int("LevelADebloquer", &m.LevelADebloquer).String("title", &m.title);
+    f.Int("MapNum", &m.MapNum, kSurvivalArena, kUnboundedArenaNumber).Int("LevelADebloquer", &m.LevelADebloquer).String("title", &m.title);
   });
 }
 
 bool LoadArenaData(const rd::Resources& resources, std::vector<std::string>* errors) {
-  nlohmann::json styles, table;
+  nlohmann::json styles;
   bool ok = LoadJson(resources, "arenas/styles.json", &styles, errors) &&
             TerrainStyles::Global().Load(styles, errors);
   std::vector<std::string> spriteErrors;
@@ -59,8 +59,12 @@ bool LoadArenaData(const rd::Resources& resources, std::vector<std::string>* err
     errors->insert(errors->end(), spriteErrors.begin(), spriteErrors.end());
     ok = false;
   }
-  ok = LoadJson(resources, "arenas/table.json", &table, errors) && ArenaTable::Global().Load(table, errors) && ok;
-  return ok;
+  return LoadArenaTable(resources, ArenaTable::Global(), errors) && ok;
+}
+
+bool LoadArenaTable(const rd::Resources& resources, ArenaTable& table, std::vector<std::string>* errors) {
+  nlohmann::json doc;
+  return LoadJson(resources, "arenas/table.json", &doc, errors) && table.Load(doc, errors);
 }
 
 }  // namespace game

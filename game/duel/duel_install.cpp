@@ -7,6 +7,7 @@
 #include "engine/core/prefab_library.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "game/arenas/arena_table.h"
 #include "game/arenas/map_selection.h"
 #include "game/core/boot_scene.h"
 #include "game/core/manager.h"
@@ -93,7 +94,7 @@ void BootIntoQuickFight(const QuickFightOptions& options) {
     config->OnePlayer = !options.twoPlayer;
     config->weaponB = options.weaponBlue;
     config->weaponR = options.weaponRed;
-    config->map = options.arena;
+    config->map = options.arena.value_or(kRandomArenaCode);
     config->AiLevel = options.aiLevel;
     manager->world().LoadScene("GamePlay");
   };

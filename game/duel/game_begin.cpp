@@ -126,14 +126,14 @@ int GameBegin::ChooseArenaNumber(const GameManager* config) {
   Manager* manager = Manager::Existing();
   ArenaRequest request;
   request.survival = config && config->Survival;
-  request.asked = MapSelection;
+  request.asked = ArenaFromCode(MapSelection);
   request.lowest = minMap;
   request.healthBars = !config || config->HealthBar;
   request.inMenuScene = world().activeScene() == "Menu1";
   request.useRevivalCache = manager && manager->isCacheMap;
   request.revivalCache = manager ? manager->cacheMapRevivalStoryOnce : 0;
   request.tutorial = Manager::database && !Manager::database->isFirstTut;
-  ArenaChoice choice = ChooseArena(request, rd::Services::Of(world()).random());
+  ArenaChoice choice = ChooseArena(ArenaTable::Global(), request, rd::Services::Of(world()).random());
   if (choice.clearRevivalCache && manager) manager->isCacheMap = false;
   return choice.number;
 }

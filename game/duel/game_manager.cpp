@@ -78,7 +78,7 @@ void GameManager::OnGoClick() {
   if (TimerRunning()) return;
   TransitionTimerFight = kTransitionSteps;
   CharCustomize = false;
-  if (map == 22) HealthBar = true;
+  if (map == kCalmArena) HealthBar = true;
   for (auto& curtain : transitionCurtains) SetShown(curtain, true);
 }
 

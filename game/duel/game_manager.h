@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/arenas/arena_table.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ class GameManager final : public rd::Behaviour {
   bool Survival = false;
   bool TwoPlayerSurvival = false;
   bool HealthBar = true;
-  int map = 21;
+  int map = kRandomArenaCode;  // the stored form: 21 asks for a random arena
   int AiLevel = 3;
   bool LeftUser = false;
   bool RandomSameWeapon = false;

@@ -4,6 +4,7 @@
 #include "engine/core/registry.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/arenas/arena_table.h"
 #include "game/duel/appearance_types.h"
 #include "game/duel/distance_correction.h"
 #include "game/duel/equilibre.h"
@@ -77,7 +78,7 @@ void ReadGameManager(GameManager& g, rd::FieldReader& f) {
   f.Bool("OnePlayer", &g.OnePlayer)
       .Bool("Survival", &g.Survival)
       .Bool("HealthBar", &g.HealthBar)
-      .Int("map", &g.map, -1, 39)
+      .Int("map", &g.map, kSurvivalArena, kUnboundedArenaNumber)
       .Int("AiLevel", &g.AiLevel, 1, 9)
       .Bool("LeftUser", &g.LeftUser)
       .Bool("RandomSameWeapon", &g.RandomSameWeapon)

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "game/arenas/arena_table.h"
 #include "game/duel/articulation.h"
 #include "game/duel/camera_dual_joystick.h"
 #include "game/duel/game_begin.h"
@@ -15,7 +16,7 @@ namespace {
 
 void ReadGameBegin(GameBegin& g, rd::FieldReader& f) {
   f.Ref("rbjoueur1", &g.rbjoueur1).Ref("rbjoueur2", &g.rbjoueur2);
-  f.Int("count", &g.count, 0, 100000).Int("MapSelection", &g.MapSelection, -1, 39).Int("minMap", &g.minMap, -1, 39);
+  f.Int("count", &g.count, 0, 100000).Int("MapSelection", &g.MapSelection, kSurvivalArena, kUnboundedArenaNumber).Int("minMap", &g.minMap, kSurvivalArena, kUnboundedArenaNumber);
   f.Ref("NuageSystem", &g.NuageSystem).Ref("Soleil", &g.Soleil).Ref("SwordCharge", &g.SwordCharge);
   f.RefList("LimiteDeLaMap", &g.LimiteDeLaMap);
   f.Ref("BarreGauche", &g.BarreGauche).Ref("BarreDroite", &g.BarreDroite);
