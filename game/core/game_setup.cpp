@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
 #include "engine/services/services.h"
 #include "game/core/boot_scene.h"
+#include "game/core/layer.h"
 #include "game/core/manager.h"
 #include "game/core/splash.h"
 
@@ -48,6 +50,13 @@ std::optional<Setting> LoadCatalogue(rd::World& world, std::string* error) {
 }
 
 bool InstallGame(rd::World& world) {
+  // The layer matrix is the physics install's; a world without one (a unit fixture) has none to check.
+  if (auto* physics = world.GetSystem<rd::PhysicsWorld>()) {
+    if (std::string wrong = CheckLayerNames(physics->layers()); !wrong.empty()) {
+      std::fprintf(stderr, "ragduel: the layers the game uses differ from the data:\n%s", wrong.c_str());
+      return false;
+    }
+  }
   std::string error;
   auto setting = LoadCatalogue(world, &error);
   if (!setting) {

@@ -5,6 +5,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/services/services.h"
+#include "game/core/layer.h"
 #include "game/duel/ai_decision.h"
 #include "game/duel/ai_steering.h"
 #include "game/duel/ai_weights.h"
@@ -15,7 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr int kGroundLayer = 10, kTerrainLayer = 16;
 // The ledge test looks this far ahead of the torso and this far down.
 constexpr float kLedgeLookAhead = 1.6f, kLedgeDepth = 9.f;
 
@@ -56,7 +56,7 @@ bool AiBrain::GroundAhead(const PlayerDirection& fighter, float side) const {
   rd::RigidBody* torso = fighter.RelativeCorpsPoint.get();
   if (!torso) return true;
   rd::Vec2 ahead = torso->position() + rd::Vec2{side * kLedgeLookAhead, 0};
-  uint32_t mask = rd::LayerBit(kGroundLayer) | rd::LayerBit(kTerrainLayer);
+  uint32_t mask = LayerMask(Layer::Ground) | LayerMask(Layer::Terrain);
   return rd::PhysicsWorld::Of(world()).Raycast(ahead, {0, -1}, kLedgeDepth, mask).has_value();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/services/services.h"
+#include "game/core/layer.h"
 #include "game/core/manager.h"
 #include "game/duel/endgame.h"
 
@@ -87,8 +88,9 @@ void barre::ApplyRevivalHealth() {
 void barre::ApplyRewardRevival() {
   RewardDisplay = false;
   for (rd::RigidBody* body : world().FindObjectsOfType<rd::RigidBody>(true)) {
-    int layer = body->gameObject().layer();
-    if (layer == 8 || layer == 11 || layer == 20) body->SetConstraints(rd::kFreezeNone);
+    Layer layer = AsLayer(body->gameObject().layer());
+    if (layer == Layer::BlueFighter || layer == Layer::RedFighter || layer == Layer::Ghost)
+      body->SetConstraints(rd::kFreezeNone);
   }
   for (barre* bar : world().FindObjectsOfType<barre>(true)) {
     bar->Hp = 0.5f;

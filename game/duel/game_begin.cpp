@@ -13,6 +13,7 @@
 #include "game/arenas/arena_choice.h"
 #include "game/arenas/arena_spawner.h"
 #include "game/arenas/background_switch.h"
+#include "game/core/layer.h"
 #include "game/core/manager.h"
 #include "game/duel/articulation.h"
 #include "game/duel/endgame.h"
@@ -22,17 +23,14 @@ namespace game {
 
 namespace {
 
-constexpr int kBlueFighter = 8, kBlueWeapon = 9, kRedFighter = 11, kRedWeapon = 12;
-constexpr int kBlueSpecial = 18, kRedSpecial = 19;
-
 // A field that reacted to a red layer reacts to the matching blue one instead.
 uint32_t RelayerMask(uint32_t mask) {
-  auto swap = [&mask](int from, int to) {
-    if (mask & rd::LayerBit(from)) mask = (mask & ~rd::LayerBit(from)) | rd::LayerBit(to);
+  auto swap = [&mask](Layer from, Layer to) {
+    if (mask & LayerMask(from)) mask = (mask & ~LayerMask(from)) | LayerMask(to);
   };
-  swap(kBlueFighter, kRedFighter);
-  swap(kBlueWeapon, kRedWeapon);
-  swap(kBlueSpecial, kRedSpecial);
+  swap(Layer::BlueFighter, Layer::RedFighter);
+  swap(Layer::BlueWeapon, Layer::RedWeapon);
+  swap(Layer::BlueWeaponSpecial, Layer::RedWeaponSpecial);
   return mask;
 }
 
@@ -47,12 +45,12 @@ bool IsExactlyBlack(rd::Color c) { return c.r == 0 && c.g == 0 && c.b == 0 && c.
 void RelayerForCooperation(rd::World& world) {
   for (auto& object : world.objects()) {
     if (object->destroying()) continue;
-    int layer = object->layer();
-    if (layer == kRedFighter) object->SetLayer(kBlueFighter);
-    else if (layer == kRedWeapon) {
-      object->SetLayer(kBlueWeapon);
+    Layer layer = AsLayer(object->layer());
+    if (layer == Layer::RedFighter) object->SetLayer(LayerNumber(Layer::BlueFighter));
+    else if (layer == Layer::RedWeapon) {
+      object->SetLayer(LayerNumber(Layer::BlueWeapon));
       for (auto* field : object->GetComponents<rd::ForceField>()) field->SetLayerMask(RelayerMask(field->layerMask()));
-    } else if (layer == kRedSpecial) object->SetLayer(kBlueSpecial);
+    } else if (layer == Layer::RedWeaponSpecial) object->SetLayer(LayerNumber(Layer::BlueWeaponSpecial));
   }
 }
 

@@ -65,7 +65,7 @@ class GameManager final : public rd::Behaviour {
   void OnGoClick();
   void OnHomeClick();
   void OnChangeWeapon(int weaponID, bool isLeft);
-  // --- arena choice (stepping wraps within 0..31; 32..39 come by the random draw or a direct pick)
+  // --- arena choice (stepping wraps within 0..31; later arenas come by the random draw or a direct pick)
   void OnSelectMap(int index) { map = index; }
   void OnMapNext();
   void OnMapBack();

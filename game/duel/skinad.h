@@ -10,7 +10,6 @@ namespace game {
 
 class skinad final : public rd::Behaviour {
  public:
-  static constexpr int kGhostLayer = 20;
   static constexpr int kContactCost = 20;
   static constexpr int kGhostAt = 70;
 

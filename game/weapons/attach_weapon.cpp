@@ -1,4 +1,5 @@
 #include "engine/core/assets_dir.h"
+#include "game/core/layer.h"
 #include "game/weapons/attach_weapon.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ rd::GameObject* Build(rd::World& world, const rd::Prefab& prefab, rd::GameObject
   weapon->name = std::string(name);
   const WeaponGrip* grip = weapon->GetComponent<WeaponGrip>();
   if (grip && grip->scale != 1) weapon->transform.SetLocalScale({grip->scale, grip->scale});
-  weapon->SetLayerRecursively(side.blue ? kBlueWeaponLayer : kRedWeaponLayer);
+  weapon->SetLayerRecursively(LayerNumber(side.blue ? Layer::BlueWeapon : Layer::RedWeapon));
   if (!side.blue) Mirror(*weapon);
   AimHitsAtOpponent(world, *weapon, side.blue);
   return weapon;

@@ -13,9 +13,6 @@ class World;
 
 namespace game {
 
-constexpr int kBlueWeaponLayer = 9;
-constexpr int kRedWeaponLayer = 12;
-
 struct HeldWeapon {
   rd::GameObject* first = nullptr;   // named after the side's first slot ("Sword1", "Boot2")
   rd::GameObject* second = nullptr;  // the other foot's copy of a pair ("Boot11"), else null

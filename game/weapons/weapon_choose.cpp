@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
+#include "game/core/layer.h"
 #include "game/core/manager.h"
 #include "game/duel/action_weapon.h"
 #include "game/duel/game_manager.h"
@@ -68,7 +69,7 @@ void weaponChoose::RemoveUnused(int blueWeapon, int redWeapon) {
       if (pool && row.number != held) world().Destroy(pool);
     }
     if (rd::GameObject* pool = FindPool(world(), held, blue)) {
-      pool->SetLayerRecursively(blue ? kBlueWeaponLayer : kRedWeaponLayer);
+      pool->SetLayerRecursively(LayerNumber(blue ? Layer::BlueWeapon : Layer::RedWeapon));
       AimHitsAtOpponent(world(), *pool, blue);
     }
   }

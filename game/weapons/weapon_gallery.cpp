@@ -15,6 +15,7 @@
 #include "engine/render/text_renderer.h"
 #include "game/core/display_names.h"
 #include "game/core/game_setup.h"
+#include "game/core/layer.h"
 #include "game/weapons/attach_weapon.h"
 #include "game/weapons/weapon_slots.h"
 
@@ -85,7 +86,7 @@ void DrawDuel(rd::Gallery& gallery, int blueWeapon, int redWeapon, const std::st
   if (!blue || !red) return;
   rd::GameObject* ground = world.CreateObject("Sol");
   ground->tag = "sol";
-  ground->SetLayer(10);
+  ground->SetLayer(LayerNumber(Layer::Ground));
   ground->transform.SetPosition({0, -0.5f});
   ground->AddComponent<rd::BoxCollider>()->SetSize({40, 1});
   rd::GameObject* p1 = rd::Instantiate(world, *blue, {-1.2f, 0}, 0);

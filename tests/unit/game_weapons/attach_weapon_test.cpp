@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
+#include "game/core/layer.h"
 #include "game/duel/collision_weapon.h"
 #include "game/duel/game_manager.h"
 #include "game/weapons/attach_weapon.h"
@@ -40,7 +41,7 @@ TEST_F(TwoFighters, EachSidesWeaponIsHeldOnItsLayerAndHitsTheOtherBar) {
     int layer;
     barre* target;
     bool blue;
-  } sides[] = {{blue, "bout", kBlueWeaponLayer, redBar, true}, {red, "bout2", kRedWeaponLayer, blueBar, false}};
+  } sides[] = {{blue, "bout", LayerNumber(Layer::BlueWeapon), redBar, true}, {red, "bout2", LayerNumber(Layer::RedWeapon), blueBar, false}};
   for (const WeaponSlots& row : WeaponSlotTable()) {
     if (row.prefab.empty()) continue;
     for (const Side& s : sides) {
