@@ -19,6 +19,7 @@
 #include "game/arenas/arena_number_check.h"
 #include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
+#include "game/core/scene_names.h"
 #include "game/duel/ai_install.h"
 #include "game/duel/duel_install.h"
 #include "game/duel/game_manager.h"
@@ -162,8 +163,8 @@ int PlayCommand(const rd::Args& args) {
   if (script) rd::RegisterScriptVerbs(*script, world);
   if (script && !script->Validate()) return 3;
   // A scripted run may start on another scene (the interface test screen, "UiTest").
-  std::string start = script ? args.Get("scene", "Splash") : "Splash";
-  if (!world.LoadScene(start) && start != "Splash") {
+  std::string start = script ? args.Get("scene", game::kSplashScene) : game::kSplashScene;
+  if (!world.LoadScene(start) && start != game::kSplashScene) {
     std::fprintf(stderr, "ragduel: no scene \"%s\"\n", start.c_str());
     return 2;
   }

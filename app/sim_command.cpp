@@ -24,6 +24,7 @@
 #include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 #include "game/duel/ai_install.h"
 #include "game/duel/duel_install.h"
 #include "game/duel/game_begin.h"
@@ -130,12 +131,12 @@ bool BuildMatchWorld(rd::World& world, const SimOptions& o, uint64_t seed, const
   fight.arena = o.arena;
   fight.aiLevel = o.levelRed;
   game::BootIntoQuickFight(fight);
-  return world.LoadScene("Splash");
+  return world.LoadScene(game::kSplashScene);
 }
 
 bool Playing(rd::World& world) {
   game::Manager* m = game::Manager::Existing();
-  return m && world.activeScene() == "GamePlay" && m->gameState == game::GameState::Playing;
+  return m && world.activeScene() == game::kGamePlayScene && m->gameState == game::GameState::Playing;
 }
 
 // A round still open at the cap goes to the healthier side; an even fight (both untouched, say)

@@ -8,6 +8,7 @@
 #include "game/core/boot_scene.h"
 #include "game/core/layer.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 #include "game/core/splash.h"
 
 namespace game {
@@ -63,9 +64,9 @@ bool InstallGame(rd::World& world) {
     std::fprintf(stderr, "ragduel: the catalogue %s is broken:\n%s", kCataloguePath, error.c_str());
     return false;
   }
-  world.RegisterScene("Splash", [s = *setting](rd::World& w) { BuildSplash(w, s); });
+  world.RegisterScene(kSplashScene, [s = *setting](rd::World& w) { BuildSplash(w, s); });
   // Their contents come with the menus, the story map and the fight.
-  for (const char* name : {"Menu1", "StoryMode", "GamePlay"}) world.RegisterScene(name, [](rd::World&) {});
+  for (const char* name : {kMenuScene, kStoryScene, kGamePlayScene}) world.RegisterScene(name, [](rd::World&) {});
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/services/services.h"
 #include "game/core/layer.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 #include "game/duel/endgame.h"
 
 namespace game {
@@ -62,7 +63,7 @@ void barre::Start() {
 }
 
 void barre::FixedUpdate() {
-  if (world().activeScene() == "Menu1") Hp = 1;
+  if (world().activeScene() == kMenuScene) Hp = 1;
   ApplyRevivalHealth();
   if (RewardDisplay) ApplyRewardRevival();
   UpdateLabels();

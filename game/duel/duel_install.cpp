@@ -11,6 +11,7 @@
 #include "game/arenas/map_selection.h"
 #include "game/core/boot_scene.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/register_duel_types.h"
 #include "game/duel/register_round_types.h"
@@ -45,7 +46,7 @@ void InstallDuel(rd::World& world) {
   RegisterDuelTypes(types);
   RegisterRoundTypes(types);
   AddBootObjects(BuildMatchConfiguration);
-  world.RegisterScene("GamePlay", BuildGamePlay);
+  world.RegisterScene(kGamePlayScene, BuildGamePlay);
   Manager::hooks.setMatchWeapon = [](int player, int weapon) {
     if (GameManager* config = GameManager::instance.get()) (player == 1 ? config->weaponB : config->weaponR) = weapon;
   };
@@ -74,7 +75,7 @@ void PlayMatchAfterMatch() {
       if (Manager* m = Manager::Existing()) {
         m->ResetStory();     // a new match: its first round draws the opponent's wing and weapon again
         m->RandomIdEnemy();  // nobody picks the command line's opponent
-        m->world().LoadScene("GamePlay");
+        m->world().LoadScene(kGamePlayScene);
       }
     });
   };
@@ -96,7 +97,7 @@ void BootIntoQuickFight(const QuickFightOptions& options) {
     config->weaponR = options.weaponRed;
     config->map = options.arena.value_or(kRandomArenaCode);
     config->AiLevel = options.aiLevel;
-    manager->world().LoadScene("GamePlay");
+    manager->world().LoadScene(kGamePlayScene);
   };
 }
 

@@ -15,6 +15,7 @@
 #include "game/arenas/background_switch.h"
 #include "game/core/layer.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 #include "game/duel/articulation.h"
 #include "game/duel/endgame.h"
 #include "game/duel/game_manager.h"
@@ -127,7 +128,7 @@ int GameBegin::ChooseArenaNumber(const GameManager* config) {
   request.asked = ArenaFromCode(MapSelection);
   request.lowest = minMap;
   request.healthBars = !config || config->HealthBar;
-  request.inMenuScene = world().activeScene() == "Menu1";
+  request.inMenuScene = world().activeScene() == kMenuScene;
   request.useRevivalCache = manager && manager->isCacheMap;
   request.revivalCache = manager ? manager->cacheMapRevivalStoryOnce : 0;
   request.tutorial = Manager::database && !Manager::database->isFirstTut;

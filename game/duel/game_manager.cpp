@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/services/services.h"
 #include "game/arenas/map_selection.h"
+#include "game/core/scene_names.h"
 #include "game/duel/european_language.h"
 #include "game/duel/skin_colors.h"
 
@@ -89,7 +90,7 @@ void GameManager::OnHomeClick() {
     CharCustomize = false;
   }
   TwoPlayerSurvival = false;
-  if (world().activeScene() != "Menu1") world().LoadScene("Menu1");
+  if (world().activeScene() != kMenuScene) world().LoadScene(kMenuScene);
 }
 
 void GameManager::OnChangeWeapon(int weaponID, bool isLeft) {
@@ -140,11 +141,11 @@ void GameManager::OnMenuObjectTouched(std::string_view name, std::string_view ta
 
 void GameManager::RunTimers() {
   if (TransitionTimerHome > 0) {
-    if (TransitionTimerHome-- == 2) world().LoadScene("Menu1");
+    if (TransitionTimerHome-- == 2) world().LoadScene(kMenuScene);
   }
   if (TransitionTimerFight > 0) {
     if (TransitionTimerFight-- == 2) {
-      world().LoadScene("GamePlay");
+      world().LoadScene(kGamePlayScene);
       nombreParty = GaucheVictory = DroiteVictory = 0;
     }
   }
