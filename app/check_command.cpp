@@ -20,8 +20,8 @@
 #include "game/ads/ads_install.h"
 #include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/strings_sound/string_resource_manager.h"
-#include "game/weapons/weapon_slots.h"
 
 namespace {
 
@@ -150,14 +150,23 @@ void CheckArenaTable(Problems& problems) {
   }
 }
 
-// Every weapon of the catalogue that has art names a prefab that exists.
+// Every weapon of the catalogue that has art names a prefab that exists and is that weapon: its
+// root carries the row's stem, the name the fight scene's objects are derived from.
 void CheckWeapons(Problems& problems) {
-  for (const auto& slots : game::WeaponSlotTable()) {
-    if (slots.prefab.empty()) continue;
-    std::string file(slots.prefab);
-    if (!rd::PrefabLibrary::Default().Knows(file))
-      problems.push_back("weapon " + std::to_string(slots.number) + " (" + std::string(slots.stem) +
-                         "): no prefab " + file);
+  const auto& rows = game::WeaponCatalogue::Global().rows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].prefab.empty()) continue;
+    std::string row = std::string(game::kWeaponCataloguePath) + ": /weapons/" + std::to_string(i);
+    const std::string& file = rows[i].prefab;
+    if (!rd::PrefabLibrary::Default().Knows(file)) {
+      problems.push_back(row + "/prefab: no prefab " + file);
+      continue;
+    }
+    auto doc = ReadJson("prefabs/" + file, problems);
+    if (!doc) continue;
+    std::string name = StringField(*doc, "name");
+    if (name != rows[i].stem)
+      problems.push_back(row + "/stem: " + file + " is \"" + name + "\", not \"" + rows[i].stem + "\"");
   }
 }
 

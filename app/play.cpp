@@ -20,6 +20,7 @@
 #include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
 #include "game/core/scene_names.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/duel/ai_install.h"
 #include "game/duel/duel_install.h"
 #include "game/duel/game_manager.h"
@@ -60,11 +61,12 @@ bool ReadQuickFight(const rd::Args& args, game::QuickFightOptions& out) {
   std::string error;
   if (auto weapons = args.Get("weapons")) {
     auto pair = rd::ParseNumberPair(*weapons, ',');
-    if (pair && pair->first >= 0 && pair->first <= 40 && pair->second >= 0 && pair->second <= 40) {
+    const long last = game::WeaponCatalogue::Global().count();  // 0 is the random pick
+    if (pair && pair->first >= 0 && pair->first <= last && pair->second >= 0 && pair->second <= last) {
       out.weaponBlue = static_cast<int>(pair->first);
       out.weaponRed = static_cast<int>(pair->second);
     } else {
-      error = "--weapons expects two weapon numbers 0..40 as B,R, got \"" + *weapons + "\"";
+      error = "--weapons expects two weapon numbers 0.." + std::to_string(last) + " as B,R, got \"" + *weapons + "\"";
     }
   }
   long arena = args.GetInt("arena", game::kRandomArenaCode, game::kSurvivalArena, INT_MAX, &error);

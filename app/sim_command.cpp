@@ -25,6 +25,7 @@
 #include "game/core/game_setup.h"
 #include "game/core/manager.h"
 #include "game/core/scene_names.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/duel/ai_install.h"
 #include "game/duel/duel_install.h"
 #include "game/duel/game_begin.h"
@@ -99,7 +100,7 @@ bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
   // An hour of fight is far past any round; the cap keeps a stuck one from running for days.
   o.maxSeconds = args.GetInt("max-seconds", o.maxSeconds, 1, 3600, &error);
   o.jobs = args.GetInt("jobs", std::max(1u, std::thread::hardware_concurrency()), 1, 1024, &error);
-  if (error.empty() && ReadPair(args, "weapons", 0, 40, o.weaponBlue, o.weaponRed, error))
+  if (error.empty() && ReadPair(args, "weapons", 0, game::WeaponCatalogue::Global().count(), o.weaponBlue, o.weaponRed, error))
     ReadPair(args, "ai-levels", 0, 9, o.levelBlue, o.levelRed, error);
   // Blue at level 0 is a player who never touches the controls; red is always the computer.
   if (error.empty() && o.levelRed < 1) error = "--ai-levels: red's level is 1..9 (only blue may be 0, idle)";

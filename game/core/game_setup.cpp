@@ -10,6 +10,7 @@
 #include "game/core/manager.h"
 #include "game/core/scene_names.h"
 #include "game/core/splash.h"
+#include "game/core/weapon_catalogue.h"
 
 namespace game {
 
@@ -42,12 +43,19 @@ void BuildSplash(rd::World& world, const Setting& setting) {
 }  // namespace
 
 std::optional<Setting> LoadCatalogue(rd::World& world, std::string* error) {
-  auto text = rd::Services::Of(world).resources().ReadText(kCataloguePath);
+  const rd::Resources& resources = rd::Services::Of(world).resources();
+  std::vector<std::string> weaponErrors;
+  if (!WeaponCatalogue::LoadGlobal(resources, &weaponErrors)) {
+    if (error)
+      for (const std::string& e : weaponErrors) *error += e + "\n";
+    return std::nullopt;
+  }
+  auto text = resources.ReadText(kCataloguePath);
   if (!text) {
     if (error) *error = std::string("cannot read ") + kCataloguePath + "\n";
     return std::nullopt;
   }
-  return ParseSetting(*text, error);
+  return ParseSetting(*text, WeaponCatalogue::Global(), error);
 }
 
 bool InstallGame(rd::World& world) {

@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/arenas/arena_table.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/duel/appearance_types.h"
 #include "game/duel/distance_correction.h"
 #include "game/duel/equilibre.h"
@@ -82,8 +83,8 @@ void ReadGameManager(GameManager& g, rd::FieldReader& f) {
       .Int("AiLevel", &g.AiLevel, 1, 9)
       .Bool("LeftUser", &g.LeftUser)
       .Bool("RandomSameWeapon", &g.RandomSameWeapon)
-      .Int("weaponB", &g.weaponB, 0, 40)
-      .Int("weaponR", &g.weaponR, 0, 40)
+      .Int("weaponB", &g.weaponB, 0, kUnboundedWeaponNumber)
+      .Int("weaponR", &g.weaponR, 0, kUnboundedWeaponNumber)
       .Bool("Outline1", &g.Outline1)
       .Bool("Outline2", &g.Outline2)
       .Color("skinColor", &g.skinColor)

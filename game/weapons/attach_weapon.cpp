@@ -17,13 +17,13 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/duel/barre.h"
 #include "game/duel/collision_weapon.h"
 #include "game/duel/player_direction.h"
 #include "game/duel/register_combat_types.h"
 #include "game/weapons/register_weapon_types.h"
 #include "game/weapons/weapon_grip.h"
-#include "game/weapons/weapon_slots.h"
 
 namespace game {
 
@@ -124,7 +124,7 @@ void PrepareWeapons() {
 }
 
 HeldWeapon ArmFighter(rd::World& world, rd::GameObject* fighter, int weaponNumber, std::vector<std::string>* errors) {
-  const WeaponSlots* slots = FindWeaponSlots(weaponNumber);
+  const WeaponSlots* slots = WeaponCatalogue::Global().Find(weaponNumber);
   if (!fighter || !slots || slots->prefab.empty()) return {};
   Side side = FindSide(*fighter);
   if (!side.hand) return {};

@@ -10,7 +10,7 @@ namespace game {
 
 class Effacable final : public rd::Behaviour {
  public:
-  int weapon = 0;    // weapon number 1..40; 0 belongs to no weapon and is always removed
+  int weapon = 0;    // a weapon number of the catalogue; 0 belongs to no weapon and is always removed
   std::string side;  // "blue", "red", or empty for either side
 
   bool NeededBy(int blueWeapon, int redWeapon) const;

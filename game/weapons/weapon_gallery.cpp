@@ -16,8 +16,8 @@
 #include "game/core/display_names.h"
 #include "game/core/game_setup.h"
 #include "game/core/layer.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/weapons/attach_weapon.h"
-#include "game/weapons/weapon_slots.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ void DrawCatalogue(rd::Gallery& gallery) {
   PrepareWeapons();
   std::optional<Setting> catalogue = LoadCatalogue(world, nullptr);
   rd::GameObject* sheet = world.CreateObject("Weapons");
-  for (const WeaponSlots& row : WeaponSlotTable()) {
+  for (const WeaponSlots& row : WeaponCatalogue::Global().rows()) {
     auto prefab = rd::PrefabLibrary::Default().Load(std::string(row.prefab));
     if (!prefab) continue;
     int i = row.number - 1;
