@@ -99,8 +99,37 @@ std::string StringField(const nlohmann::json& component, const char* field) {
   return f != component.end() && f->is_string() ? f->get<std::string>() : "";
 }
 
-// Each prefab loads, every string key it shows exists in the English table, and every sprite it
-// draws is in the atlas.
+// Designer fields holding an arena or a weapon number. Their readers take any number, since the
+// arena table and the weapon catalogue say which exist; here each is held to them.
+struct NumberField {
+  const char* type;
+  const char* field;
+  bool arena;  // else a weapon number
+};
+constexpr NumberField kNumberFields[] = {
+    {"MapIndex", "index", true},         {"GameManager", "map", true},      {"GameBegin", "MapSelection", true},
+    {"GameBegin", "minMap", true},       {"GameManager", "weaponB", false}, {"GameManager", "weaponR", false},
+    {"Effacable", "weapon", false},
+};
+
+// The random request (21) stands for an arena and 0 for a weapon (random, or none).
+void CheckNumberFields(const nlohmann::json& component, const std::string& type, const std::string& where,
+                       Problems& problems) {
+  for (const NumberField& f : kNumberFields) {
+    if (type != f.type) continue;
+    auto value = component.find(f.field);
+    if (value == component.end() || !value->is_number_integer()) continue;
+    int n = value->get<int>();
+    bool known = f.arena ? n == game::kRandomArenaCode || game::ArenaTable::Global().Has(n)
+                         : n == 0 || game::WeaponCatalogue::Global().Find(n);
+    if (!known)
+      problems.push_back(where + "/" + f.field + ": " + (f.arena ? "no arena " : "no weapon ") + std::to_string(n) +
+                         (f.arena ? " in arenas/table.json" : " in " + std::string(game::kWeaponCataloguePath)));
+  }
+}
+
+// Each prefab loads, every string key it shows exists in the English table, every sprite it draws
+// is in the atlas, and every arena or weapon number it names exists.
 void CheckPrefabs(const game::StringResourceManager& english, const rd::SpriteAtlas& sheets, Problems& problems) {
   rd::PrefabLibrary& library = rd::PrefabLibrary::Default();
   for (const std::string& file : PrefabFiles()) {
@@ -121,6 +150,8 @@ void CheckPrefabs(const game::StringResourceManager& english, const rd::SpriteAt
         std::string name = StringField(component, "sprite");
         if (!name.empty() && !rd::SpriteAtlas::Global().Find(name) && !sheets.Find(name))
           problems.push_back(file + ": " + at + "/sprite: no sprite \"" + name + "\"");
+      } else {
+        CheckNumberFields(component, type, file + ": " + at, problems);
       }
     });
   }

@@ -2,7 +2,8 @@
 # A new arena is content only: a copy of the assets gains arena 40 as one template and one table
 # row, passes `ragduel check`, and a headless fight and a simulated match are played on it. A row
 # naming a template that does not exist fails the check with the file and JSON pointer of the row,
-# once, and --arena refuses a number the table does not hold.
+# once, a scene field naming an arena the table lacks fails it too, and --arena refuses a number the
+# table does not hold.
 # Args: binary, source root, scratch folder.
 set -u
 source "$(dirname "$0")/lib.sh"
@@ -58,5 +59,23 @@ code=$?
 grep -qxF 'arenas/table.json: /rows/41/template: no prefab arenas/Map41.json' "$scratch/missing.out" ||
   fail "check did not name the row of the missing template: $(cat "$scratch/missing.out")"
 [ "$(wc -l <"$scratch/missing.out")" -eq 1 ] || fail "check reported more than the one fault: $(cat "$scratch/missing.out")"
+
+# A scene's set-up asking for arenas from one past the table: the field is named, once.
+python3 - "$content" <<'PY'
+import sys
+path = f"{sys.argv[1]}/arenas/table.json"
+text = open(path).read()
+open(path, "w").write(text.replace(',\n  {"number": 41, "template": "Map41", "background": 2}', ""))
+path = f"{sys.argv[1]}/prefabs/scenes/Menu1.json"
+text = open(path).read()
+assert '"minMap": 0,' in text
+open(path, "w").write(text.replace('"minMap": 0,', '"minMap": 41,', 1))
+PY
+"$bin" check --assets "$content" >"$scratch/field.out" 2>&1
+code=$?
+[ "$code" -eq 1 ] || fail "check with a scene asking for arena 41 exited $code, not 1"
+grep -qE '^scenes/Menu1.json: /children/[0-9]+/components/[0-9]+/minMap: no arena 41 in arenas/table.json$' "$scratch/field.out" ||
+  fail "check did not name the field asking for a missing arena: $(cat "$scratch/field.out")"
+[ "$(wc -l <"$scratch/field.out")" -eq 1 ] || fail "check reported more than the one field: $(cat "$scratch/field.out")"
 
 e2e_finish "arena from data"
