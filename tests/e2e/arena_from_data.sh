@@ -53,12 +53,8 @@ text = open(path).read()
 row = '{"number": 40, "template": "Map40", "background": 1}'
 open(path, "w").write(text.replace(row, row + ',\n  {"number": 41, "template": "Map41", "background": 2}'))
 PY
-"$bin" check --assets "$content" >"$scratch/missing.out" 2>&1
-code=$?
-[ "$code" -eq 1 ] || fail "check with a row naming a missing template exited $code, not 1"
-grep -qxF 'arenas/table.json: /rows/41/template: no prefab arenas/Map41.json' "$scratch/missing.out" ||
-  fail "check did not name the row of the missing template: $(cat "$scratch/missing.out")"
-[ "$(wc -l <"$scratch/missing.out")" -eq 1 ] || fail "check reported more than the one fault: $(cat "$scratch/missing.out")"
+expect_one_check_problem "$content" "a row naming a missing template" \
+  'arenas/table\.json: /rows/41/template: no prefab arenas/Map41\.json'
 
 # A scene's set-up asking for arenas from one past the table: the field is named, once.
 python3 - "$content" <<'PY'
@@ -71,11 +67,7 @@ text = open(path).read()
 assert '"minMap": 0,' in text
 open(path, "w").write(text.replace('"minMap": 0,', '"minMap": 41,', 1))
 PY
-"$bin" check --assets "$content" >"$scratch/field.out" 2>&1
-code=$?
-[ "$code" -eq 1 ] || fail "check with a scene asking for arena 41 exited $code, not 1"
-grep -qE '^scenes/Menu1.json: /children/[0-9]+/components/[0-9]+/minMap: no arena 41 in arenas/table.json$' "$scratch/field.out" ||
-  fail "check did not name the field asking for a missing arena: $(cat "$scratch/field.out")"
-[ "$(wc -l <"$scratch/field.out")" -eq 1 ] || fail "check reported more than the one field: $(cat "$scratch/field.out")"
+expect_one_check_problem "$content" "a scene asking for arena 41" \
+  'scenes/Menu1\.json: /children/[0-9]+/components/[0-9]+/minMap: no arena 41 in arenas/table\.json'
 
 e2e_finish "arena from data"

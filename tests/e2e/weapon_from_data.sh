@@ -37,11 +37,7 @@ grep -qF -- "--weapons expects two numbers 0..40" "$scratch/refused.out" ||
   fail "--weapons 41 was not refused by the catalogue: $(cat "$scratch/refused.out")"
 
 sed -i 's|"prefab": "weapons/cutlass.json"|"prefab": "weapons/cutlass2.json"|' "$content/catalogue/weapons.json"
-"$bin" check --assets "$content" >"$scratch/missing.out" 2>&1
-code=$?
-[ "$code" -eq 1 ] || fail "check with a row naming a missing prefab exited $code, not 1"
-grep -qxF 'catalogue/weapons.json: /weapons/40/prefab: no prefab weapons/cutlass2.json' "$scratch/missing.out" ||
-  fail "check did not name the row of the missing prefab: $(cat "$scratch/missing.out")"
-[ "$(wc -l <"$scratch/missing.out")" -eq 1 ] || fail "check reported more than the one fault: $(cat "$scratch/missing.out")"
+expect_one_check_problem "$content" "a row naming a missing prefab" \
+  'catalogue/weapons\.json: /weapons/40/prefab: no prefab weapons/cutlass2\.json'
 
 e2e_finish "weapon from data"
