@@ -109,7 +109,7 @@ struct NumberField {
 constexpr NumberField kNumberFields[] = {
     {"MapIndex", "index", true},         {"GameManager", "map", true},      {"GameBegin", "MapSelection", true},
     {"GameBegin", "minMap", true},       {"GameManager", "weaponB", false}, {"GameManager", "weaponR", false},
-    {"Effacable", "weapon", false},
+    {"Effacable", "weapon", false},      {"ArmeBleu", "num", false},         {"ArmeRouge", "num", false},
 };
 
 // The random request (21) stands for an arena and 0 for a weapon (random, or none).

@@ -30,6 +30,24 @@ void ReadRow(rd::FieldReader& r, ArenaRow& row) {
   });
 }
 
+// One line per run of missing numbers, so a mistyped 400 for 40 is one problem, not hundreds.
+void ReportGaps(const std::set<int>& numbers, rd::FieldSink& sink) {
+  auto report = [&sink](long from, long to) {  // long: the gap below INT_MAX must not overflow
+    if (from == kRandomArenaCode) ++from;
+    if (to == kRandomArenaCode) --to;
+    if (from > to) return;
+    std::string run = from == to ? "arena " + std::to_string(from) + " is" :
+                                   "arenas " + std::to_string(from) + ".." + std::to_string(to) + " are";
+    sink.Error("arenas/table.json: /rows: " + run + " missing");
+  };
+  long expected = kSurvivalArena;
+  for (int n : numbers) {
+    if (n > expected) report(expected, n - 1L);
+    expected = n + 1L;
+  }
+  if (numbers.empty()) report(kSurvivalArena, kSurvivalArena);
+}
+
 }  // namespace
 
 bool ArenaTable::Load(const nlohmann::json& doc, std::vector<std::string>* errors) {
@@ -67,9 +85,7 @@ bool ArenaTable::Load(const nlohmann::json& doc, std::vector<std::string>* error
       sink.Error(where + "arena " + std::to_string(rows[i].number) + " is listed twice");
   }
   int highest = seen.empty() ? kSurvivalArena : *seen.rbegin();
-  for (int n = kSurvivalArena; n <= highest; ++n)
-    if (n != kRandomArenaCode && !seen.count(n))
-      sink.Error("arenas/table.json: /rows: arena " + std::to_string(n) + " is missing");
+  ReportGaps(seen, sink);
   if (upTo > highest)
     sink.Error("arenas/table.json: /stripColorUpTo: " + std::to_string(upTo) + " is above the highest arena " +
                std::to_string(highest));

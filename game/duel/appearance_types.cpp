@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/duel/appearance_previews.h"
 #include "game/duel/copie_sprite.h"
 #include "game/duel/reskin_character.h"
@@ -34,7 +35,7 @@ void ReadSkinPreview(SkinPreview& p, rd::FieldReader& f) {
   f.Int("num", &p.num, 0, 29).Int("UnlockNum", &p.UnlockNum).Bool("Accessible", &p.Accessible);
 }
 
-void ReadWeaponPreview(WeaponPreview& p, rd::FieldReader& f) { f.Int("num", &p.num, 0, 40); }
+void ReadWeaponPreview(WeaponPreview& p, rd::FieldReader& f) { f.Int("num", &p.num, 0, kUnboundedWeaponNumber); }
 
 }  // namespace
 

@@ -22,8 +22,10 @@ TEST(ArenaTableTest, RowsDecideTheRangeAndRefuseHolesDuplicatesAndTheRandomNumbe
   } cases[] = {
       {"a row past the old end", {{"rows", RowsNumbered({-1, 0, 1, 2})}, {"stripColorUpTo", 2}}, nullptr, 2},
       {"rows in any order", {{"rows", RowsNumbered({2, -1, 1, 0})}, {"stripColorUpTo", 0}}, nullptr, 2},
-      {"the random number left out", {{"rows", RowsNumbered({-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22})}}, nullptr, 22},
       {"a hole", {{"rows", RowsNumbered({-1, 0, 2})}, {"stripColorUpTo", 0}}, "arenas/table.json: /rows: arena 1 is missing", 0},
+      {"a mistyped number is one run missing", {{"rows", RowsNumbered({-1, 0, 1, 400})}, {"stripColorUpTo", 0}}, "arenas/table.json: /rows: arenas 2..399 are missing", 0},
+      {"the largest number", {{"rows", RowsNumbered({-1, 0, 2147483647})}, {"stripColorUpTo", 0}}, "arenas 1..2147483646 are missing", 0},
+      {"only the random number between", {{"rows", RowsNumbered({-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22})}}, nullptr, 22},
       {"no survival arena", {{"rows", RowsNumbered({0, 1})}, {"stripColorUpTo", 0}}, "arena -1 is missing", 0},
       {"the random number as a row", {{"rows", RowsNumbered({-1, 0, 21})}, {"stripColorUpTo", 0}}, "arenas/table.json: /rows/2/number: 21 is the random request", 0},
       {"a number twice", {{"rows", RowsNumbered({-1, 0, 1, 1})}, {"stripColorUpTo", 0}}, "arenas/table.json: /rows/3/number: arena 1 is listed twice", 0},
@@ -43,6 +45,7 @@ TEST(ArenaTableTest, RowsDecideTheRangeAndRefuseHolesDuplicatesAndTheRandomNumbe
     EXPECT_FALSE(loaded);
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.front().find(c.error), std::string::npos) << errors.front();
+    EXPECT_EQ(errors.size(), 1u) << "one problem, one line";
     EXPECT_EQ(table.highest(), 0) << "the refused table replaced the loaded one";
   }
 }
