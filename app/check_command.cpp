@@ -21,8 +21,8 @@
 #include "game/ads/ads_install.h"
 #include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/strings_sound/string_resource_manager.h"
-#include "game/weapons/weapon_slots.h"
 
 namespace {
 
@@ -100,8 +100,37 @@ std::string StringField(const nlohmann::json& component, const char* field) {
   return f != component.end() && f->is_string() ? f->get<std::string>() : "";
 }
 
-// Each prefab loads, every string key it shows exists in the English table, and every sprite it
-// draws is in the atlas.
+// Designer fields holding an arena or a weapon number. Their readers take any number, since the
+// arena table and the weapon catalogue say which exist; here each is held to them.
+struct NumberField {
+  const char* type;
+  const char* field;
+  bool arena;  // else a weapon number
+};
+constexpr NumberField kNumberFields[] = {
+    {"MapIndex", "index", true},         {"GameManager", "map", true},      {"GameBegin", "MapSelection", true},
+    {"GameBegin", "minMap", true},       {"GameManager", "weaponB", false}, {"GameManager", "weaponR", false},
+    {"Effacable", "weapon", false},      {"ArmeBleu", "num", false},         {"ArmeRouge", "num", false},
+};
+
+// The random request (21) stands for an arena and 0 for a weapon (random, or none).
+void CheckNumberFields(const nlohmann::json& component, const std::string& type, const std::string& where,
+                       Problems& problems) {
+  for (const NumberField& f : kNumberFields) {
+    if (type != f.type) continue;
+    auto value = component.find(f.field);
+    if (value == component.end() || !value->is_number_integer()) continue;
+    int n = value->get<int>();
+    bool known = f.arena ? n == game::kRandomArenaCode || game::ArenaTable::Global().Has(n)
+                         : n == 0 || game::WeaponCatalogue::Global().Find(n);
+    if (!known)
+      problems.push_back(where + "/" + f.field + ": " + (f.arena ? "no arena " : "no weapon ") + std::to_string(n) +
+                         (f.arena ? " in arenas/table.json" : " in " + std::string(game::kWeaponCataloguePath)));
+  }
+}
+
+// Each prefab loads, every string key it shows exists in the English table, every sprite it draws
+// is in the atlas, and every arena or weapon number it names exists.
 void CheckPrefabs(const game::StringResourceManager& english, const rd::SpriteAtlas& sheets, Problems& problems) {
   rd::PrefabLibrary& library = rd::PrefabLibrary::Default();
   for (const std::string& file : PrefabFiles()) {
@@ -122,6 +151,8 @@ void CheckPrefabs(const game::StringResourceManager& english, const rd::SpriteAt
         std::string name = StringField(component, "sprite");
         if (!name.empty() && !rd::SpriteAtlas::Global().Find(name) && !sheets.Find(name))
           problems.push_back(file + ": " + at + "/sprite: no sprite \"" + name + "\"");
+      } else {
+        CheckNumberFields(component, type, file + ": " + at, problems);
       }
     });
   }
@@ -151,14 +182,23 @@ void CheckArenaTable(Problems& problems) {
   }
 }
 
-// Every weapon of the catalogue that has art names a prefab that exists.
+// Every weapon of the catalogue that has art names a prefab that exists and is that weapon: its
+// root carries the row's stem, the name the fight scene's objects are derived from.
 void CheckWeapons(Problems& problems) {
-  for (const auto& slots : game::WeaponSlotTable()) {
-    if (slots.prefab.empty()) continue;
-    std::string file(slots.prefab);
-    if (!rd::PrefabLibrary::Default().Knows(file))
-      problems.push_back("weapon " + std::to_string(slots.number) + " (" + std::string(slots.stem) +
-                         "): no prefab " + file);
+  const auto& rows = game::WeaponCatalogue::Global().rows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].prefab.empty()) continue;
+    std::string row = std::string(game::kWeaponCataloguePath) + ": /weapons/" + std::to_string(i);
+    const std::string& file = rows[i].prefab;
+    if (!rd::PrefabLibrary::Default().Knows(file)) {
+      problems.push_back(row + "/prefab: no prefab " + file);
+      continue;
+    }
+    auto doc = ReadJson("prefabs/" + file, problems);
+    if (!doc) continue;
+    std::string name = StringField(*doc, "name");
+    if (name != rows[i].stem)
+      problems.push_back(row + "/stem: " + file + " is \"" + name + "\", not \"" + rows[i].stem + "\"");
   }
 }
 

@@ -10,13 +10,19 @@
 #include "engine/app/platform.h"
 #include "engine/app/script_runner.h"
 #include "engine/app/script_verbs.h"
+#include "engine/core/assets_dir.h"
 #include "engine/core/frame_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/web_link.h"
+#include "engine/services/file_resources.h"
 #include "game/ads/ads_install.h"
 #include "game/ads/analytics_match_facts.h"
+#include "game/arenas/arena_number_check.h"
+#include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
+#include "game/core/scene_names.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/duel/ai_install.h"
 #include "game/duel/duel_install.h"
 #include "game/duel/game_manager.h"
@@ -59,14 +65,17 @@ bool ReadQuickFight(const rd::Args& args, game::QuickFightOptions& out) {
   std::string error;
   if (auto weapons = args.Get("weapons")) {
     auto pair = rd::ParseNumberPair(*weapons, ',');
-    if (pair && pair->first >= 0 && pair->first <= 40 && pair->second >= 0 && pair->second <= 40) {
+    const long last = game::WeaponCatalogue::Global().count();  // 0 is the random pick
+    if (pair && pair->first >= 0 && pair->first <= last && pair->second >= 0 && pair->second <= last) {
       out.weaponBlue = static_cast<int>(pair->first);
       out.weaponRed = static_cast<int>(pair->second);
     } else {
-      error = "--weapons expects two weapon numbers 0..40 as B,R, got \"" + *weapons + "\"";
+      error = "--weapons expects two weapon numbers 0.." + std::to_string(last) + " as B,R, got \"" + *weapons + "\"";
     }
   }
-  out.arena = static_cast<int>(args.GetInt("arena", 21, -1, 39, &error));
+  long arena = args.GetInt("arena", game::kRandomArenaCode, game::kSurvivalArena, INT_MAX, &error);
+  if (error.empty()) error = game::ArenaNumberProblem(rd::FileResources(rd::AssetsPath()), "arena", arena);
+  out.arena = game::ArenaFromCode(static_cast<int>(arena));
   out.aiLevel = static_cast<int>(args.GetInt("ai-level", 3, 1, 9, &error));
   out.twoPlayer = args.Has("two-player");
   if (!error.empty()) rd::Log(rd::LogLevel::kError, "ragduel", "%s", error.c_str());
@@ -160,8 +169,8 @@ int PlayCommand(const rd::Args& args) {
   if (script) rd::RegisterScriptVerbs(*script, world);
   if (script && !script->Validate()) return 3;
   // A scripted run may start on another scene (the interface test screen, "UiTest").
-  std::string start = script ? args.Get("scene", "Splash") : "Splash";
-  if (!world.LoadScene(start) && start != "Splash") {
+  std::string start = script ? args.Get("scene", game::kSplashScene) : game::kSplashScene;
+  if (!world.LoadScene(start) && start != game::kSplashScene) {
     rd::Log(rd::LogLevel::kError, "ragduel", "no scene \"%s\"", start.c_str());
     return 2;
   }

@@ -13,14 +13,20 @@
 #include "app/commands.h"
 #include "app/game_modules.h"
 #include "engine/app/platform.h"
+#include "engine/core/assets_dir.h"
 #include "engine/core/frame_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/services/file_resources.h"
 #include "engine/services/pcg32_random.h"
 #include "engine/services/services.h"
 #include "engine/services/worker_processes.h"
+#include "game/arenas/arena_number_check.h"
+#include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/duel/ai_install.h"
 #include "game/duel/duel_install.h"
 #include "game/duel/game_begin.h"
@@ -46,7 +52,7 @@ struct SimOptions {
   int weaponBlue = 0, weaponRed = 0;
   // Without --weapons each match draws one weapon for both sides (see SameWeaponDraw).
   bool drawSameWeapon = true;
-  int arena = 21;
+  std::optional<int> arena;  // empty: each match draws its own
   int levelBlue = 5, levelRed = 5;
   long maxSeconds = 120;
   long jobs = 1;  // worker processes; the output is the same for any number
@@ -93,12 +99,14 @@ bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
   std::string error;
   o.matches = args.GetInt("matches", o.matches, 1, LONG_MAX, &error);
   o.seed = args.GetInt("seed", o.seed, LONG_MIN, LONG_MAX, &error);
-  o.arena = static_cast<int>(args.GetInt("arena", o.arena, -1, 39, &error));
+  long arena = args.GetInt("arena", game::kRandomArenaCode, game::kSurvivalArena, INT_MAX, &error);
+  if (error.empty()) error = game::ArenaNumberProblem(rd::FileResources(rd::AssetsPath()), "arena", arena);
+  o.arena = game::ArenaFromCode(static_cast<int>(arena));
   // An hour of fight is far past any round; the cap keeps a stuck one from running for days.
   o.maxSeconds = args.GetInt("max-seconds", o.maxSeconds, 1, 3600, &error);
   o.jobs = args.GetInt("jobs", std::max(1u, std::thread::hardware_concurrency()), 1, 1024, &error);
   o.drawSameWeapon = !args.Get("weapons");
-  if (error.empty() && ReadPair(args, "weapons", 0, 40, o.weaponBlue, o.weaponRed, error))
+  if (error.empty() && ReadPair(args, "weapons", 0, game::WeaponCatalogue::Global().count(), o.weaponBlue, o.weaponRed, error))
     ReadPair(args, "ai-levels", 0, 9, o.levelBlue, o.levelRed, error);
   // Blue at level 0 is a player who never touches the controls; red is always the computer.
   if (error.empty() && o.levelRed < 1) error = "--ai-levels: red's level is 1..9 (only blue may be 0, idle)";
@@ -130,12 +138,12 @@ bool BuildMatchWorld(rd::World& world, const SimOptions& o, uint64_t seed, const
   fight.arena = o.arena;
   fight.aiLevel = o.levelRed;
   game::BootIntoQuickFight(fight);
-  return world.LoadScene("Splash");
+  return world.LoadScene(game::kSplashScene);
 }
 
 bool Playing(rd::World& world) {
   game::Manager* m = game::Manager::Existing();
-  return m && world.activeScene() == "GamePlay" && m->gameState == game::GameState::Playing;
+  return m && world.activeScene() == game::kGamePlayScene && m->gameState == game::GameState::Playing;
 }
 
 // A round still open at the cap goes to the healthier side; an even fight (both untouched, say)

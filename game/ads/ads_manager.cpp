@@ -8,6 +8,7 @@
 #include "game/ads/constant_sdk.h"
 #include "game/ads/spl_page_control.h"
 #include "game/core/constant.h"
+#include "game/core/scene_names.h"
 
 namespace game {
 

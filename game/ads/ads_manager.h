@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "game/ads/ad_listener_event_agr.h"
 #include "game/ads/list_moregame.h"
+#include "game/core/scene_names.h"
 
 namespace game {
 
@@ -24,7 +25,6 @@ class AdsManager final : public rd::Behaviour {
   static inline AdsManager* instance = nullptr;
   // What every rewarded request asks the bridge for, whatever the offer.
   static constexpr const char* kRewardPlacement = "reward_ads";
-  static constexpr const char* kSplashScene = "Splash";
   static constexpr float kContinueAfterDismiss = 0.25f;
 
   AdsManager();

@@ -7,29 +7,32 @@
 
 namespace game {
 
-std::vector<int> ArenaDrawPool(int lowest, bool healthBars) {
+std::vector<int> ArenaDrawPool(const ArenaTable& table, int lowest, bool healthBars) {
+  int from = std::clamp(lowest, kSurvivalArena, table.highest());
   std::vector<int> pool;
-  for (int n = std::clamp(lowest, kSurvivalArena, kLastArena); n <= kLastArena; ++n) {
-    if (n == kRandomArena) continue;
-    if (!healthBars && n == kCalmArena) continue;
-    pool.push_back(n);
+  for (const ArenaRow& row : table.rows()) {
+    if (row.number < from) continue;
+    if (!healthBars && row.number == kCalmArena) continue;
+    pool.push_back(row.number);
   }
+  std::sort(pool.begin(), pool.end());  // the draw must not depend on the order rows are listed in
   return pool;
 }
 
-int DrawArena(int lowest, bool healthBars, rd::Random& random) {
-  auto pool = ArenaDrawPool(lowest, healthBars);
+int DrawArena(const ArenaTable& table, int lowest, bool healthBars, rd::Random& random) {
+  auto pool = ArenaDrawPool(table, lowest, healthBars);
+  if (pool.empty()) return kCalmArena;  // a table without arenas refuses to load; never index none
   return pool[random.Range(0, static_cast<int>(pool.size()))];
 }
 
-ArenaChoice ChooseArena(const ArenaRequest& request, rd::Random& random) {
+ArenaChoice ChooseArena(const ArenaTable& table, const ArenaRequest& request, rd::Random& random) {
   ArenaChoice choice;
   if (request.survival)
     choice.number = kSurvivalArena;
-  else if (request.asked == kRandomArena)
-    choice.number = DrawArena(request.lowest, request.healthBars, random);
+  else if (!request.asked)
+    choice.number = DrawArena(table, request.lowest, request.healthBars, random);
   else
-    choice.number = std::clamp(request.asked, 0, kLastArena);
+    choice.number = std::clamp(*request.asked, 0, std::max(0, table.highest()));
   if (request.inMenuScene) choice.number = kCalmArena;
   if (request.useRevivalCache) {
     choice.number = request.revivalCache;

@@ -10,7 +10,7 @@ namespace {
 
 void ReadRow(rd::FieldReader& r, ArenaRow& row) {
   r.Require("number").Require("template");
-  r.Int("number", &row.number, kSurvivalArena, kLastArena).String("template", &row.templateName);
+  r.Int("number", &row.number, kSurvivalArena, kUnboundedArenaNumber).String("template", &row.templateName);
   if (r.Has("background")) {
     int bg = 0;
     r.Int("background", &bg, 0, 4);
@@ -28,6 +28,24 @@ void ReadRow(rd::FieldReader& r, ArenaRow& row) {
     z.Require("index").Int("index", &row.movedZone, 0, 16).Vec2("offset", &row.movedZoneOffset);
     z.Finish();
   });
+}
+
+// One line per run of missing numbers, so a mistyped 400 for 40 is one problem, not hundreds.
+void ReportGaps(const std::set<int>& numbers, rd::FieldSink& sink) {
+  auto report = [&sink](long from, long to) {  // long: the gap below INT_MAX must not overflow
+    if (from == kRandomArenaCode) ++from;
+    if (to == kRandomArenaCode) --to;
+    if (from > to) return;
+    std::string run = from == to ? "arena " + std::to_string(from) + " is" :
+                                   "arenas " + std::to_string(from) + ".." + std::to_string(to) + " are";
+    sink.Error("arenas/table.json: /rows: " + run + " missing");
+  };
+  long expected = kSurvivalArena;
+  for (int n : numbers) {
+    if (n > expected) report(expected, n - 1L);
+    expected = n + 1L;
+  }
+  if (numbers.empty()) report(kSurvivalArena, kSurvivalArena);
 }
 
 }  // namespace
@@ -53,24 +71,31 @@ bool ArenaTable::Load(const nlohmann::json& doc, std::vector<std::string>* error
     else
       top.Error("stripColor", "expected [r, g, b] in 0..255");
   }
-  top.Int("stripColorUpTo", &upTo, kSurvivalArena, kLastArena);
+  top.Int("stripColorUpTo", &upTo, kSurvivalArena, kUnboundedArenaNumber);
   top.Finish();
 
+  // The rows themselves say how far the arenas go; between the survival arena and the highest
+  // number none may be left out, so a typo in a number shows up as a gap instead of a lost arena.
   std::set<int> seen;
-  for (auto& row : rows) {
-    if (row.number == kRandomArena) sink.Error("arenas/table.json: 21 is the random request, not an arena");
-    if (!seen.insert(row.number).second)
-      sink.Error("arenas/table.json: arena " + std::to_string(row.number) + " is listed twice");
+  for (size_t i = 0; i < rows.size(); ++i) {
+    std::string where = "arenas/table.json: /rows/" + std::to_string(i) + "/number: ";
+    if (rows[i].number == kRandomArenaCode)
+      sink.Error(where + std::to_string(kRandomArenaCode) + " is the random request, not an arena");
+    else if (!seen.insert(rows[i].number).second)
+      sink.Error(where + "arena " + std::to_string(rows[i].number) + " is listed twice");
   }
-  for (int n = kSurvivalArena; n <= kLastArena; ++n)
-    if (n != kRandomArena && !seen.count(n))
-      sink.Error("arenas/table.json: arena " + std::to_string(n) + " is missing");
+  int highest = seen.empty() ? kSurvivalArena : *seen.rbegin();
+  ReportGaps(seen, sink);
+  if (upTo > highest)
+    sink.Error("arenas/table.json: /stripColorUpTo: " + std::to_string(upTo) + " is above the highest arena " +
+               std::to_string(highest));
 
   if (errors) errors->insert(errors->end(), sink.errors.begin(), sink.errors.end());
   if (!sink.errors.empty()) return false;
   rows_ = std::move(rows);
   stripColor_ = strip;
   stripColorUpTo_ = upTo;
+  highest_ = highest;
   return true;
 }
 
@@ -78,6 +103,11 @@ const ArenaRow* ArenaTable::Find(int number) const {
   for (auto& row : rows_)
     if (row.number == number) return &row;
   return nullptr;
+}
+
+std::optional<int> ArenaFromCode(int code) {
+  if (code == kRandomArenaCode) return std::nullopt;
+  return code;
 }
 
 ArenaTable& ArenaTable::Global() {

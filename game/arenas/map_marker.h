@@ -5,13 +5,14 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/field_reader.h"
+#include "game/arenas/arena_table.h"
 
 namespace game {
 
 class map final : public rd::Behaviour {
  public:
   static void Fields(map& m, rd::FieldReader& f) {
-    f.Int("MapNum", &m.MapNum, -1, 39).Int("LevelADebloquer", &m.LevelADebloquer).String("title", &m.title);
+    f.Int("MapNum", &m.MapNum, kSurvivalArena, kUnboundedArenaNumber).Int("LevelADebloquer", &m.LevelADebloquer).String("title", &m.title);
   }
 
   int MapNum = 0;

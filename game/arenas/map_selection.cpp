@@ -3,6 +3,7 @@
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/arenas/arena_table.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void MapIndex::OnSelectMap(int aIndex) {
 }
 
 void MapIndex::Fields(MapIndex& m, rd::FieldReader& f) {
-  f.Int("index", &m.index, -1, 39).Ref("selectImg", &m.selectImg).Ref("menu", &m.menu);
+  f.Int("index", &m.index, kSurvivalArena, kUnboundedArenaNumber).Ref("selectImg", &m.selectImg).Ref("menu", &m.menu);
 }
 
 }  // namespace game

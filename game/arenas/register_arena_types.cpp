@@ -42,7 +42,7 @@ void RegisterArenaTypes(rd::ComponentRegistry& types) {
 }
 
 bool LoadArenaData(const rd::Resources& resources, std::vector<std::string>* errors) {
-  nlohmann::json styles, table;
+  nlohmann::json styles;
   bool ok = LoadJson(resources, "arenas/styles.json", &styles, errors) &&
             TerrainStyles::Global().Load(styles, errors);
   std::vector<std::string> spriteErrors;
@@ -51,8 +51,12 @@ bool LoadArenaData(const rd::Resources& resources, std::vector<std::string>* err
     errors->insert(errors->end(), spriteErrors.begin(), spriteErrors.end());
     ok = false;
   }
-  ok = LoadJson(resources, "arenas/table.json", &table, errors) && ArenaTable::Global().Load(table, errors) && ok;
-  return ok;
+  return LoadArenaTable(resources, ArenaTable::Global(), errors) && ok;
+}
+
+bool LoadArenaTable(const rd::Resources& resources, ArenaTable& table, std::vector<std::string>* errors) {
+  nlohmann::json doc;
+  return LoadJson(resources, "arenas/table.json", &doc, errors) && table.Load(doc, errors);
 }
 
 }  // namespace game

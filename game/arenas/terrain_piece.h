@@ -3,7 +3,7 @@
 // gives its object the matching collider (with the style's friction and bounce) and it draws
 // itself in the style's colours, so an arena file only says where the pieces are.
 //
-// Tag and layer are the object's: ground is "sol" on layer 10, other terrain layer 16, bouncy
+// Tag and layer are the object's: ground is "sol" on the Ground layer (10), other terrain on Terrain (16), bouncy
 // surfaces "rebond", walls "mur".
 #include <string>
 #include <vector>

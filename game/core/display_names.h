@@ -12,7 +12,7 @@ namespace game {
 // Entry index of names, or "" outside the list.
 std::string NameAt(const std::vector<std::string>& names, int index);
 
-// String-table names: "name_" + character id, "weapon_name_" + weapon number (1..40),
+// String-table names: "name_" + character id, "weapon_name_" + weapon number (1..),
 // "wing_name_" + wing number (1..4).
 std::string CharacterNameKey(const std::string& characterId);
 std::string WeaponNameKey(int weaponNumber);

@@ -2,10 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
 #include "engine/services/services.h"
 #include "game/core/boot_scene.h"
+#include "game/core/layer.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 #include "game/core/splash.h"
+#include "game/core/weapon_catalogue.h"
 
 namespace game {
 
@@ -38,24 +42,38 @@ void BuildSplash(rd::World& world, const Setting& setting) {
 }  // namespace
 
 std::optional<Setting> LoadCatalogue(rd::World& world, std::string* error) {
-  auto text = rd::Services::Of(world).resources().ReadText(kCataloguePath);
+  const rd::Resources& resources = rd::Services::Of(world).resources();
+  std::vector<std::string> weaponErrors;
+  if (!WeaponCatalogue::LoadGlobal(resources, &weaponErrors)) {
+    if (error)
+      for (const std::string& e : weaponErrors) *error += e + "\n";
+    return std::nullopt;
+  }
+  auto text = resources.ReadText(kCataloguePath);
   if (!text) {
     if (error) *error = std::string("cannot read ") + kCataloguePath + "\n";
     return std::nullopt;
   }
-  return ParseSetting(*text, error);
+  return ParseSetting(*text, WeaponCatalogue::Global(), error);
 }
 
 bool InstallGame(rd::World& world) {
+  // The layer matrix is the physics install's; a world without one (a unit fixture) has none to check.
+  if (auto* physics = world.GetSystem<rd::PhysicsWorld>()) {
+    if (std::string wrong = CheckLayerNames(physics->layers()); !wrong.empty()) {
+      std::fprintf(stderr, "ragduel: the layers the game uses differ from the data:\n%s", wrong.c_str());
+      return false;
+    }
+  }
   std::string error;
   auto setting = LoadCatalogue(world, &error);
   if (!setting) {
     rd::Log(rd::LogLevel::kError, "ragduel", "the catalogue %s is broken:\n%s", kCataloguePath, error.c_str());
     return false;
   }
-  world.RegisterScene("Splash", [s = *setting](rd::World& w) { BuildSplash(w, s); });
+  world.RegisterScene(kSplashScene, [s = *setting](rd::World& w) { BuildSplash(w, s); });
   // Their contents come with the menus, the story map and the fight.
-  for (const char* name : {"Menu1", "StoryMode", "GamePlay"}) world.RegisterScene(name, [](rd::World&) {});
+  for (const char* name : {kMenuScene, kStoryScene, kGamePlayScene}) world.RegisterScene(name, [](rd::World&) {});
   return true;
 }
 

@@ -9,12 +9,12 @@
 #include "game/core/database_json.h"
 #include "game/core/game_parameter.h"
 #include "game/core/profile_rules.h"
+#include "game/core/scene_names.h"
 
 namespace game {
 
 namespace {
 constexpr const char* kFirstTimeKey = "FirstTime";
-constexpr const char* kGamePlayScene = "GamePlay";
 }  // namespace
 
 void Manager::Awake() { world().DontDestroyOnLoad(&gameObject()); }

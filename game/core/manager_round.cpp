@@ -3,12 +3,11 @@
 #include "engine/services/services.h"
 #include "game/core/constant.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kGamePlayScene = "GamePlay";
-constexpr const char* kMenuScene = "Menu1";
 constexpr float kNextRoundDelay = 2.f;
 constexpr float kTutorialEndDelay = 2.5f;
 }  // namespace

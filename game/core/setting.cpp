@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/core/character_ids.h"
+#include "game/core/weapon_catalogue.h"
 
 namespace game {
 
@@ -30,6 +31,33 @@ void ReadNames(const Json& j, const char* key, std::vector<std::string>& out, st
   }
 }
 
+// {"coin": C, "gem": G, "video": V}, each optional (0, 0 and 1 videos when left out).
+void ReadPrices(const Json& j, const std::string& where, ItemPrices& out, std::string& errors) {
+  if (!j.is_object()) return Problem(errors, where + " must be an object of coin, gem and video prices");
+  for (auto& [key, value] : j.items()) {
+    int* field = key == "coin" ? &out.coin : key == "gem" ? &out.gem : key == "video" ? &out.video : nullptr;
+    if (!field) return Problem(errors, where + " has an unknown price \"" + key + "\"");
+    int least = field == &out.video ? 1 : 0;  // a video unlock takes at least one video
+    if (!value.is_number_integer() || value.get<int>() < least)
+      return Problem(errors, where + " \"" + key + "\" must be a whole number of at least " + std::to_string(least));
+    *field = value.get<int>();
+  }
+}
+
+void ReadCharacterPrices(const Json& j, Setting& s, std::string& errors) {
+  auto it = j.find("characterPrices");
+  if (it == j.end() || !it->is_object()) return Problem(errors, "\"characterPrices\" must map character ids to prices");
+  for (auto& [id, prices] : it->items())
+    ReadPrices(prices, "\"characterPrices\"/\"" + id + "\"", s.characterPrices[id], errors);
+}
+
+void ReadWingPrices(const Json& j, Setting& s, std::string& errors) {
+  auto it = j.find("wingPrices");
+  if (it == j.end() || !it->is_array()) return Problem(errors, "\"wingPrices\" must be a list of prices, one per wing");
+  for (size_t i = 0; i < it->size(); ++i)
+    ReadPrices((*it)[i], "\"wingPrices\"[" + std::to_string(i) + "]", s.wingPrices.emplace_back(), errors);
+}
+
 void CheckCharacters(const Setting& s, std::string& errors) {
   std::set<std::string> seen;
   for (const auto& id : s.listIdCharacter)
@@ -38,12 +66,15 @@ void CheckCharacters(const Setting& s, std::string& errors) {
     if (!seen.count(id)) Problem(errors, std::string("character \"") + id + "\" is missing");
   if (!seen.count(s.idCharacterDefault))
     Problem(errors, "default character \"" + s.idCharacterDefault + "\" is not in the roster");
+  for (const auto& id : s.listIdCharacter)
+    if (!s.characterPrices.count(id)) Problem(errors, "character \"" + id + "\" has no prices");
+  for (const auto& [id, prices] : s.characterPrices)
+    if (!seen.count(id)) Problem(errors, "prices for \"" + id + "\", who is not in the roster");
 }
 
 void CheckWeapons(const Setting& s, std::string& errors) {
-  int listed = static_cast<int>(s.listIdWeapon.size());
-  if (listed != kWeaponCount) Problem(errors, "the weapon list holds " + std::to_string(listed) + " names, the game has " + std::to_string(kWeaponCount));
-  if (s.totalWeapon != listed) Problem(errors, "totalWeapon " + std::to_string(s.totalWeapon) + " differs from the weapon list");
+  if (s.totalWeapon != static_cast<int>(s.listIdWeapon.size()))
+    Problem(errors, "totalWeapon " + std::to_string(s.totalWeapon) + " differs from the weapon list");
   if (s.totalFirstUnlockWeapon < 0 || s.totalFirstUnlockWeapon > s.totalWeapon)
     Problem(errors, "totalFirstUnlockWeapon must lie between 0 and totalWeapon");
   if (s.idWeaponDefault < 0 || s.idWeaponDefault >= std::min(s.totalWeapon, s.totalFirstUnlockWeapon))
@@ -55,6 +86,8 @@ void CheckWeapons(const Setting& s, std::string& errors) {
 void CheckRest(const Setting& s, std::string& errors) {
   int wings = static_cast<int>(s.listIdWing.size());
   if (wings != kWingCount) Problem(errors, "the wing list holds " + std::to_string(wings) + " names, the game has " + std::to_string(kWingCount));
+  if (s.wingPrices.size() != s.listIdWing.size())
+    Problem(errors, "wingPrices holds " + std::to_string(s.wingPrices.size()) + " entries for " + std::to_string(wings) + " wings");
   if (s.coinDefault < 0 || s.gemDefault < 0) Problem(errors, "starting coins and gems cannot be negative");
   if (s.totalEnemyStory < 1 || s.totalWorldMapStory < 1)
     Problem(errors, "the story needs at least one world map and one opponent per map");
@@ -70,7 +103,7 @@ std::string ValidateSetting(const Setting& setting) {
   return errors;
 }
 
-std::optional<Setting> ParseSetting(const std::string& text, std::string* error) {
+std::optional<Setting> ParseSetting(const std::string& text, const WeaponCatalogue& weapons, std::string* error) {
   Json j = Json::parse(text, nullptr, false);
   std::string errors;
   Setting s;
@@ -84,13 +117,16 @@ std::optional<Setting> ParseSetting(const std::string& text, std::string* error)
     ReadInt(j, "idWeaponGameplayDefault", s.idWeaponGameplayDefault, errors);
     ReadInt(j, "coinDefault", s.coinDefault, errors);
     ReadInt(j, "gemDefault", s.gemDefault, errors);
-    ReadInt(j, "totalWeapon", s.totalWeapon, errors);
     ReadInt(j, "totalFirstUnlockWeapon", s.totalFirstUnlockWeapon, errors);
     ReadInt(j, "totalEnemyStory", s.totalEnemyStory, errors);
     ReadInt(j, "totalWorldMapStory", s.totalWorldMapStory, errors);
     ReadNames(j, "listIdCharacter", s.listIdCharacter, errors);
-    ReadNames(j, "listIdWeapon", s.listIdWeapon, errors);
     ReadNames(j, "listIdWing", s.listIdWing, errors);
+    ReadCharacterPrices(j, s, errors);
+    ReadWingPrices(j, s, errors);
+    s.listIdWeapon = weapons.Names();
+    for (const WeaponSlots& row : weapons.rows()) s.weaponPrices.push_back(row.prices);
+    s.totalWeapon = weapons.count();
     if (errors.empty()) errors = ValidateSetting(s);
   }
   if (errors.empty()) return s;

@@ -5,6 +5,7 @@
 #include "engine/services/services.h"
 #include "game/core/character_ids.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 
 namespace game {
 
@@ -26,11 +27,11 @@ void Splash::LoadScene() {
   Manager* manager = Manager::Existing();
   if (!manager || !Manager::database) return;
   if (Manager::database->isFirstTut) {
-    world().LoadScene("Menu1");
+    world().LoadScene(kMenuScene);
     return;
   }
   rd::Services::Of(world()).prefs().SetInt("FirstRateCount", 0);
-  world().LoadScene("GamePlay");
+  world().LoadScene(kGamePlayScene);
   manager->isTryCharacer = true;
   manager->idTempCharacter = character_id::kCaptain;
   manager->isTryCharacer1 = true;

@@ -6,6 +6,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/services/services.h"
+#include "game/core/layer.h"
 #include "game/duel/ai_decision.h"
 #include "game/duel/ai_steering.h"
 #include "game/duel/ai_weights.h"
@@ -16,7 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr int kGroundLayer = 10, kTerrainLayer = 16;
 // The ledge test looks this far ahead of the torso and this far down.
 constexpr float kLedgeLookAhead = 1.6f, kLedgeDepth = 9.f;
 // Past a drop, a landing is looked for every kLandingStep up to kLeapReach ahead, from kLandingRise
@@ -70,7 +70,7 @@ rd::GameObject* AiBrain::Chased(const PlayerDirection& fighter) const {
 }
 
 bool AiBrain::GroundUnder(rd::Vec2 from, float depth) const {
-  uint32_t mask = rd::LayerBit(kGroundLayer) | rd::LayerBit(kTerrainLayer);
+  uint32_t mask = LayerMask(Layer::Ground) | LayerMask(Layer::Terrain);
   return rd::PhysicsWorld::Of(world()).Raycast(from, {0, -1}, depth, mask).has_value();
 }
 

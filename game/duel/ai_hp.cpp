@@ -7,6 +7,7 @@
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigid_body.h"
+#include "game/core/layer.h"
 #include "game/duel/ai_brain.h"
 #include "game/duel/barre.h"
 #include "game/duel/player_direction.h"
@@ -63,7 +64,7 @@ void Ai_HP::OnCollisionEnter(const rd::Collision& collision) {
   if (IsWeapon(collision)) {
     KnockOut();
     if (player && !player->dead()) player->TimeRecord += 1;
-  } else if (collision.otherLayer == kPlayerOneLayer) {
+  } else if (AsLayer(collision.otherLayer) == Layer::BlueFighter) {
     if (player) player->TakeDamage(kContactDamage);
     KnockOut();
   }

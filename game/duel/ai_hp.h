@@ -20,8 +20,6 @@ class barre;
 class Ai_HP final : public rd::Behaviour {
  public:
   static void Fields(Ai_HP& a, rd::FieldReader& f);
-
-  static constexpr int kPlayerOneLayer = 8;
   static constexpr float kContactDamage = 0.15f;
   static constexpr float kTopSpeed = 7.5f, kSpeedStep = 0.5f;
   static constexpr int kVanishCount = 3;

@@ -3,6 +3,7 @@
 // and accessory options (appearance_options.h) show the one matching the player's choice.
 #include "engine/core/behaviour.h"
 #include "engine/core/field_reader.h"
+#include "game/core/weapon_catalogue.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ class SkinRouge final : public SkinPreview {};
 // One weapon preview of a player's panel.
 class WeaponPreview : public rd::Behaviour {
  public:
-  static void Fields(WeaponPreview& p, rd::FieldReader& f) { f.Int("num", &p.num, 0, 40); }
+  static void Fields(WeaponPreview& p, rd::FieldReader& f) { f.Int("num", &p.num, 0, kUnboundedWeaponNumber); }
 
   int num = 0;  // the weapon number it shows
 };

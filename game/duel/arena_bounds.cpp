@@ -6,12 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/arenas/terrain_piece.h"
+#include "game/core/layer.h"
 
 namespace game {
-
-namespace {
-constexpr int kGroundLayer = 10, kTerrainLayer = 16;
-}  // namespace
 
 rd::Vec2 ArenaBounds::Clamp(rd::Vec2 p) const {
   return {std::clamp(p.x, left, right), std::max(p.y, floor)};
@@ -21,7 +18,7 @@ std::optional<ArenaBounds> MeasureArena(rd::World& world) {
   std::optional<ArenaBounds> out;
   for (TerrainPiece* piece : world.FindObjectsOfType<TerrainPiece>()) {
     rd::GameObject& o = piece->gameObject();
-    if (o.layer() != kGroundLayer && o.layer() != kTerrainLayer) continue;
+    if (AsLayer(o.layer()) != Layer::Ground && AsLayer(o.layer()) != Layer::Terrain) continue;
     std::optional<float> pieceTop;
     for (rd::Vec2 local : piece->Outline()) {
       rd::Vec2 p = o.transform.TransformPoint(local);

@@ -25,7 +25,7 @@ struct ArenaBounds {
   rd::Vec2 Clamp(rd::Vec2 p) const;
 };
 
-// The extent of every active ground and terrain piece (layers 10 and 16) at this moment; none
+// The extent of every active ground and terrain piece (the Ground and Terrain layers) at this moment; none
 // when the scene has no arena.
 std::optional<ArenaBounds> MeasureArena(rd::World& world);
 

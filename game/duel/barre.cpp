@@ -10,7 +10,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/services/services.h"
+#include "game/core/layer.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 #include "game/duel/endgame.h"
 
 namespace game {
@@ -62,7 +64,7 @@ void barre::Start() {
 }
 
 void barre::FixedUpdate() {
-  if (world().activeScene() == "Menu1") Hp = 1;
+  if (world().activeScene() == kMenuScene) Hp = 1;
   ApplyRevivalHealth();
   if (RewardDisplay) ApplyRewardRevival();
   UpdateLabels();
@@ -88,8 +90,9 @@ void barre::ApplyRevivalHealth() {
 void barre::ApplyRewardRevival() {
   RewardDisplay = false;
   for (rd::RigidBody* body : world().FindObjectsOfType<rd::RigidBody>(true)) {
-    int layer = body->gameObject().layer();
-    if (layer == 8 || layer == 11 || layer == 20) body->SetConstraints(rd::kFreezeNone);
+    Layer layer = AsLayer(body->gameObject().layer());
+    if (layer == Layer::BlueFighter || layer == Layer::RedFighter || layer == Layer::Ghost)
+      body->SetConstraints(rd::kFreezeNone);
   }
   for (barre* bar : world().FindObjectsOfType<barre>(true)) {
     bar->Hp = 0.5f;

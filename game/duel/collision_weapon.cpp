@@ -9,6 +9,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/services/services.h"
+#include "game/core/layer.h"
 #include "game/core/manager.h"
 #include "game/duel/barre.h"
 #include "game/duel/game_manager.h"
@@ -19,7 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr int kBlueBody = 8, kBlueWeapon = 9, kRedBody = 11, kRedWeapon = 12;
 constexpr float kSurvivalFactor = 0.4f;
 constexpr float kStoryEnemyFactor = 0.67f;
 
@@ -44,8 +44,9 @@ float HitDamage(std::string_view tag, float damage, float modeFactor, float stor
 // restricted to enemies could never clash.
 bool CollisionWeapon::Hits(int layer) const {
   if (!AttackOnlyEnnemy) return true;
-  bool red = layer == kRedBody || layer == kRedWeapon;
-  bool blue = layer == kBlueBody || layer == kBlueWeapon;
+  Layer on = AsLayer(layer);
+  bool red = on == Layer::RedFighter || on == Layer::RedWeapon;
+  bool blue = on == Layer::BlueFighter || on == Layer::BlueWeapon;
   if (BlueObject) return red || (RedObject && blue);
   return RedObject && blue;
 }

@@ -5,9 +5,11 @@
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_library.h"
 #include "engine/core/world.h"
+#include "game/arenas/arena_table.h"
 #include "game/arenas/map_selection.h"
 #include "game/core/boot_scene.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 #include "game/duel/game_manager.h"
 
 namespace game {
@@ -37,7 +39,7 @@ void BuildMatchConfiguration(rd::World& world) {
 
 void InstallDuel(rd::World& world) {
   AddBootObjects(BuildMatchConfiguration);
-  world.RegisterScene("GamePlay", BuildGamePlay);
+  world.RegisterScene(kGamePlayScene, BuildGamePlay);
   Manager::hooks.setMatchWeapon = [](int player, int weapon) {
     if (GameManager* config = GameManager::instance.get()) (player == 1 ? config->weaponB : config->weaponR) = weapon;
   };
@@ -66,7 +68,7 @@ void PlayMatchAfterMatch() {
       if (Manager* m = Manager::Existing()) {
         m->ResetStory();     // a new match: its first round draws the opponent's wing and weapon again
         m->RandomIdEnemy();  // nobody picks the command line's opponent
-        m->world().LoadScene("GamePlay");
+        m->world().LoadScene(kGamePlayScene);
       }
     });
   };
@@ -86,9 +88,9 @@ void BootIntoQuickFight(const QuickFightOptions& options) {
     config->OnePlayer = !options.twoPlayer;
     config->weaponB = options.weaponBlue;
     config->weaponR = options.weaponRed;
-    config->map = options.arena;
+    config->map = options.arena.value_or(kRandomArenaCode);
     config->AiLevel = options.aiLevel;
-    manager->world().LoadScene("GamePlay");
+    manager->world().LoadScene(kGamePlayScene);
   };
 }
 

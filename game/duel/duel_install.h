@@ -1,6 +1,8 @@
 #pragma once
 // Puts the duel into the game: the match configuration among the boot objects, and the
 // "GamePlay" scene built from scenes/GamePlay.json.
+#include <optional>
+
 namespace rd {
 class World;
 }
@@ -12,7 +14,7 @@ void InstallDuel(rd::World& world);
 // The quick fight the command line asks for (--fight): the match settings it may set.
 struct QuickFightOptions {
   int weaponBlue = 0, weaponRed = 0;  // weapon numbers, 0 = random
-  int arena = 21;                     // 21 = random
+  std::optional<int> arena;           // empty: drawn at random
   int aiLevel = 3;
   bool twoPlayer = false;
 };

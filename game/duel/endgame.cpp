@@ -9,14 +9,13 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/services/services.h"
 #include "game/core/constant.h"
+#include "game/core/layer.h"
 #include "game/core/manager.h"
 #include "game/duel/game_manager.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kBlueBody = 8, kRedBody = 11, kBlueWeapon = 9, kRedWeapon = 12, kGhost = 20;
 
 // The boot weapon's objects keep their slot names ("Boot1", "Boot22"...) in the fight scene.
 bool IsBoot(const rd::GameObject& o) { return std::string_view(o.name).starts_with("Boot"); }
@@ -30,15 +29,15 @@ rd::GameObject* FighterRoot(const rd::GameObject& body) {
 }  // namespace
 
 RoundSide WinnerForZoneContact(const rd::GameObject& body, bool bomb) {
-  int layer = body.layer();
+  Layer layer = AsLayer(body.layer());
   bool teleport = body.name == "Slice Teleportation";
-  if (layer == kRedBody && !teleport) return RoundSide::kLeft;
-  if (layer == kBlueBody && !teleport) return RoundSide::kRight;
+  if (layer == Layer::RedFighter && !teleport) return RoundSide::kLeft;
+  if (layer == Layer::BlueFighter && !teleport) return RoundSide::kRight;
   // A boot in its normal state loses the round for whoever wears it; in its special state
-  // (layers 18 and 19) it is on its way somewhere on purpose.
-  if (IsBoot(body) && layer == kBlueWeapon) return RoundSide::kRight;
-  if (IsBoot(body) && layer == kRedWeapon) return RoundSide::kLeft;
-  if (bomb && layer == kGhost) {
+  // (the weapon-special layers) it is on its way somewhere on purpose.
+  if (IsBoot(body) && layer == Layer::BlueWeapon) return RoundSide::kRight;
+  if (IsBoot(body) && layer == Layer::RedWeapon) return RoundSide::kLeft;
+  if (bomb && layer == Layer::Ghost) {
     rd::GameObject* root = FighterRoot(body);
     if (root && root->name == "Perso") return RoundSide::kRight;
     if (root && root->name == "Perso 2") return RoundSide::kLeft;

@@ -14,8 +14,11 @@
 #include "engine/services/services.h"
 #include "game/arenas/arena_choice.h"
 #include "game/arenas/arena_spawner.h"
+#include "game/arenas/arena_table.h"
 #include "game/arenas/background_switch.h"
+#include "game/core/layer.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 #include "game/duel/articulation.h"
 #include "game/duel/endgame.h"
 #include "game/duel/game_manager.h"
@@ -24,17 +27,14 @@ namespace game {
 
 namespace {
 
-constexpr int kBlueFighter = 8, kBlueWeapon = 9, kRedFighter = 11, kRedWeapon = 12;
-constexpr int kBlueSpecial = 18, kRedSpecial = 19;
-
 // A field that reacted to a red layer reacts to the matching blue one instead.
 uint32_t RelayerMask(uint32_t mask) {
-  auto swap = [&mask](int from, int to) {
-    if (mask & rd::LayerBit(from)) mask = (mask & ~rd::LayerBit(from)) | rd::LayerBit(to);
+  auto swap = [&mask](Layer from, Layer to) {
+    if (mask & LayerMask(from)) mask = (mask & ~LayerMask(from)) | LayerMask(to);
   };
-  swap(kBlueFighter, kRedFighter);
-  swap(kBlueWeapon, kRedWeapon);
-  swap(kBlueSpecial, kRedSpecial);
+  swap(Layer::BlueFighter, Layer::RedFighter);
+  swap(Layer::BlueWeapon, Layer::RedWeapon);
+  swap(Layer::BlueWeaponSpecial, Layer::RedWeaponSpecial);
   return mask;
 }
 
@@ -49,12 +49,12 @@ bool IsExactlyBlack(rd::Color c) { return c.r == 0 && c.g == 0 && c.b == 0 && c.
 void RelayerForCooperation(rd::World& world) {
   for (auto& object : world.objects()) {
     if (object->destroying()) continue;
-    int layer = object->layer();
-    if (layer == kRedFighter) object->SetLayer(kBlueFighter);
-    else if (layer == kRedWeapon) {
-      object->SetLayer(kBlueWeapon);
+    Layer layer = AsLayer(object->layer());
+    if (layer == Layer::RedFighter) object->SetLayer(LayerNumber(Layer::BlueFighter));
+    else if (layer == Layer::RedWeapon) {
+      object->SetLayer(LayerNumber(Layer::BlueWeapon));
       for (auto* field : object->GetComponents<rd::ForceField>()) field->SetLayerMask(RelayerMask(field->layerMask()));
-    } else if (layer == kRedSpecial) object->SetLayer(kBlueSpecial);
+    } else if (layer == Layer::RedWeaponSpecial) object->SetLayer(LayerNumber(Layer::BlueWeaponSpecial));
   }
 }
 
@@ -128,14 +128,14 @@ int GameBegin::ChooseArenaNumber(const GameManager* config) {
   Manager* manager = Manager::Existing();
   ArenaRequest request;
   request.survival = config && config->Survival;
-  request.asked = MapSelection;
+  request.asked = ArenaFromCode(MapSelection);
   request.lowest = minMap;
   request.healthBars = !config || config->HealthBar;
-  request.inMenuScene = world().activeScene() == "Menu1";
+  request.inMenuScene = world().activeScene() == kMenuScene;
   request.useRevivalCache = manager && manager->isCacheMap;
   request.revivalCache = manager ? manager->cacheMapRevivalStoryOnce : 0;
   request.tutorial = Manager::database && !Manager::database->isFirstTut;
-  ArenaChoice choice = ChooseArena(request, rd::Services::Of(world()).random());
+  ArenaChoice choice = ChooseArena(ArenaTable::Global(), request, rd::Services::Of(world()).random());
   if (choice.clearRevivalCache && manager) manager->isCacheMap = false;
   return choice.number;
 }
@@ -180,7 +180,7 @@ void GameBegin::FixedUpdate() {
 
 void GameBegin::Fields(GameBegin& g, rd::FieldReader& f) {
   f.Ref("rbjoueur1", &g.rbjoueur1).Ref("rbjoueur2", &g.rbjoueur2);
-  f.Int("count", &g.count, 0, 100000).Int("MapSelection", &g.MapSelection, -1, 39).Int("minMap", &g.minMap, -1, 39);
+  f.Int("count", &g.count, 0, 100000).Int("MapSelection", &g.MapSelection, kSurvivalArena, kUnboundedArenaNumber).Int("minMap", &g.minMap, kSurvivalArena, kUnboundedArenaNumber);
   f.Ref("NuageSystem", &g.NuageSystem).Ref("Soleil", &g.Soleil).Ref("SwordCharge", &g.SwordCharge);
   f.RefList("LimiteDeLaMap", &g.LimiteDeLaMap);
   f.Ref("BarreGauche", &g.BarreGauche).Ref("BarreDroite", &g.BarreDroite);

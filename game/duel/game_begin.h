@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "game/arenas/arena_table.h"
 
 namespace rd {
 class FieldReader;
@@ -32,7 +33,7 @@ class GameBegin final : public rd::Behaviour {
 
   rd::Handle<rd::RigidBody> rbjoueur1, rbjoueur2;
   int count = 60;          // steps of countdown; the fighters stand still for count - 1 of them
-  int MapSelection = 21;
+  int MapSelection = kRandomArenaCode;
   int RandomMap = 0;
   int minMap = 0;
   rd::Handle<rd::GameObject> NuageSystem, Soleil;

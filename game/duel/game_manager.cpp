@@ -3,7 +3,10 @@
 #include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
+#include "game/arenas/arena_table.h"
 #include "game/arenas/map_selection.h"
+#include "game/core/scene_names.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/duel/european_language.h"
 #include "game/duel/skin_colors.h"
 
@@ -79,7 +82,7 @@ void GameManager::OnGoClick() {
   if (TimerRunning()) return;
   TransitionTimerFight = kTransitionSteps;
   CharCustomize = false;
-  if (map == 22) HealthBar = true;
+  if (map == kCalmArena) HealthBar = true;
   for (auto& curtain : transitionCurtains) SetShown(curtain, true);
 }
 
@@ -90,7 +93,7 @@ void GameManager::OnHomeClick() {
     CharCustomize = false;
   }
   TwoPlayerSurvival = false;
-  if (world().activeScene() != "Menu1") world().LoadScene("Menu1");
+  if (world().activeScene() != kMenuScene) world().LoadScene(kMenuScene);
 }
 
 void GameManager::OnChangeWeapon(int weaponID, bool isLeft) {
@@ -141,11 +144,11 @@ void GameManager::OnMenuObjectTouched(std::string_view name, std::string_view ta
 
 void GameManager::RunTimers() {
   if (TransitionTimerHome > 0) {
-    if (TransitionTimerHome-- == 2) world().LoadScene("Menu1");
+    if (TransitionTimerHome-- == 2) world().LoadScene(kMenuScene);
   }
   if (TransitionTimerFight > 0) {
     if (TransitionTimerFight-- == 2) {
-      world().LoadScene("GamePlay");
+      world().LoadScene(kGamePlayScene);
       nombreParty = GaucheVictory = DroiteVictory = 0;
     }
   }
@@ -164,12 +167,12 @@ void GameManager::Fields(GameManager& g, rd::FieldReader& f) {
   f.Bool("OnePlayer", &g.OnePlayer)
       .Bool("Survival", &g.Survival)
       .Bool("HealthBar", &g.HealthBar)
-      .Int("map", &g.map, -1, 39)
+      .Int("map", &g.map, kSurvivalArena, kUnboundedArenaNumber)
       .Int("AiLevel", &g.AiLevel, 1, 9)
       .Bool("LeftUser", &g.LeftUser)
       .Bool("RandomSameWeapon", &g.RandomSameWeapon)
-      .Int("weaponB", &g.weaponB, 0, 40)
-      .Int("weaponR", &g.weaponR, 0, 40)
+      .Int("weaponB", &g.weaponB, 0, kUnboundedWeaponNumber)
+      .Int("weaponR", &g.weaponR, 0, kUnboundedWeaponNumber)
       .Bool("Outline1", &g.Outline1)
       .Bool("Outline2", &g.Outline2)
       .Color("skinColor", &g.skinColor)

@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/arenas/arena_table.h"
 
 namespace rd {
 class FieldReader;
@@ -32,7 +33,7 @@ class GameManager final : public rd::Behaviour {
   bool Survival = false;
   bool TwoPlayerSurvival = false;
   bool HealthBar = true;
-  int map = 21;
+  int map = kRandomArenaCode;  // the stored form: 21 asks for a random arena
   int AiLevel = 3;
   bool LeftUser = false;
   bool RandomSameWeapon = false;
@@ -70,7 +71,7 @@ class GameManager final : public rd::Behaviour {
   void OnGoClick();
   void OnHomeClick();
   void OnChangeWeapon(int weaponID, bool isLeft);
-  // --- arena choice (stepping wraps within 0..31; 32..39 come by the random draw or a direct pick)
+  // --- arena choice (stepping wraps within 0..31; later arenas come by the random draw or a direct pick)
   void OnSelectMap(int index) { map = index; }
   void OnMapNext();
   void OnMapBack();

@@ -11,6 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/layer.h"
 #include "game/duel/head_direction.h"
 #include "game/duel/joystick.h"
 #include "game/duel/joystick_keys.h"
@@ -22,12 +23,10 @@ namespace game {
 
 namespace {
 
-constexpr int kGroundLayer = 10;
-
 void Block(rd::World& world, const char* name, rd::Vec2 centre, rd::Vec2 size, rd::Color color) {
   rd::GameObject* block = world.CreateObject(name);
   block->tag = "sol";
-  block->SetLayer(kGroundLayer);
+  block->SetLayer(LayerNumber(Layer::Ground));
   block->transform.SetPosition(centre);
   block->AddComponent<rd::BoxCollider>()->SetSize(size);
   // Square tiles, so the sprite's outline keeps one width all round.

@@ -3,13 +3,13 @@
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/render/drawable.h"
+#include "game/core/layer.h"
 #include "game/duel/player_direction.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kRedBody = 11;
 // Translucent, so the fighter shows through its bubble.
 constexpr rd::Color kBlueBubble{0.35f, 0.85f, 1, 0.4f};
 constexpr rd::Color kRedBubble{1, 0.25f, 0.2f, 0.5f};
@@ -25,9 +25,9 @@ void ShieldLink::Awake() {
   PlayerDirection* controller = controllers.front();
   if (!controller->Shield) controller->Shield.Reset(shield);
   int bodyLayer = controller->gameObject().layer();
-  // The weapon layer sits right above its fighter's layer (8 → 9, 11 → 12).
-  shield->SetLayerRecursively(bodyLayer + 1);
-  rd::Color colour = bodyLayer == kRedBody ? kRedBubble : kBlueBubble;
+  bool red = AsLayer(bodyLayer) == Layer::RedFighter;
+  shield->SetLayerRecursively(LayerNumber(red ? Layer::RedWeapon : Layer::BlueWeapon));
+  rd::Color colour = red ? kRedBubble : kBlueBubble;
   for (rd::Drawable* d : shield->GetComponentsInChildren<rd::Drawable>(true)) d->color = colour;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
+#include "game/core/layer.h"
 #include "game/duel/equilibre.h"
 #include "game/duel/game_manager.h"
 
@@ -9,7 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr int kBlueBody = 8, kRedBody = 11;  // the fighters' body layers
 constexpr float kStunBase = 100, kStunPerSpeed = 3;
 
 void Stun(rd::GameObject* torso, float amount) {
@@ -33,13 +33,13 @@ void skinad::FixedUpdate() {
   if (invincib != 0) return;
   GameManager* config = GameManager::instance.get();
   // Both humans of the co-operative survival run are on the blue team.
-  gameObject().SetLayer(config && config->TwoPlayerSurvival ? kBlueBody : layer);
+  gameObject().SetLayer(config && config->TwoPlayerSurvival ? LayerNumber(Layer::BlueFighter) : layer);
 }
 
 void skinad::OnCollisionEnter(const rd::Collision& c) {
-  if (c.otherLayer == kBlueBody || c.otherLayer == kRedBody) {
+  if (AsLayer(c.otherLayer) == Layer::BlueFighter || AsLayer(c.otherLayer) == Layer::RedFighter) {
     invincib += kContactCost;
-    if (invincib >= kGhostAt) gameObject().SetLayer(kGhostLayer);
+    if (invincib >= kGhostAt) gameObject().SetLayer(LayerNumber(Layer::Ghost));
   }
   if (c.otherTag == "arme") {
     float stun = c.relativeVelocity.Length() * kStunPerSpeed + kStunBase;

@@ -15,8 +15,6 @@ namespace game {
 class skinad final : public rd::Behaviour {
  public:
   static void Fields(skinad& s, rd::FieldReader& f);
-
-  static constexpr int kGhostLayer = 20;
   static constexpr int kContactCost = 20;
   static constexpr int kGhostAt = 70;
 

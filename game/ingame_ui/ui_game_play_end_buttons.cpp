@@ -5,6 +5,7 @@
 #include "engine/services/services.h"
 #include "game/ads/orvane_constant.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 #include "game/ingame_ui/hud_helpers.h"
 #include "game/ingame_ui/ui_game_play_manager.h"
 #include "game/menus/backkey_manager.h"
@@ -18,8 +19,6 @@ using hud::Click;
 using hud::SetShown;
 using hud::ShowRewarded;
 
-constexpr const char* kGamePlayScene = "GamePlay";
-constexpr const char* kStoryScene = "StoryMode";
 constexpr float kLoadDelay = 1;
 constexpr int kTryAiMin = 5, kTryAiMax = 9;
 

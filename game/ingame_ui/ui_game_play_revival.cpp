@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "game/ads/orvane_constant.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 #include "game/ingame_ui/hud_helpers.h"
 #include "game/ingame_ui/ui_game_play_manager.h"
 #include "game/menus/animation_popup.h"
@@ -17,7 +18,6 @@ namespace {
 
 using hud::SetShown;
 
-constexpr const char* kGamePlayScene = "GamePlay";
 constexpr float kPulseScale = 1.5f;
 constexpr float kPulseTime = 0.8f;
 constexpr float kNoThankDelay = 3;

@@ -1,6 +1,6 @@
 #pragma once
 // What every tile of the collection screen shares: its selected and lock marks, the unlock offers
-// the designer gave the item and their prices.
+// the designer gave the item, and their prices (the catalogue's, see collection_prices.h).
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 

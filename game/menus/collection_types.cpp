@@ -12,8 +12,6 @@ void ReadOffers(CollectionTile& t, rd::FieldReader& f) {
   f.Ref("uiSelected", &t.uiSelected).Ref("uiLock", &t.uiLock);
   f.Bool("haveUnlockCoin", &t.haveUnlockCoin).Bool("haveUnlockGem", &t.haveUnlockGem);
   f.Bool("haveUnlockVideo", &t.haveUnlockVideo).Bool("haveTryVideo", &t.haveTryVideo).Bool("haveShowShop", &t.haveShowShop);
-  f.Int("priceCoin", &t.priceCoin, 0, 100000000).Int("priceGem", &t.priceGem, 0, 100000000);
-  f.Int("priceVideo", &t.priceVideo, 1, 1000);
 }
 
 void ReadPanelClips(CollectionPanelAnimation& a, rd::FieldReader& f) {

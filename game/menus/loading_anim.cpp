@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/services/services.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 #include "game/menus/loading_anim_view.h"
 #include "game/menus/loading_tips.h"
 #include "game/online/services_manager.h"
@@ -15,8 +16,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kMenuScene = "Menu1";
 
 bool Shown(const rd::Handle<rd::GameObject>& overlay) {
   rd::GameObject* o = overlay.live();

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/services/services.h"
 #include "game/core/boot_scene.h"
+#include "game/core/scene_names.h"
 #include "game/duel/game_manager.h"
 #include "game/menus/boot_screen.h"
 #include "game/menus/loading_anim.h"
@@ -56,7 +57,7 @@ void SearchOnlineOpponent() {
 
 void InstallMainMenu(rd::World& world) {
   LoadIcons(world);
-  world.RegisterScene("Menu1", BuildMenu);
+  world.RegisterScene(kMenuScene, BuildMenu);
   AddBootObjects(BuildBootScreen);
   if (!LoadingAnim::hooks.getRandomOpponent) LoadingAnim::hooks.getRandomOpponent = SearchOnlineOpponent;
   if (!UIMenuManager::hooks.flagSprite) UIMenuManager::hooks.flagSprite = ServicesManager::FlagSprite;

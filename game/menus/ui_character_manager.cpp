@@ -10,6 +10,7 @@
 #include "game/core/manager.h"
 #include "game/duel/game_manager.h"
 #include "game/menus/backkey_manager.h"
+#include "game/menus/collection_prices.h"
 #include "game/menus/collection_records.h"
 #include "game/menus/collection_view.h"
 #include "game/strings_sound/sound_manager.h"
@@ -53,6 +54,7 @@ void LoadArt(rd::World& world) {
 void UICharacterManager::Awake() { LoadArt(world()); }
 
 void UICharacterManager::Start() {
+  if (Manager* m = Manager::Existing()) ApplyCataloguePrices(m->setting, charactersData, weaponsData, wingData);
   WireButtons();
   // The menu around the screen owns these (and their clicks); the screen finds them by name when
   // the prefab does not give them.

@@ -4,6 +4,7 @@
 #include "engine/services/services.h"
 #include "game/ads/orvane_constant.h"
 #include "game/core/manager.h"
+#include "game/core/scene_names.h"
 #include "game/duel/game_manager.h"
 #include "game/menus/loading_anim.h"
 #include "game/menus/ui_menu_manager.h"
@@ -35,7 +36,7 @@ void UIMenuManager::ButtonShowStoryMode() {
   if (!LockModes()) return;
   Click(false);
   Log("click", "show_story_mode");
-  world().LoadScene("StoryMode");
+  world().LoadScene(kStoryScene);
 }
 
 void UIMenuManager::ButtonQuickPlayMode() {

@@ -1,4 +1,5 @@
 #include "engine/core/assets_dir.h"
+#include "game/core/layer.h"
 #include "game/weapons/attach_weapon.h"
 
 #include <algorithm>
@@ -14,11 +15,11 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/duel/barre.h"
 #include "game/duel/collision_weapon.h"
 #include "game/duel/player_direction.h"
 #include "game/weapons/weapon_grip.h"
-#include "game/weapons/weapon_slots.h"
 
 namespace game {
 
@@ -68,7 +69,7 @@ rd::GameObject* Build(rd::World& world, const rd::Prefab& prefab, rd::GameObject
   weapon->name = std::string(name);
   const WeaponGrip* grip = weapon->GetComponent<WeaponGrip>();
   if (grip && grip->scale != 1) weapon->transform.SetLocalScale({grip->scale, grip->scale});
-  weapon->SetLayerRecursively(side.blue ? kBlueWeaponLayer : kRedWeaponLayer);
+  weapon->SetLayerRecursively(LayerNumber(side.blue ? Layer::BlueWeapon : Layer::RedWeapon));
   if (!side.blue) Mirror(*weapon);
   AimHitsAtOpponent(world, *weapon, side.blue);
   return weapon;
@@ -115,7 +116,7 @@ void PrepareWeapons() {
 }
 
 HeldWeapon ArmFighter(rd::World& world, rd::GameObject* fighter, int weaponNumber, std::vector<std::string>* errors) {
-  const WeaponSlots* slots = FindWeaponSlots(weaponNumber);
+  const WeaponSlots* slots = WeaponCatalogue::Global().Find(weaponNumber);
   if (!fighter || !slots || slots->prefab.empty()) return {};
   Side side = FindSide(*fighter);
   if (!side.hand) return {};

@@ -13,15 +13,12 @@ class World;
 
 namespace game {
 
-constexpr int kBlueWeaponLayer = 9;
-constexpr int kRedWeaponLayer = 12;
-
 struct HeldWeapon {
   rd::GameObject* first = nullptr;   // named after the side's first slot ("Sword1", "Boot2")
   rd::GameObject* second = nullptr;  // the other foot's copy of a pair ("Boot11"), else null
 };
 
-// Nothing when the fighter has no hand (or feet), the number is outside 1..40 or that weapon
+// Nothing when the fighter has no hand (or feet), the catalogue has no such weapon number or that weapon
 // has no prefab yet. A weapon whose prefab does not load is nothing too, with the load errors
 // (each naming the file) added to *errors.
 HeldWeapon ArmFighter(rd::World& world, rd::GameObject* fighter, int weaponNumber,

@@ -7,21 +7,16 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sorting_layer.h"
+#include "game/core/layer.h"
 
 namespace game {
-
-namespace {
-
-constexpr int kBlueBodyLayer = 8, kRedBodyLayer = 11;
-
-}  // namespace
 
 void DashSpinBlade::Start() {
   DashBlade::Start();
   if (rd::LineRenderer* line = SwordCharge.get()) line->sortingLayer = rd::kSortingForeground;
   if (rd::PointForce* field = KnockBack.get()) {
     field->forceMagnitude = kKnockBackStrength;
-    field->SetLayerMask(1u << (PlayerOneOrTwo ? kBlueBodyLayer : kRedBodyLayer));  // the other fighter only
+    field->SetLayerMask(LayerMask(PlayerOneOrTwo ? Layer::BlueFighter : Layer::RedFighter));  // the other fighter only
   }
   if (rd::CircleCollider* reach = KnockBackTaille.get()) reach->SetRadius(kKnockBackRadius);
   DrawGauge();

@@ -1,4 +1,5 @@
 #include "engine/core/field_reader.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/weapons/effacable.h"
 
 namespace game {
@@ -12,7 +13,7 @@ bool Effacable::NeededBy(int blueWeapon, int redWeapon) const {
 }
 
 void Effacable::Fields(Effacable& e, rd::FieldReader& f) {
-  f.Int("weapon", &e.weapon, 0, 40).String("side", &e.side);
+  f.Int("weapon", &e.weapon, 0, kUnboundedWeaponNumber).String("side", &e.side);
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ class Effacable final : public rd::Behaviour {
  public:
   static void Fields(Effacable& e, rd::FieldReader& f);
 
-  int weapon = 0;    // weapon number 1..40; 0 belongs to no weapon and is always removed
+  int weapon = 0;    // a weapon number of the catalogue; 0 belongs to no weapon and is always removed
   std::string side;  // "blue", "red", or empty for either side
 
   bool NeededBy(int blueWeapon, int redWeapon) const;

@@ -19,7 +19,7 @@ void GhostMode::Enter(rd::GameObject& fighterRoot, float alpha) {
   if (!active_) Save(fighterRoot);
   active_ = true;
   for (SavedLayer& saved : layers_)
-    if (rd::GameObject* o = saved.object.get()) o->SetLayer(kGhostLayer);
+    if (rd::GameObject* o = saved.object.get()) o->SetLayer(LayerNumber(Layer::Ghost));
   for (SavedAlpha& saved : alphas_)
     if (rd::Drawable* d = saved.drawing.get()) d->alpha = alpha;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "game/core/layer.h"
 
 namespace rd {
 class Drawable;
@@ -16,7 +17,6 @@ namespace game {
 
 class GhostMode {
  public:
-  static constexpr int kGhostLayer = 20;
   static constexpr float kTranslucent = 0.35f;
   static constexpr float kInvisible = 0;
 

@@ -5,13 +5,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
-#include "game/weapons/weapon_slots.h"
+#include "game/core/weapon_catalogue.h"
 
 namespace game {
 
 rd::GameObject* FindPool(rd::World& world, int weaponNumber, bool blue) {
-  const WeaponSlots* slots = FindWeaponSlots(weaponNumber);
-  std::string_view name = !slots ? "" : blue ? slots->bluePool : slots->redPool;
+  const WeaponSlots* slots = WeaponCatalogue::Global().Find(weaponNumber);
+  if (!slots) return nullptr;
+  const std::string& name = blue ? slots->bluePool : slots->redPool;
   return name.empty() ? nullptr : world.Find(name, true);
 }
 

@@ -5,14 +5,15 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
+#include "game/core/layer.h"
 #include "game/core/manager.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/duel/action_weapon.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/player_direction.h"
 #include "game/weapons/attach_weapon.h"
 #include "game/weapons/effacable.h"
 #include "game/weapons/projectile_pool.h"
-#include "game/weapons/weapon_slots.h"
 
 namespace game {
 
@@ -63,12 +64,12 @@ void weaponChoose::RemoveUnused(int blueWeapon, int redWeapon) {
     if (!marker->NeededBy(blueWeapon, redWeapon)) world().Destroy(&marker->gameObject());
   for (bool blue : {true, false}) {
     int held = blue ? blueWeapon : redWeapon;
-    for (const WeaponSlots& row : WeaponSlotTable()) {
+    for (const WeaponSlots& row : WeaponCatalogue::Global().rows()) {
       rd::GameObject* pool = FindPool(world(), row.number, blue);
       if (pool && row.number != held) world().Destroy(pool);
     }
     if (rd::GameObject* pool = FindPool(world(), held, blue)) {
-      pool->SetLayerRecursively(blue ? kBlueWeaponLayer : kRedWeaponLayer);
+      pool->SetLayerRecursively(LayerNumber(blue ? Layer::BlueWeapon : Layer::RedWeapon));
       AimHitsAtOpponent(world(), *pool, blue);
     }
   }

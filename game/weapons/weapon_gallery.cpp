@@ -15,8 +15,9 @@
 #include "engine/render/text_renderer.h"
 #include "game/core/display_names.h"
 #include "game/core/game_setup.h"
+#include "game/core/layer.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/weapons/attach_weapon.h"
-#include "game/weapons/weapon_slots.h"
 
 namespace game {
 
@@ -47,7 +48,7 @@ void DrawCatalogue(rd::Gallery& gallery) {
   PrepareWeapons();
   std::optional<Setting> catalogue = LoadCatalogue(world, nullptr);
   rd::GameObject* sheet = world.CreateObject("Weapons");
-  for (const WeaponSlots& row : WeaponSlotTable()) {
+  for (const WeaponSlots& row : WeaponCatalogue::Global().rows()) {
     auto prefab = rd::PrefabLibrary::Default().Load(std::string(row.prefab));
     if (!prefab) continue;
     int i = row.number - 1;
@@ -85,7 +86,7 @@ void DrawDuel(rd::Gallery& gallery, int blueWeapon, int redWeapon, const std::st
   if (!blue || !red) return;
   rd::GameObject* ground = world.CreateObject("Sol");
   ground->tag = "sol";
-  ground->SetLayer(10);
+  ground->SetLayer(LayerNumber(Layer::Ground));
   ground->transform.SetPosition({0, -0.5f});
   ground->AddComponent<rd::BoxCollider>()->SetSize({40, 1});
   rd::GameObject* p1 = rd::Instantiate(world, *blue, {-1.2f, 0}, 0);

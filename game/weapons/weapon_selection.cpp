@@ -4,8 +4,8 @@
 #include "game/core/database.h"
 #include "game/core/game_mode.h"
 #include "game/core/manager.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/duel/game_manager.h"
-#include "game/weapons/weapon_slots.h"
 
 namespace game {
 
@@ -19,8 +19,8 @@ int DrawUnlocked(const Database* profile, rd::Random& random) {
 // One weapon per side: a pick made here wins over the configured number, which would otherwise
 // leave a second weapon in the same hand.
 int Shown(int configured, int choose) {
-  if (choose != WeaponPicks::kNoPick) return FindWeaponSlots(choose + 1) ? choose + 1 : 0;
-  return FindWeaponSlots(configured) ? configured : 0;
+  if (choose != WeaponPicks::kNoPick) return WeaponCatalogue::Global().Find(choose + 1) ? choose + 1 : 0;
+  return WeaponCatalogue::Global().Find(configured) ? configured : 0;
 }
 
 bool Owned(const Database* profile, int number) {

@@ -28,3 +28,15 @@ e2e_finish() {
   [ "$failures" -eq 0 ] && echo "$1: ok"
   [ "$failures" -eq 0 ]
 }
+
+# expect_one_check_problem CONTENT NAME LINE: `ragduel check --assets CONTENT` exits 1 and prints
+# exactly one line, matching the extended regular expression LINE (anchored at both ends); NAME
+# says what was planted, for the failure messages.
+expect_one_check_problem() {
+  local out="$scratch/check_$RANDOM.out" code
+  "$bin" check --assets "$1" >"$out" 2>&1
+  code=$?
+  [ "$code" -eq 1 ] || fail "check with $2 exited $code, not 1"
+  grep -qE "^$3\$" "$out" || fail "check did not report $2: $(cat "$out")"
+  [ "$(wc -l <"$out")" -eq 1 ] || fail "check reported more than $2: $(cat "$out")"
+}

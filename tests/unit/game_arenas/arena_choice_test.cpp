@@ -5,6 +5,7 @@
 
 #include "engine/services/services.h"
 #include "game/arenas/arena_choice.h"
+#include "game/arenas/arena_table.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,29 @@ class ScriptedRandom final : public rd::Random {
 
 bool Contains(const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); }
 
+// A table of the given numbers, listed in that order, every row on one template.
+ArenaTable TableOf(std::initializer_list<int> numbers) {
+  nlohmann::json rows = nlohmann::json::array();
+  for (int n : numbers) rows.push_back({{"number", n}, {"template", "Map" + std::to_string(n)}});
+  ArenaTable table;
+  std::vector<std::string> errors;
+  EXPECT_TRUE(table.Load({{"rows", rows}, {"stripColorUpTo", -1}}, &errors)) << errors.front();
+  return table;
+}
+
+// The shipped shape: the survival arena and 0..39 without the random request.
+const ArenaTable& ShippedShape() {
+  static const ArenaTable table = [] {
+    nlohmann::json rows = nlohmann::json::array();
+    for (int n = kSurvivalArena; n <= 39; ++n)
+      if (n != kRandomArenaCode) rows.push_back({{"number", n}, {"template", "Map" + std::to_string(n)}});
+    ArenaTable t;
+    EXPECT_TRUE(t.Load({{"rows", rows}}, nullptr));
+    return t;
+  }();
+  return table;
+}
+
 TEST(ArenaChoiceTest, DrawPoolLeavesOutTheRandomRequestAndTheCalmArenaWithoutHealthBars) {
   struct Case {
     int lowest;
@@ -40,7 +64,7 @@ TEST(ArenaChoiceTest, DrawPoolLeavesOutTheRandomRequestAndTheCalmArenaWithoutHea
       {60, true, 39, 1, false},   // and one above it still leaves a real arena
   };
   for (const Case& c : cases) {
-    auto pool = ArenaDrawPool(c.lowest, c.bars);
+    auto pool = ArenaDrawPool(ShippedShape(), c.lowest, c.bars);
     SCOPED_TRACE(testing::Message() << "lowest " << c.lowest << " bars " << c.bars);
     ASSERT_EQ(static_cast<int>(pool.size()), c.size);
     EXPECT_EQ(pool.front(), c.first);
@@ -52,9 +76,21 @@ TEST(ArenaChoiceTest, DrawPoolLeavesOutTheRandomRequestAndTheCalmArenaWithoutHea
 TEST(ArenaChoiceTest, EveryDrawIsARealArena) {
   rd::Random& any = rd::Services::Current().random();
   for (int i = 0; i < 2000; ++i) {
-    int n = DrawArena(0, false, any);
-    ASSERT_TRUE(n >= 0 && n <= 39 && n != 21 && n != 22) << n;
+    int n = DrawArena(ShippedShape(), 0, false, any);
+    ASSERT_TRUE(ShippedShape().Has(n) && n >= 0 && n != 22) << n;
   }
+}
+
+// A row added past the last arena joins the draw and the clamp of an asked number, whatever order
+// the rows are listed in: the range comes from the table, not from the code.
+TEST(ArenaChoiceTest, TheRangeFollowsTheTableRows) {
+  ArenaTable table = TableOf({-1, 3, 0, 1, 2, 5, 4});
+  EXPECT_EQ(table.highest(), 5);
+  EXPECT_EQ(ArenaDrawPool(table, 0, true), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(ArenaDrawPool(table, 9, true), (std::vector<int>{5}));
+  ScriptedRandom random({0}, 1);
+  EXPECT_EQ(ChooseArena(table, {.asked = 99}, random).number, 5);
+  EXPECT_EQ(ChooseArena(ShippedShape(), {.asked = 99}, random).number, 39);
 }
 
 TEST(ArenaChoiceTest, OverridesApplyInOrderMenuThenRevivalThenTutorial) {
@@ -65,8 +101,8 @@ TEST(ArenaChoiceTest, OverridesApplyInOrderMenuThenRevivalThenTutorial) {
     bool clears;
   } cases[] = {
       {"asked arena", {.asked = 7}, 7, false},
-      {"random draw", {.asked = 21}, 5, false},
-      {"survival always plays its own arena", {.survival = true, .asked = 21, .lowest = -1}, -1, false},
+      {"random draw", {.asked = std::nullopt}, 5, false},
+      {"survival always plays its own arena", {.survival = true, .asked = std::nullopt, .lowest = -1}, -1, false},
       {"survival with a number asked", {.survival = true, .asked = 3, .lowest = -1}, -1, false},
       {"menu background", {.asked = 7, .inMenuScene = true}, 22, false},
       {"revival replay beats the menu", {.asked = 7, .inMenuScene = true, .useRevivalCache = true, .revivalCache = 12}, 12, true},
@@ -74,7 +110,7 @@ TEST(ArenaChoiceTest, OverridesApplyInOrderMenuThenRevivalThenTutorial) {
   };
   for (const Case& c : cases) {
     ScriptedRandom random({5}, 39);
-    ArenaChoice choice = ChooseArena(c.request, random);
+    ArenaChoice choice = ChooseArena(ShippedShape(), c.request, random);
     EXPECT_EQ(choice.number, c.number) << c.what;
     EXPECT_EQ(choice.clearRevivalCache, c.clears) << c.what;
   }

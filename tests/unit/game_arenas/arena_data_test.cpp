@@ -63,7 +63,7 @@ TEST_F(ArenaDataTest, EveryArenaNumberSpawnsADistinctTemplateWhoseShapesAllBuild
     world_.Destroy(arena);
     world_.Frame(0.02f);
   }
-  EXPECT_EQ(templates.size(), 40u);
+  EXPECT_EQ(templates.size(), ArenaTable::Global().rows().size());
 }
 
 // The night picture has its own moon: a sun over it would put two lights in one sky.

@@ -9,6 +9,7 @@
 #include "game/core/character_ids.h"
 #include "game/core/game_setup.h"
 #include "game/core/setting.h"
+#include "game/core/weapon_catalogue.h"
 #include "tests/support/case_names.h"
 
 namespace game {
@@ -27,9 +28,16 @@ TEST(Catalogue, ShippedCatalogueLoadsWithTheGamesSizes) {
   auto setting = LoadCatalogue(world, &error);
   ASSERT_TRUE(setting) << error;
   EXPECT_GE(setting->listIdCharacter.size(), 20u);
-  EXPECT_EQ(setting->totalWeapon, kWeaponCount);
-  EXPECT_EQ(setting->listIdWeapon.size(), static_cast<size_t>(kWeaponCount));
+  // The weapon list, count and prices are the weapon catalogue's, in weapon number order.
+  const WeaponCatalogue& weapons = WeaponCatalogue::Global();
+  ASSERT_GT(weapons.count(), 0);
+  EXPECT_EQ(setting->totalWeapon, weapons.count());
+  EXPECT_EQ(setting->listIdWeapon, weapons.Names());
+  ASSERT_EQ(setting->weaponPrices.size(), static_cast<size_t>(weapons.count()));
+  EXPECT_EQ(setting->weaponPrices.back().gem, weapons.rows().back().prices.gem);
   EXPECT_EQ(setting->listIdWing.size(), static_cast<size_t>(kWingCount));
+  EXPECT_EQ(setting->wingPrices.size(), static_cast<size_t>(kWingCount));
+  for (const auto& id : setting->listIdCharacter) EXPECT_TRUE(setting->characterPrices.count(id)) << id;
   EXPECT_EQ(setting->totalEnemyStory, 10);
   EXPECT_EQ(setting->totalWorldMapStory, 3);
   for (const auto& id : setting->listIdCharacter) EXPECT_EQ(id.rfind("char_", 0), 0u) << id;
@@ -49,7 +57,7 @@ TEST_P(BrokenCatalogue, IsRefusedWithAClearReason) {
   auto json = nlohmann::json::parse(ShippedCatalogueText());
   GetParam().breakIt(json);
   std::string error;
-  EXPECT_FALSE(ParseSetting(json.dump(), &error));
+  EXPECT_FALSE(ParseSetting(json.dump(), WeaponCatalogue::Global(), &error));
   EXPECT_NE(error.find(GetParam().expected), std::string::npos) << error;
 }
 
@@ -68,12 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"NamedCharacterMissing", [](auto& j) { EraseId(j, "char_scorpion"); }, "\"char_scorpion\" is missing"},
         BrokenCase{"DuplicateCharacter", [](auto& j) { j["listIdCharacter"].push_back("char_hulk"); }, "listed twice"},
         BrokenCase{"DefaultCharacterUnknown", [](auto& j) { j["idCharacterDefault"] = "char_nobody"; }, "not in the roster"},
-        BrokenCase{"TotalWeaponDisagrees", [](auto& j) { j["totalWeapon"] = 39; }, "totalWeapon 39"},
-        BrokenCase{"WeaponListShort", [](auto& j) { j["listIdWeapon"].erase(0); j["totalWeapon"] = 39; }, "holds 39 names"},
         BrokenCase{"WingListLong", [](auto& j) { j["listIdWing"].push_back("extra"); }, "wing list holds 5"},
         BrokenCase{"DefaultWeaponLocked", [](auto& j) { j["idWeaponDefault"] = 10; j["idWeaponGameplayDefault"] = 11; }, "default weapon"},
         BrokenCase{"GameplayNumberMismatch", [](auto& j) { j["idWeaponGameplayDefault"] = 5; }, "idWeaponGameplayDefault"},
         BrokenCase{"MoreUnlockedThanExist", [](auto& j) { j["totalFirstUnlockWeapon"] = 41; }, "totalFirstUnlockWeapon"},
+        BrokenCase{"CharacterWithoutPrices", [](auto& j) { j["characterPrices"].erase("char_ninja"); }, "\"char_ninja\" has no prices"},
+        BrokenCase{"PricesForAStranger", [](auto& j) { j["characterPrices"]["char_nobody"] = {{"coin", 5}}; }, "\"char_nobody\", who is not in the roster"},
+        BrokenCase{"WingPricesShort", [](auto& j) { j["wingPrices"].erase(3); }, "wingPrices holds 3 entries for 4 wings"},
+        BrokenCase{"NoVideos", [](auto& j) { j["wingPrices"][0]["video"] = 0; }, "\"video\" must be a whole number of at least 1"},
+        BrokenCase{"UnknownPrice", [](auto& j) { j["characterPrices"]["char_hulk"]["diamond"] = 3; }, "unknown price \"diamond\""},
         BrokenCase{"NegativeCoins", [](auto& j) { j["coinDefault"] = -1; }, "cannot be negative"},
         BrokenCase{"NoStory", [](auto& j) { j["totalEnemyStory"] = 0; }, "story"},
         BrokenCase{"KeyMissing", [](auto& j) { j.erase("gemDefault"); }, "\"gemDefault\" must be a whole number"},
@@ -83,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Catalogue, TextThatIsNotJsonIsRefused) {
   std::string error;
-  EXPECT_FALSE(ParseSetting("{\"idCharacterDefault\": ", &error));
+  EXPECT_FALSE(ParseSetting("{\"idCharacterDefault\": ", WeaponCatalogue::Global(), &error));
   EXPECT_FALSE(error.empty());
 }
 

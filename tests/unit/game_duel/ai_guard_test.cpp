@@ -7,7 +7,7 @@
 #include "engine/physics/layer_matrix.h"
 #include "game/duel/ai_brain.h"
 #include "game/duel/ai_steering.h"
-#include "tests/unit/game_duel/fighter_arena.h"
+#include "tests/support/fighter_arena.h"
 
 namespace game {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/core/contact.h"
 #include "engine/core/world.h"
+#include "game/core/layer.h"
 #include "game/duel/ai_hp.h"
 #include "game/duel/barre.h"
 #include "game/duel/opponent_brain.h"
@@ -69,8 +70,8 @@ TEST_F(AiHpTest, ADeadPlayerEarnsNoScore) {
 
 TEST_F(AiHpTest, RunningIntoPlayerOneCostsHealthAndKnocksOutWithoutScore) {
   rd::GameObject* torso = world.CreateObject("Corps");
-  hp->OnCollisionEnter(From(torso, Ai_HP::kPlayerOneLayer));
-  hp->OnCollisionEnter(From(torso, Ai_HP::kPlayerOneLayer));
+  hp->OnCollisionEnter(From(torso, LayerNumber(Layer::BlueFighter)));
+  hp->OnCollisionEnter(From(torso, LayerNumber(Layer::BlueFighter)));
   EXPECT_NEAR(player->Hp, 0.85f, 1e-5f);
   EXPECT_FLOAT_EQ(player->TimeRecord, 0);
   EXPECT_TRUE(hp->HasTouch);

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/core/layer.h"
 #include "game/duel/equilibre.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/skinad.h"
@@ -61,9 +62,9 @@ TEST_F(SkinadTest, RepeatedBodyContactsGhostThePartUntilItsCounterRunsOut) {
     for (int i = 0; i < 3; ++i) part->OnCollisionEnter(Contact("membre", 8));
     EXPECT_EQ(part->gameObject().layer(), 11);  // 60: still solid
     part->OnCollisionEnter(Contact("tete", 8));
-    EXPECT_EQ(part->gameObject().layer(), skinad::kGhostLayer);
+    EXPECT_EQ(part->gameObject().layer(), LayerNumber(Layer::Ghost));
     for (int i = 0; i < 79; ++i) world.FixedStep();
-    EXPECT_EQ(part->gameObject().layer(), skinad::kGhostLayer);
+    EXPECT_EQ(part->gameObject().layer(), LayerNumber(Layer::Ghost));
     world.FixedStep();
     EXPECT_EQ(part->gameObject().layer(), c.backOn) << "coop " << c.coop;
   }

@@ -11,6 +11,7 @@
 #include "engine/render/rig_library.h"
 #include "engine/services/file_resources.h"
 #include "game/core/display_names.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/strings_sound/string_resource_manager.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(CollectionData, EachWeaponTileHoldsItsWeaponInADefinedPose) {
   std::set<std::string> pictures;
   for (const auto& item : weaponArt["sprites"].items()) pictures.insert(item.key());
   auto tiles = Tiles("UIWeaponElement");
-  ASSERT_EQ(tiles.size(), catalogue["listIdWeapon"].size());
+  ASSERT_EQ(static_cast<int>(tiles.size()), game::WeaponCatalogue::Global().count());
   for (size_t i = 0; i < tiles.size(); ++i) {
     EXPECT_EQ(tiles[i]["weaponIndex"], i);
     const rd::RigAnimation* pose = poses.FindAnimation(tiles[i]["idAnimation"].get<std::string>());

@@ -10,14 +10,15 @@
 #include "engine/core/prefab_library.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/layer.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/duel/collision_weapon.h"
 #include "game/duel/game_manager.h"
 #include "game/weapons/attach_weapon.h"
 #include "game/weapons/weapon_choose.h"
-#include "game/weapons/weapon_slots.h"
 #include "tests/support/two_fighters.h"
 
 namespace game {
@@ -40,8 +41,8 @@ TEST_F(TwoFighters, EachSidesWeaponIsHeldOnItsLayerAndHitsTheOtherBar) {
     int layer;
     barre* target;
     bool blue;
-  } sides[] = {{blue, "bout", kBlueWeaponLayer, redBar, true}, {red, "bout2", kRedWeaponLayer, blueBar, false}};
-  for (const WeaponSlots& row : WeaponSlotTable()) {
+  } sides[] = {{blue, "bout", LayerNumber(Layer::BlueWeapon), redBar, true}, {red, "bout2", LayerNumber(Layer::RedWeapon), blueBar, false}};
+  for (const WeaponSlots& row : WeaponCatalogue::Global().rows()) {
     if (row.prefab.empty()) continue;
     for (const Side& s : sides) {
       HeldWeapon held = ArmFighter(world, s.fighter, row.number);
@@ -133,7 +134,7 @@ TEST_F(TwoFighters, AWeaponWhosePrefabDoesNotLoadIsAnErrorNamingTheFile) {
   rd::GameObject* blue = Spawn("fighter_blue.json", {-2, 0});
   rd::GameObject* red = Spawn("fighter_red.json", {2, 0});
   ASSERT_TRUE(blue && red);
-  const std::string file(FindWeaponSlots(19)->prefab);
+  const std::string file(WeaponCatalogue::Global().Find(19)->prefab);
   rd::PrefabLibrary& library = rd::PrefabLibrary::Default();
   library.Add(file, nlohmann::json::parse(R"({"components": [{"type": "NoSuchPart"}]})"));
   auto* config = world.CreateObject("GameManager")->AddComponent<GameManager>();

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/layer.h"
 #include "game/weapons/ghost_mode.h"
 
 namespace game {
@@ -36,7 +37,7 @@ TEST_F(GhostModeTest, EnteringGhostsEverythingAndLeavingRestoresEachOwnLook) {
   GhostMode ghost;
   ghost.Enter(*root);
   for (rd::GameObject* o : {root, torso, weapon, invincible, hiddenEffect}) {
-    EXPECT_EQ(o->layer(), GhostMode::kGhostLayer) << o->name;
+    EXPECT_EQ(o->layer(), LayerNumber(Layer::Ghost)) << o->name;
     EXPECT_FLOAT_EQ(Alpha(o == root ? torso : o), GhostMode::kTranslucent) << o->name;
   }
   ghost.Enter(*root, GhostMode::kInvisible);  // a second move while ghosted

@@ -1,9 +1,10 @@
-// The weapon table: one row per weapon number in the catalogue's order, consistent slots, and a
-// prefab that loads for every weapon that has art.
+// The weapon catalogue: rows numbered in order, consistent slots, and a prefab that loads for
+// every weapon that has art; a broken row is refused with its JSON pointer.
 #include "engine/core/assets_dir.h"
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -16,30 +17,63 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/weapons/attach_weapon.h"
-#include "game/weapons/weapon_slots.h"
 
 namespace game {
 namespace {
 
-TEST(WeaponTable, RowsCoverTheCatalogueInWeaponNumberOrder) {
-  std::ifstream in(rd::AssetsPath("catalogue/catalogue.json"));
-  auto names = nlohmann::json::parse(in).at("listIdWeapon").get<std::vector<std::string>>();
-  ASSERT_EQ(names.size(), static_cast<size_t>(kWeaponCount));
+TEST(WeaponTable, RowsAreFoundByTheirWeaponNumber) {
+  ASSERT_GT(WeaponCatalogue::Global().count(), 0);
   int number = 0;
-  for (const WeaponSlots& row : WeaponSlotTable()) {
+  for (const WeaponSlots& row : WeaponCatalogue::Global().rows()) {
     EXPECT_EQ(row.number, ++number);
-    EXPECT_EQ(FindWeaponSlots(row.number), &row);
+    EXPECT_EQ(WeaponCatalogue::Global().Find(row.number), &row);
   }
 }
 
+// A row that would arm a fighter wrongly is refused whole, with the file and pointer of the value.
+TEST(WeaponTable, ABrokenRowIsRefusedNamingItsPointer) {
+  const nlohmann::json good = {{"number", 1}, {"stem", "Sword"}, {"name", "Sword"}, {"blue", {"Sword1"}},
+                               {"red", {"Sword2"}}, {"behaviour", "Sword"}, {"prefab", "weapons/sword.json"}};
+  struct Case {
+    const char* what;
+    std::function<void(nlohmann::json&)> breakIt;
+    const char* error;
+  } cases[] = {
+      {"a number out of order", [](auto& rows) { rows[1]["number"] = 3; }, "catalogue/weapons.json: /weapons/1/number: row 1 must be weapon 2"},
+      {"a side without objects", [](auto& rows) { rows[0]["blue"] = nlohmann::json::array(); }, "/weapons/0/blue: expected one or two object names"},
+      {"sides of different shapes", [](auto& rows) { rows[0]["red"] = {"Sword2", "Sword22"}; }, "/weapons/0/red: both sides hold the same number"},
+      {"a pool on one side only", [](auto& rows) { rows[0]["pools"] = {{"blue", "Shots"}, {"red", ""}}; }, "/weapons/0/pools: both sides have a pool"},
+      {"no stem", [](auto& rows) { rows[0].erase("stem"); }, "/weapons/0/stem: required field is missing"},
+      {"a misspelt field", [](auto& rows) { rows[0]["prefabs"] = "x"; }, "/weapons/0/prefabs"},
+      {"a price of no videos", [](auto& rows) { rows[0]["price"] = {{"video", 0}}; }, "/weapons/0/price/video"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json rows = {good, good};
+    rows[1]["number"] = 2;
+    c.breakIt(rows);
+    WeaponCatalogue catalogue;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(catalogue.Load({{"weapons", rows}}, &errors)) << c.what;
+    ASSERT_FALSE(errors.empty()) << c.what;
+    EXPECT_NE(errors.front().find(c.error), std::string::npos) << c.what << ": " << errors.front();
+    EXPECT_EQ(catalogue.count(), 0) << c.what;
+  }
+  WeaponCatalogue catalogue;
+  nlohmann::json rows = {good, good};
+  rows[1]["number"] = 2;
+  EXPECT_TRUE(catalogue.Load({{"weapons", rows}}, nullptr));
+  EXPECT_EQ(catalogue.Find(2)->stem, "Sword");
+}
+
 TEST(WeaponTable, EachSideHasTheSameShapeOfSlotsAndPools) {
-  std::set<std::string_view> slotNames;
-  for (const WeaponSlots& row : WeaponSlotTable()) {
+  std::set<std::string> slotNames;
+  for (const WeaponSlots& row : WeaponCatalogue::Global().rows()) {
     EXPECT_EQ(row.blueSecond.empty(), row.redSecond.empty()) << row.stem;
     EXPECT_EQ(row.bluePool.empty(), row.redPool.empty()) << row.stem;
     EXPECT_FALSE(row.behaviour.empty()) << row.stem;
-    for (std::string_view slot : {row.blueFirst, row.blueSecond, row.redFirst, row.redSecond})
+    for (const std::string& slot : {row.blueFirst, row.blueSecond, row.redFirst, row.redSecond})
       if (!slot.empty()) {
         EXPECT_TRUE(slotNames.insert(slot).second) << "slot used twice: " << slot;
       }
@@ -47,13 +81,14 @@ TEST(WeaponTable, EachSideHasTheSameShapeOfSlotsAndPools) {
 }
 
 TEST(WeaponTable, NumbersOutsideTheCatalogueHaveNoRow) {
-  for (int number : {0, -1, 41, 50}) EXPECT_EQ(FindWeaponSlots(number), nullptr) << number;
+  const int past = WeaponCatalogue::Global().count() + 1;
+  for (int number : {0, -1, past, past + 9}) EXPECT_EQ(WeaponCatalogue::Global().Find(number), nullptr) << number;
 }
 
 TEST(WeaponTable, EveryPrefabLoadsAndDrawsWithArtThatExists) {
   PrepareWeapons();
   int withArt = 0;
-  for (const WeaponSlots& row : WeaponSlotTable()) {
+  for (const WeaponSlots& row : WeaponCatalogue::Global().rows()) {
     if (row.prefab.empty()) continue;
     ++withArt;
     std::vector<std::string> errors;
@@ -79,7 +114,7 @@ TEST(WeaponTable, EveryPoolOfTheTableIsInTheFightSceneWithShotsThatLoad) {
     if (root.value("name", "") == "Pools")
       for (auto& pool : root["children"]) pools[pool["name"]] = pool;
   int named = 0;
-  for (const WeaponSlots& row : WeaponSlotTable())
+  for (const WeaponSlots& row : WeaponCatalogue::Global().rows())
     for (std::string_view name : {row.bluePool, row.redPool}) {
       if (name.empty()) continue;
       ++named;
