@@ -1,12 +1,17 @@
 #pragma once
 // A button of the main menu named by what it does ("Setting", "QuickPlay", "RateStar" with the
 // star count as value...), so the menu's layout stays in data. Operations that play a click of
-// their own silence the button's; the others keep it.
+// their own silence the button's; the others keep it. "OpenPopup" opens the data popup (MenuPopup)
+// whose object is named by `popup`, in any scene; "ClosePopup" closes the one the button sits in.
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/behaviour.h"
+
+namespace rd {
+class Button;
+}
 
 namespace game {
 
@@ -24,8 +29,14 @@ class MenuButton final : public rd::Behaviour {
  public:
   std::string action;
   int value = 0;
+  std::string popup;  // OpenPopup: the popup's object name
+
+  static constexpr std::string_view kOpenPopup = "OpenPopup", kClosePopup = "ClosePopup";
 
   void Awake() override;
+
+ private:
+  void ConnectPopup(rd::Button& button);
 };
 
 }  // namespace game

@@ -72,8 +72,10 @@ void ReadGiftRateSocial(UIMenuManager& m, rd::FieldReader& f) {
 }
 
 void ReadMenuButton(MenuButton& b, rd::FieldReader& f) {
-  f.String("action", &b.action).Int("value", &b.value, 0, 100);
-  if (!FindMenuAction(b.action)) f.Error("action", "no menu operation \"" + b.action + "\"");
+  f.String("action", &b.action).Int("value", &b.value, 0, 100).String("popup", &b.popup);
+  bool popupAction = b.action == MenuButton::kOpenPopup || b.action == MenuButton::kClosePopup;
+  if (!popupAction && !FindMenuAction(b.action)) f.Error("action", "no menu operation \"" + b.action + "\"");
+  if (b.action == MenuButton::kOpenPopup && b.popup.empty()) f.Error("popup", "OpenPopup names no popup");
 }
 
 }  // namespace
@@ -87,6 +89,7 @@ void RegisterMainMenuTypes(rd::ComponentRegistry& types) {
   });
   types.Register<EffectCoin>("EffectCoin", [](EffectCoin& e, rd::FieldReader& f) { f.Bool("isGem", &e.isGem); });
   types.Register<MenuButton>("MenuButton", ReadMenuButton);
+  types.Register<MenuPopup>("MenuPopup");
   types.Register<MenuDuelVolume>("MenuDuelVolume", [](MenuDuelVolume& v, rd::FieldReader& f) { f.Float("level", &v.level, 0, 1); });
   types.Register<Shining>("Shining", [](Shining& s, rd::FieldReader& f) {
     f.Float("width", &s.width, 0, 1).Float("shiningTime", &s.shiningTime, 0.05f, 60);
