@@ -27,7 +27,7 @@ const Command kCommands[] = {
      0},
     {"sim", SimCommand, {"matches", "seed", "weapons", "arena", "ai-levels", "max-seconds", "jobs", "assets"}, 0},
     {"prefs", PrefsCommand, {"data-dir", "assets"}, 4},
-    {"gallery", GalleryCommand, {"out", "what", "assets"}, 0},
+    {"gallery", GalleryCommand, {"out", "what", "lang", "assets"}, 0},
     {"check", CheckCommand, {"assets"}, 0},
 };
 
@@ -45,7 +45,7 @@ void PrintUsage() {
       "usage: ragduel [options]            play in a window\n"
       "       ragduel sim [--matches N --seed S --weapons B,R --arena N --ai-levels L1,L2 --max-seconds T --jobs N]\n"
       "       ragduel prefs --data-dir DIR dump | set KEY int|float|string VALUE | delete KEY\n"
-      "       ragduel gallery --out DIR [--what SECTION]\n"
+      "       ragduel gallery --out DIR [--what SECTION] [--lang CODE|all]\n"
       "       ragduel check                    load and cross-check every piece of content\n"
       "options: --data-dir DIR --read-only --seed N --lang CODE --window WxH --headless [--no-draw]\n"
       "         --script FILE [--script-grace S] --screenshot-dir DIR --service-url URL --offline\n"

@@ -1,0 +1,217 @@
+#include "app/screens_gallery.h"
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/world.h"
+#include "engine/render/gallery.h"
+#include "engine/services/memory_pref_store.h"
+#include "engine/services/services.h"
+#include "engine/ui/button.h"
+#include "game/ads/ads_manager.h"
+#include "game/core/manager.h"
+#include "game/duel/game_manager.h"
+#include "game/ingame_ui/ui_game_play_manager.h"
+#include "game/menus/loading_anim.h"
+#include "game/menus/ui_character_manager.h"
+#include "game/menus/ui_menu_manager.h"
+
+namespace {
+
+constexpr int kSecond = 50;  // gallery frames
+constexpr int kSettle = kSecond / 2;
+
+// Walks the game from screen to screen and captures each.
+class ScreenTour {
+ public:
+  ScreenTour(rd::Gallery& gallery, std::string lang) : gallery_(gallery), world_(gallery.world()), lang_(std::move(lang)) {}
+
+  void Run() {
+    world_.LoadScene("Splash");
+    if (!WaitFor([] { return game::UIMenuManager::Existing() != nullptr; }, 20 * kSecond))
+      return gallery_.Fail("the menu never opened");
+    Menu();
+    Collection();
+    Loading();
+    Ads();
+    Fight();
+  }
+
+ private:
+  void Shot(const std::string& screen, int frames = kSettle) { gallery_.Capture(screen + "_" + lang_, frames); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world_.Frame(0.02f);
+  }
+  bool WaitFor(const std::function<bool()>& ready, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (ready()) return true;
+      world_.Frame(0.02f);
+    }
+    return ready();
+  }
+  void Press(const char* name) {
+    rd::GameObject* o = world_.Find(name);
+    if (auto* button = o ? o->GetComponent<rd::Button>() : nullptr) button->Click();
+    Frames(kSettle);
+  }
+  // Shows a popup, captures it, closes it and lets the close finish.
+  void Popup(const std::string& screen, const std::function<void()>& open, const std::function<void()>& close,
+             int frames = kSettle) {
+    open();
+    Shot(screen, frames);
+    close();
+    Frames(kSettle);
+  }
+
+  void Menu() {
+    game::UIMenuManager* m = game::UIMenuManager::Existing();
+    Shot("menu", 2 * kSecond);
+    Popup("settings", [m] { m->ButtonShowSetting(); }, [m] { m->ButtonCloseSetting(); });
+    Popup("free_coins", [m] { m->OpenPopupFreeCoin(); }, [m] { m->ClosePopupFreeCoin(); });
+    Popup("rate", [m] { m->ShowPopRateUs(); }, [] {});
+    m->Rate_Star(4);
+    Shot("rate_stars", kSecond / 5);
+    Shot("rate_thanks", 2 * kSecond);
+    Frames(2 * kSecond);
+    Popup("no_internet", [m] { m->ShowPopupNoInternet(); }, [m] { m->ClosePopupNoInternet(); });
+    Popup("gift", [m] { m->ShowPopupRewardDay3(); }, [m] { m->ClosePanelFistGift(); });
+    Popup("quit", [m] { m->ShowPopupQuit(); }, [m] { m->ClosePopupQuit(); });
+    m->ButtonComingSoon();
+    Shot("coming_soon", kSecond / 5);
+    Frames(3 * kSecond);  // the toast goes
+  }
+
+  void Collection() {
+    game::UICharacterManager* c = game::UICharacterManager::Existing();
+    if (!c) return gallery_.Fail("the menu has no collection");
+    c->OpenPopupInfo();
+    Shot("collection_characters", kSecond);
+    c->ButtonOpenWeapon();
+    Shot("collection_weapons", kSecond);
+    c->ButtonOpenWing();
+    Shot("collection_wings", kSecond);
+    c->ClosePopupInfo();
+    Frames(kSecond);
+    game::UIMenuManager::Existing()->ButtonOpenTwoPlayer();
+    Shot("two_player", kSecond);
+    c->ButtonClose2Player();
+    Frames(kSecond);
+  }
+
+  void Loading() {
+    game::LoadingAnim* loading = game::LoadingAnim::Instance();
+    loading->CallStartLoading();
+    Shot("loading", kSecond);
+    loading->CallEndLoading();
+    Frames(kSecond);
+  }
+
+  void Ads() {
+    game::AdsManager* ads = game::AdsManager::instance;
+    if (!ads) return gallery_.Fail("no ad front");
+    ads->ShowRewarded([] {}, "ra_gallery");
+    Shot("ad_rewarded", kSecond);
+    Press("AdVideoClose");
+    ads->LoadFullAds("gallery");
+    Frames(kSecond);
+    ads->ShowFullAds("gallery");
+    Shot("ad_interstitial", kSecond / 2);
+    Press("AdInterstitialClose");
+  }
+
+  // A quick fight: its HUD, pause and control choice, then each mode's end screens over it.
+  void Fight() {
+    game::Manager* m = game::Manager::Existing();
+    game::GameManager* config = game::GameManager::instance.get();
+    if (!m || !config) return gallery_.Fail("no match configuration");
+    m->gameMode = game::GameMode::QuickPlay;
+    m->RandomIdEnemy();
+    config->OnePlayer = true;
+    config->weaponB = 1;
+    config->weaponR = 2;
+    config->map = 22;
+    config->AiLevel = 1;
+    world_.LoadScene("GamePlay");
+    game::UIGamePlayManager* hud = nullptr;
+    if (!WaitFor([&] { return (hud = world_.FindObjectOfType<game::UIGamePlayManager>()) != nullptr; }, 5 * kSecond))
+      return gallery_.Fail("the fight never showed its HUD");
+    Shot("hud_countdown", kSecond);
+    Shot("hud", 3 * kSecond);
+    hud->ButtonPause();
+    Shot("pause");
+    hud->ButtonResum();
+    Frames(kSettle);
+    if (rd::GameObject* choice = hud->selectControl.live()) {
+      choice->SetActive(true);
+      Shot("control_choice");
+      hud->ButtonSelectControl(false);
+    }
+    EndScreens(*m, *hud);
+  }
+
+  void Hide(const rd::Handle<rd::GameObject>& o) {
+    if (rd::GameObject* g = o.live()) g->SetActive(false);
+    Frames(2);
+  }
+
+  void EndScreens(game::Manager& m, game::UIGamePlayManager& hud) {
+    m.gameState = game::GameState::EndGame;  // the fight behind stops deciding rounds
+    m.playerBo = 2;
+    m.enemyBo = 1;
+    m.totalCurCoinReward = 560;
+    hud.ShowTextWinLose(true);
+    Shot("end_round_win");
+    hud.ShowTextWinLose(false);
+    Shot("end_round_lose");
+    hud.ShowEndGameStoryMode(true);
+    Shot("end_quick_play_win", 3 * kSecond);
+    Hide(hud.uiEndGame);
+    m.playerBo = 1;
+    m.enemyBo = 2;
+    hud.ShowEndGameStoryMode(false);
+    Shot("end_quick_play_lose", 4 * kSecond);
+    Hide(hud.uiEndGame);
+    m.gameMode = game::GameMode::Story;
+    m.playerBo = 2;
+    m.enemyBo = 0;
+    hud.ShowEndGameStoryMode(true);
+    Shot("end_story_win", 3 * kSecond);
+    Hide(hud.uiEndGame);
+    m.gameMode = game::GameMode::TwoPlayer;
+    hud.ShowEndGameMultiplayerMode(true);
+    Shot("end_two_player", 3 * kSecond);
+    Hide(hud.uiEndGame);
+    m.gameMode = game::GameMode::Survival;
+    hud.ShowCountDownSurvival(1200);
+    Shot("survival_revival", kSecond);
+    Hide(hud.popupRevival);
+    hud.ShowEndGameSurvivalMode();
+    Shot("end_survival", 3 * kSecond);
+    Hide(hud.uiEndGame);
+    hud.ShowPopupRateGift();
+    Shot("rate_gift");
+    hud.ClosePopupRateGift();
+    Frames(kSettle);
+    hud.ShowPopupRate();
+    Shot("ingame_rate");
+  }
+
+  rd::Gallery& gallery_;
+  rd::World& world_;
+  std::string lang_;
+};
+
+}  // namespace
+
+void RegisterScreensGallery(const std::string& lang) {
+  // The tour starts on a fresh profile kept in memory, past the first-run tutorial, so every
+  // screen shows as a returning player sees it and no stored profile is touched.
+  game::Manager::hooks.startupFlow = [](std::function<void()> done) {
+    if (game::Manager::database) game::Manager::database->isFirstTut = true;
+    done();
+  };
+  rd::RegisterGallerySection("screens", [lang](rd::Gallery& gallery) {
+    rd::Services::Of(gallery.world()).SetPrefs(std::make_unique<rd::MemoryPrefStore>());
+    ScreenTour(gallery, lang.empty() ? "en" : lang).Run();
+  });
+}
