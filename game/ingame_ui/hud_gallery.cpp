@@ -9,7 +9,6 @@
 #include "engine/services/memory_pref_store.h"
 #include "engine/services/services.h"
 #include "game/core/manager.h"
-#include "game/ingame_ui/register_ingame_ui_types.h"
 #include "game/ingame_ui/ui_game_play_manager.h"
 
 namespace game {
@@ -86,7 +85,6 @@ void ShowEndScreens(rd::Gallery& gallery, UIGamePlayManager& hud, Manager& m) {
 void RegisterHudGallery() {
   rd::RegisterGallerySection("hud", [](rd::Gallery& gallery) {
     rd::World& world = gallery.world();
-    RegisterInGameUiTypes(rd::ComponentRegistry::Global());
     auto prefab = rd::PrefabLibrary::Default().Load(kHudPrefab);
     if (!prefab) return;
     Manager& manager = GalleryManager(world);

@@ -21,6 +21,7 @@
 #include "game/duel/barre.h"
 #include "game/duel/camera_dual_joystick.h"
 #include "game/duel/player_direction.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ class Manager;
 
 class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
  public:
+  static void Fields(UIGamePlayManager& u, rd::FieldReader& f);  // its designer fields
   static constexpr float kHidePauseTime = 0.25f;
   static constexpr float kDimmedAlpha = 0.3f;  // the music switch's half that is not in force
   static constexpr const char* kNameKey = "fb_name";

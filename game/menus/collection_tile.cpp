@@ -4,6 +4,14 @@
 
 namespace game {
 
+void CollectionTile::ReadOfferFields(CollectionTile& t, rd::FieldReader& f) {
+  f.Ref("uiSelected", &t.uiSelected).Ref("uiLock", &t.uiLock);
+  f.Bool("haveUnlockCoin", &t.haveUnlockCoin).Bool("haveUnlockGem", &t.haveUnlockGem);
+  f.Bool("haveUnlockVideo", &t.haveUnlockVideo).Bool("haveTryVideo", &t.haveTryVideo).Bool("haveShowShop", &t.haveShowShop);
+  f.Int("priceCoin", &t.priceCoin, 0, 100000000).Int("priceGem", &t.priceGem, 0, 100000000);
+  f.Int("priceVideo", &t.priceVideo, 1, 1000);
+}
+
 void CollectionTile::Selected(bool selected) { ShowObject(uiSelected, selected); }
 
 void CollectionTile::Unlock(bool select) {

@@ -13,6 +13,10 @@
 
 namespace game {
 
+void LoadingAnim::Fields(LoadingAnim& l, rd::FieldReader& f) {
+  f.Float("time", &l.time, 0, 60);
+}
+
 namespace {
 
 constexpr const char* kMenuScene = "Menu1";

@@ -9,6 +9,13 @@
 
 namespace game {
 
+void MenuButton::Fields(MenuButton& b, rd::FieldReader& f) {
+  f.String("action", &b.action).Int("value", &b.value, 0, 100).String("popup", &b.popup);
+  bool popupAction = b.action == kOpenPopup || b.action == kClosePopup;
+  if (!popupAction && !FindMenuAction(b.action)) f.Error("action", "no menu operation \"" + b.action + "\"");
+  if (b.action == kOpenPopup && b.popup.empty()) f.Error("popup", "OpenPopup names no popup");
+}
+
 namespace {
 
 using M = UIMenuManager;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/field_reader.h"
 
 namespace rd {
 class Button;
@@ -27,6 +28,7 @@ const MenuAction* FindMenuAction(std::string_view name);
 
 class MenuButton final : public rd::Behaviour {
  public:
+  static void Fields(MenuButton& b, rd::FieldReader& f);  // its designer fields
   std::string action;
   int value = 0;
   std::string popup;  // OpenPopup: the popup's object name
