@@ -20,7 +20,6 @@
 #include "game/strings_sound/match_volume.h"
 #include "game/ingame_ui/effect_up_score.h"
 #include "game/ingame_ui/hud_gallery.h"
-#include "game/ingame_ui/ingame_ui_install.h"
 #include "game/ingame_ui/register_ingame_ui_types.h"
 #include "game/menus/loading_anim_gallery.h"
 #include "game/menus/menu_install.h"
@@ -60,7 +59,6 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   game::RegisterArenaTypes(types);
   game::RegisterMenuTypes(types);
   game::RegisterInGameUiTypes(types);
-  game::InstallInGameUi();
   game::RegisterCombatTypes(types);
   game::RegisterWeaponTypes(types);
   std::vector<std::string> errors;

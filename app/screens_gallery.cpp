@@ -119,22 +119,11 @@ class ScreenTour {
     Press("AdInterstitialClose");
   }
 
-  // A quick fight: its HUD, pause and control choice, then each mode's end screens over it.
+  // A quick fight: its HUD, pause and control choice; then each mode's end screens, each in a
+  // fresh fight as a player meets them.
   void Fight() {
-    game::Manager* m = game::Manager::Existing();
-    game::GameManager* config = game::GameManager::instance.get();
-    if (!m || !config) return gallery_.Fail("no match configuration");
-    m->gameMode = game::GameMode::QuickPlay;
-    m->RandomIdEnemy();
-    config->OnePlayer = true;
-    config->weaponB = 1;
-    config->weaponR = 2;
-    config->map = 22;
-    config->AiLevel = 1;
-    world_.LoadScene("GamePlay");
-    game::UIGamePlayManager* hud = nullptr;
-    if (!WaitFor([&] { return (hud = world_.FindObjectOfType<game::UIGamePlayManager>()) != nullptr; }, 5 * kSecond))
-      return gallery_.Fail("the fight never showed its HUD");
+    game::UIGamePlayManager* hud = StartFight(game::GameMode::QuickPlay);
+    if (!hud) return;
     Shot("hud_countdown", kSecond);
     Shot("hud", 3 * kSecond);
     hud->ButtonPause();
@@ -146,54 +135,88 @@ class ScreenTour {
       Shot("control_choice");
       hud->ButtonSelectControl(false);
     }
-    EndScreens(*m, *hud);
+    EndScreens();
   }
 
-  void Hide(const rd::Handle<rd::GameObject>& o) {
-    if (rd::GameObject* g = o.live()) g->SetActive(false);
+  // The GamePlay scene of a match in that mode, once its HUD is up; null (and a failure) if never.
+  game::UIGamePlayManager* StartFight(game::GameMode mode) {
+    game::Manager* m = game::Manager::Existing();
+    game::GameManager* config = game::GameManager::instance.get();
+    if (!m || !config) {
+      gallery_.Fail("no match configuration");
+      return nullptr;
+    }
+    m->gameMode = mode;
+    m->playerBo = m->enemyBo = 0;
+    m->RandomIdEnemy();
+    config->OnePlayer = mode != game::GameMode::TwoPlayer;
+    config->weaponB = 1;
+    config->weaponR = 2;
+    config->map = 22;
+    config->AiLevel = 1;
+    world_.LoadScene("GamePlay");
     Frames(2);
+    game::UIGamePlayManager* hud = nullptr;
+    if (!WaitFor([&] { return (hud = world_.FindObjectOfType<game::UIGamePlayManager>()) != nullptr; }, 5 * kSecond))
+      gallery_.Fail("the fight never showed its HUD");
+    return hud;
   }
 
-  void EndScreens(game::Manager& m, game::UIGamePlayManager& hud) {
-    m.gameState = game::GameState::EndGame;  // the fight behind stops deciding rounds
-    m.playerBo = 2;
-    m.enemyBo = 1;
-    m.totalCurCoinReward = 560;
-    hud.ShowTextWinLose(true);
-    Shot("end_round_win");
-    hud.ShowTextWinLose(false);
-    Shot("end_round_lose");
-    hud.ShowEndGameStoryMode(true);
-    Shot("end_quick_play_win", 3 * kSecond);
-    Hide(hud.uiEndGame);
-    m.playerBo = 1;
-    m.enemyBo = 2;
-    hud.ShowEndGameStoryMode(false);
-    Shot("end_quick_play_lose", 4 * kSecond);
-    Hide(hud.uiEndGame);
-    m.gameMode = game::GameMode::Story;
-    m.playerBo = 2;
-    m.enemyBo = 0;
-    hud.ShowEndGameStoryMode(true);
-    Shot("end_story_win", 3 * kSecond);
-    Hide(hud.uiEndGame);
-    m.gameMode = game::GameMode::TwoPlayer;
-    hud.ShowEndGameMultiplayerMode(true);
-    Shot("end_two_player", 3 * kSecond);
-    Hide(hud.uiEndGame);
-    m.gameMode = game::GameMode::Survival;
-    hud.ShowCountDownSurvival(1200);
-    Shot("survival_revival", kSecond);
-    Hide(hud.popupRevival);
-    hud.ShowEndGameSurvivalMode();
-    Shot("end_survival", 3 * kSecond);
-    Hide(hud.uiEndGame);
-    hud.ShowPopupRateGift();
-    Shot("rate_gift");
-    hud.ClosePopupRateGift();
-    Frames(kSettle);
-    hud.ShowPopupRate();
-    Shot("ingame_rate");
+  // A match's end in a fresh fight: the round score set, the fight behind no longer deciding.
+  game::UIGamePlayManager* EndOf(game::GameMode mode, int player, int enemy) {
+    game::UIGamePlayManager* hud = StartFight(mode);
+    if (!hud) return nullptr;
+    Frames(kSecond);
+    game::Manager* m = game::Manager::Existing();
+    m->gameState = game::GameState::EndGame;
+    m->playerBo = player;
+    m->enemyBo = enemy;
+    m->totalCurCoinReward = 560;
+    m->scoreSurvival = 1200;
+    return hud;
+  }
+
+  void EndScreens() {
+    if (auto* hud = EndOf(game::GameMode::QuickPlay, 1, 0)) {
+      hud->ShowTextWinLose(true);
+      Shot("end_round_win", 2 * kSecond);
+    }
+    if (auto* hud = EndOf(game::GameMode::QuickPlay, 0, 1)) {
+      hud->ShowTextWinLose(false);
+      Shot("end_round_lose", 2 * kSecond);
+    }
+    if (auto* hud = EndOf(game::GameMode::QuickPlay, 2, 1)) {
+      hud->ShowEndGameStoryMode(true);
+      Shot("end_quick_play_win", 4 * kSecond);
+    }
+    if (auto* hud = EndOf(game::GameMode::QuickPlay, 1, 2)) {
+      hud->ShowEndGameStoryMode(false);
+      Shot("end_quick_play_lose", 4 * kSecond);
+    }
+    if (auto* hud = EndOf(game::GameMode::Story, 2, 0)) {
+      hud->ShowEndGameStoryMode(true);
+      Shot("end_story_win", 4 * kSecond);
+    }
+    if (auto* hud = EndOf(game::GameMode::TwoPlayer, 2, 1)) {
+      hud->ShowEndGameMultiplayerMode(true);
+      Shot("end_two_player", 4 * kSecond);
+    }
+    if (auto* hud = EndOf(game::GameMode::Survival, 0, 0)) {
+      hud->ShowCountDownSurvival(1200);
+      Shot("survival_revival", kSecond);
+    }
+    if (auto* hud = EndOf(game::GameMode::Survival, 0, 0)) {
+      hud->ShowEndGameSurvivalMode();
+      Shot("end_survival", 4 * kSecond);
+    }
+    if (auto* hud = EndOf(game::GameMode::QuickPlay, 2, 0)) {
+      hud->ShowPopupRateGift();
+      Shot("rate_gift");
+      hud->ClosePopupRateGift();
+      Frames(kSettle);
+      hud->ShowPopupRate();
+      Shot("ingame_rate");
+    }
   }
 
   rd::Gallery& gallery_;

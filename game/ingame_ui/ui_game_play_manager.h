@@ -18,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "game/ingame_ui/effect_up_score.h"
 #include "game/ingame_ui/rate_schedule.h"
+#include "game/core/match_screens.h"
 #include "game/duel/barre.h"
 #include "game/duel/camera_dual_joystick.h"
 #include "game/duel/player_direction.h"
@@ -27,7 +28,7 @@ namespace game {
 
 class Manager;
 
-class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
+class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public MatchScreens {
  public:
   static void Fields(UIGamePlayManager& u, rd::FieldReader& f);  // its designer fields
   static constexpr float kHidePauseTime = 0.25f;
@@ -93,6 +94,9 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   rd::Handle<rd::Button> buttonCloseRate, buttonCloseRateGift;
   bool closeRate = false;
 
+  // Binds itself as the world's MatchScreens while it lives.
+  void Awake() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void Start() override;
   void Update() override;
@@ -115,10 +119,10 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   void GetGemWatchAdsRewarded();
 
   // --- end of a round and of a match
-  void CaculateTotalCoinReward(bool isPlayerWin);
-  void ShowTextWinLose(bool isWin);
+  void CaculateTotalCoinReward(bool isPlayerWin) override;
+  void ShowTextWinLose(bool isWin) override;
   // The end-of-match sequence: camera zoom after 2 s, the end popup 1.5 s later.
-  void ShowPopUpWinAfter();
+  void ShowPopUpWinAfter() override;
   void ProcessCameraEndGame(bool isPlayerWin);
   void ShowEndGameStoryMode(bool isWin);
   void ShowEndGameMultiplayerMode(bool isWin);
@@ -136,7 +140,7 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
 
   // --- the revival offer
   // score -1: a story match (the survival score is left alone).
-  void ShowCountDownSurvival(int score);
+  void ShowCountDownSurvival(int score) override;
   void ButtonWatchAdsSurvival();
   void ButtonNoThank();
 
