@@ -176,46 +176,35 @@ class ScreenTour {
     return hud;
   }
 
+  // Each end screen as a fresh fight of its mode meets it: the score it ends on, what shows it.
+  struct EndScreen {
+    const char* name;
+    game::GameMode mode;
+    int player, enemy;
+    int frames;
+    void (*show)(game::UIGamePlayManager&);
+  };
+
   void EndScreens() {
-    if (auto* hud = EndOf(game::GameMode::QuickPlay, 1, 0)) {
-      hud->ShowTextWinLose(true);
-      Shot("end_round_win", 2 * kSecond);
-    }
-    if (auto* hud = EndOf(game::GameMode::QuickPlay, 0, 1)) {
-      hud->ShowTextWinLose(false);
-      Shot("end_round_lose", 2 * kSecond);
-    }
-    if (auto* hud = EndOf(game::GameMode::QuickPlay, 2, 1)) {
-      hud->ShowEndGameStoryMode(true);
-      Shot("end_quick_play_win", 4 * kSecond);
-    }
-    if (auto* hud = EndOf(game::GameMode::QuickPlay, 1, 2)) {
-      hud->ShowEndGameStoryMode(false);
-      Shot("end_quick_play_lose", 4 * kSecond);
-    }
-    if (auto* hud = EndOf(game::GameMode::Story, 2, 0)) {
-      hud->ShowEndGameStoryMode(true);
-      Shot("end_story_win", 4 * kSecond);
-    }
-    if (auto* hud = EndOf(game::GameMode::TwoPlayer, 2, 1)) {
-      hud->ShowEndGameMultiplayerMode(true);
-      Shot("end_two_player", 4 * kSecond);
-    }
-    if (auto* hud = EndOf(game::GameMode::Survival, 0, 0)) {
-      hud->ShowCountDownSurvival(1200);
-      Shot("survival_revival", kSecond);
-    }
-    if (auto* hud = EndOf(game::GameMode::Survival, 0, 0)) {
-      hud->ShowEndGameSurvivalMode();
-      Shot("end_survival", 4 * kSecond);
-    }
-    if (auto* hud = EndOf(game::GameMode::QuickPlay, 2, 0)) {
-      hud->ShowPopupRateGift();
-      Shot("rate_gift");
-      hud->ClosePopupRateGift();
-      Frames(kSettle);
-      hud->ShowPopupRate();
-      Shot("ingame_rate");
+    using M = game::GameMode;
+    using Hud = game::UIGamePlayManager;
+    static const EndScreen kScreens[] = {
+        {"end_round_win", M::QuickPlay, 1, 0, 2 * kSecond, [](Hud& h) { h.ShowTextWinLose(true); }},
+        {"end_round_lose", M::QuickPlay, 0, 1, 2 * kSecond, [](Hud& h) { h.ShowTextWinLose(false); }},
+        {"end_quick_play_win", M::QuickPlay, 2, 1, 4 * kSecond, [](Hud& h) { h.ShowEndGameStoryMode(true); }},
+        {"end_quick_play_lose", M::QuickPlay, 1, 2, 4 * kSecond, [](Hud& h) { h.ShowEndGameStoryMode(false); }},
+        {"end_story_win", M::Story, 2, 0, 4 * kSecond, [](Hud& h) { h.ShowEndGameStoryMode(true); }},
+        {"end_two_player", M::TwoPlayer, 2, 1, 4 * kSecond, [](Hud& h) { h.ShowEndGameMultiplayerMode(true); }},
+        {"survival_revival", M::Survival, 0, 0, kSecond, [](Hud& h) { h.ShowCountDownSurvival(1200); }},
+        {"end_survival", M::Survival, 0, 0, 4 * kSecond, [](Hud& h) { h.ShowEndGameSurvivalMode(); }},
+        {"rate_gift", M::QuickPlay, 2, 0, kSettle, [](Hud& h) { h.ShowPopupRateGift(); }},
+        {"ingame_rate", M::QuickPlay, 2, 0, kSettle, [](Hud& h) { h.ShowPopupRate(); }},
+    };
+    for (const EndScreen& screen : kScreens) {
+      Hud* hud = EndOf(screen.mode, screen.player, screen.enemy);
+      if (!hud) return;
+      screen.show(*hud);
+      Shot(screen.name, screen.frames);
     }
   }
 
