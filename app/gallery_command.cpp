@@ -73,6 +73,9 @@ int GalleryCommand(const rd::Args& args) {
   rd::PlatformOptions options;
   options.headless = true;
   options.lang = lang;
+  // Pictures of a fresh game: never the player's saves, and no lock on their folder, so galleries
+  // run side by side and beside a game.
+  options.noStore = true;
   rd::World world;
   if (!rd::InstallServices(world, options) || !rd::InstallPresentation(world, options) ||
       !rd::InstallPhysics(world, options))

@@ -83,8 +83,10 @@ std::unique_ptr<Clock> MakeClock(World& world, const PlatformOptions& options) {
 
 bool InstallServices(World& world, const PlatformOptions& options) {
   Services& services = Services::Of(world);
-  std::string dataDir = ResolveDataDir(options.dataDir);
-  std::unique_ptr<PrefStore> prefs = options.readOnly ? ReadOnlyPrefs(dataDir) : OpenPrefs(dataDir, services);
+  std::string dataDir = options.noStore ? std::string() : ResolveDataDir(options.dataDir);
+  std::unique_ptr<PrefStore> prefs = options.noStore    ? std::make_unique<MemoryPrefStore>()
+                                     : options.readOnly ? ReadOnlyPrefs(dataDir)
+                                                        : OpenPrefs(dataDir, services);
   if (!prefs) return false;
   services.SetPrefs(std::move(prefs));
   services.SetDataDir(dataDir);
