@@ -67,16 +67,7 @@ void ReadEndScreenFields(UIGamePlayManager& u, rd::FieldReader& f) {
       .Ref("buttonWatchAdsSurvival", &u.buttonWatchAdsSurvival)
       .Ref("imgBGRevival", &u.imgBGRevival)
       .Ref("textCountDownRevival", &u.textCountDownRevival)
-      .Float("timeCountDownRevival", &u.timeCountDownRevival, 0, 600)
-      .Ref("popRate", &u.popRate)
-      .Ref("Rate", &u.Rate)
-      .Ref("Rate_success", &u.Rate_success)
-      .Ref("popRateGift", &u.popRateGift)
-      .RefList("_Star", &u._Star)
-      .String("starOn", &u.starOn)
-      .String("starOff", &u.starOff)
-      .Ref("buttonCloseRate", &u.buttonCloseRate)
-      .Ref("buttonCloseRateGift", &u.buttonCloseRateGift);
+      .Float("timeCountDownRevival", &u.timeCountDownRevival, 0, 600);
 }
 
 }  // namespace
@@ -84,6 +75,7 @@ void ReadEndScreenFields(UIGamePlayManager& u, rd::FieldReader& f) {
 void UIGamePlayManager::Fields(UIGamePlayManager& u, rd::FieldReader& f) {
   ReadTopBarAndPauseFields(u, f);
   ReadEndScreenFields(u, f);
+  EndRatePrompts::Fields(u.rate, f);
 }
 
 }  // namespace game

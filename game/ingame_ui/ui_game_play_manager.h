@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/ingame_ui/effect_up_score.h"
+#include "game/ingame_ui/end_rate_prompts.h"
 #include "game/ingame_ui/rate_schedule.h"
 #include "game/core/match_screens.h"
 #include "game/duel/barre.h"
@@ -87,12 +88,8 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
   rd::Handle<rd::Label> textCountDownRevival;
   float timeCountDownRevival = 5;
 
-  // --- the rating prompts
-  rd::Handle<rd::GameObject> popRate, Rate, Rate_success, popRateGift;
-  std::vector<rd::Handle<rd::Image>> _Star;
-  std::string starOn = "star_on", starOff = "star_off";
-  rd::Handle<rd::Button> buttonCloseRate, buttonCloseRateGift;
-  bool closeRate = false;
+  // --- the rating prompts, a screen of their own
+  EndRatePrompts rate{*this};
 
   // Binds itself as the world's MatchScreens while it lives.
   void Awake() override;
@@ -145,11 +142,11 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
   void ButtonNoThank();
 
   // --- the rating prompts
-  void ShowPopupRateGift();
-  void ShowPopupRate();
-  void Rate_Star(int index);
-  void ClosePopRate();
-  void ClosePopupRateGift();
+  void ShowPopupRateGift() { rate.ShowPopupRateGift(); }
+  void ShowPopupRate() { rate.ShowPopupRate(); }
+  void Rate_Star(int index) { rate.Rate_Star(index); }
+  void ClosePopRate() { rate.ClosePopRate(); }
+  void ClosePopupRateGift() { rate.ClosePopupRateGift(); }
 
  private:
   void FindFightParts();
@@ -190,7 +187,6 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
   bool endLocked_ = false;
   RatePrompt scheduledRating_ = RatePrompt::None;
   bool revivalOpen_ = false;
-  rd::TaskId rateSuccess_ = 0, rateClose_ = 0;
 
   rd::TaskId pendingHide_ = 0;
   bool paused_ = false;
