@@ -23,7 +23,6 @@
 #include "game/strings_sound/strings_sound_types.h"
 #include "game/ingame_ui/effect_up_score.h"
 #include "game/ingame_ui/hud_gallery.h"
-#include "game/ingame_ui/ingame_ui_install.h"
 #include "game/ingame_ui/register_ingame_ui_types.h"
 #include "game/menus/loading_anim_gallery.h"
 #include "game/menus/menu_install.h"
@@ -70,7 +69,6 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   ConnectMatchVolume();
   const char* desktop = std::getenv("LANG");
   game::GameManager::deviceLanguage = !lang.empty() ? lang : (desktop ? desktop : "");
-  game::InstallInGameUi();
   std::vector<std::string> errors;
   bool ok = game::LoadArenaData(rd::Services::Of(world).resources(), &errors);
   for (auto& e : errors) rd::Log(rd::LogLevel::kError, "ragduel", "%s", e.c_str());

@@ -28,11 +28,11 @@ const Command kCommands[] = {
     {"play", PlayCommand,
      {"data-dir", "seed", "lang", "window", "headless", "no-draw", "script", "script-grace", "screenshot-dir",
       "service-url", "offline", "fight", "weapons", "arena", "ai-level", "two-player", "autoplay", "analytics-log",
-      "ad-load-delay", "ad-video-seconds", "scene", "read-only"},
+      "ad-load-delay", "ad-video-seconds", "scene", "read-only", "now"},
      0},
     {"sim", SimCommand, {"matches", "seed", "weapons", "arena", "ai-levels", "max-seconds", "jobs"}, 0},
-    {"prefs", PrefsCommand, {"data-dir"}, 1},
-    {"gallery", GalleryCommand, {"out", "what"}, 0},
+    {"prefs", PrefsCommand, {"data-dir"}, 4},
+    {"gallery", GalleryCommand, {"out", "what", "lang"}, 0},
     {"check", CheckCommand, {}, 0},
 };
 
@@ -74,13 +74,14 @@ void PrintUsage() {
   std::puts(
       "usage: ragduel [options]            play in a window\n"
       "       ragduel sim [--matches N --seed S --weapons B,R --arena N --ai-levels L1,L2 --max-seconds T --jobs N]\n"
-      "       ragduel prefs --data-dir DIR dump\n"
-      "       ragduel gallery --out DIR [--what SECTION]\n"
+      "       ragduel prefs --data-dir DIR dump | set KEY int|float|string VALUE | delete KEY\n"
+      "       ragduel gallery --out DIR [--what SECTION] [--lang CODE|all]\n"
       "       ragduel check                    load and cross-check every piece of content\n"
       "       ragduel server [--db FILE|postgresql://... --port N|0 ...]   the game's web service (--help)\n"
       "options: --data-dir DIR --read-only --seed N --lang CODE --window WxH --headless [--no-draw]\n"
       "         --script FILE [--script-grace S] --screenshot-dir DIR --service-url URL --offline\n"
       "         --fight [--weapons B,R --arena N --ai-level L --two-player] --autoplay\n"
+      "         --now YYYY-MM-DDTHH:MM:SS+HH:MM (the wall clock starts there)\n"
       "every command: --assets DIR (the game's content; found beside the program by default)\n"
       "               --log-level error|warning|info (the lines it says on stderr; info by default)");
 }

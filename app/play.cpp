@@ -43,6 +43,10 @@ bool ReadPlatformOptions(const rd::Args& args, rd::PlatformOptions& out) {
   if (args.Has("service-url") && !rd::IsWebLink(out.serviceUrl))
     error = "--service-url expects an http or https address, got \"" + out.serviceUrl + "\"";
   out.offline = args.Has("offline");
+  if (auto now = args.Get("now")) {
+    out.now = rd::ParseIsoTime(*now);
+    if (!out.now) error = "--now expects a local time and its offset, like 2026-03-01T09:30:00+02:00, got \"" + *now + "\"";
+  }
   if (args.Has("seed")) {
     out.seed = static_cast<uint64_t>(args.GetInt("seed", 0, LONG_MIN, LONG_MAX, &error));
     out.seeded = true;

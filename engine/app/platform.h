@@ -3,7 +3,10 @@
 // systems into a world: services first (preferences, clock, random, files), then presentation
 // (window, drawing, input, audio) which is skipped pieces-wise when headless.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "engine/services/settable_clock.h"
 
 namespace rd {
 
@@ -23,6 +26,8 @@ struct PlatformOptions {
   std::string serviceUrl;       // the game web service
   bool offline = false;         // the network counts as unreachable
   bool readOnly = false;        // read the saved preferences, save nothing, take no lock
+  bool noStore = false;         // tools: preferences in memory only, no data folder touched
+  std::optional<ClockStart> now; // --now: the wall clock starts there (else the machine's)
 };
 
 // The exit code of a game that did not start because another one runs on its data folder.

@@ -9,6 +9,8 @@
 #include "engine/input/input.h"
 #include "engine/input/synthetic_events.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/ui/label.h"
 #include "engine/ui/test_screen.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget_lookup.h"
@@ -108,6 +110,35 @@ std::string ExpectWidgetVerb(World& world, const ScriptCommand& c) {
   return error;
 }
 
+std::string ExpectNoWidgetVerb(World& world, const ScriptCommand& c) {
+  if (c.words.empty()) return "expect-no-widget needs a widget name";
+  std::string name = JoinedName(c.words), error;
+  if (FindVisibleWidget(world, name, &error)) return "widget \"" + name + "\" is showing";
+  return {};
+}
+
+// The text an object shows: its own label or world text, else the first label under it (a
+// button's caption).
+const std::string* ShownText(GameObject& o) {
+  if (auto* label = o.GetComponent<Label>()) return &label->text;
+  if (auto* text = o.GetComponent<TextRenderer>()) return &text->text;
+  if (auto* label = o.GetComponentInChildren<Label>()) return &label->text;
+  return nullptr;
+}
+
+// expect-text NAME TEXT...: the widget's name is one word, the rest of the line its text.
+std::string ExpectTextVerb(World& world, const ScriptCommand& c) {
+  if (c.words.size() < 2) return "expect-text needs a widget name and the text it should show";
+  std::string error;
+  GameObject* widget = FindVisibleWidget(world, c.words[0], &error);
+  if (!widget) return error;
+  std::string expected = JoinedName(Words(c.words.begin() + 1, c.words.end()));
+  const std::string* shown = ShownText(*widget);
+  if (!shown) return "widget \"" + c.words[0] + "\" shows no text";
+  if (*shown != expected) return "widget \"" + c.words[0] + "\" shows \"" + *shown + "\", not \"" + expected + "\"";
+  return {};
+}
+
 std::string ScreenshotVerb(World& world, const ScriptCommand& c) {
   if (c.words.size() != 1) return "screenshot needs one file name";
   // A plain name: a script may not write outside the screenshot folder.
@@ -135,7 +166,10 @@ void RegisterScriptVerbs(ScriptRunner& runner, World& world) {
   for (const char* verb : {"key", "keydown", "keyup"}) runner.Register(verb, KeyVerb);
   runner.Register("tap-widget", TapWidgetVerb);
   runner.Register("expect-widget", ExpectWidgetVerb);
+  runner.Register("expect-no-widget", ExpectNoWidgetVerb);
+  runner.Register("expect-text", ExpectTextVerb);
   runner.Register("screenshot", ScreenshotVerb);
+  RegisterAppScriptVerbs(runner);
   RegisterUiTestScene(world);
 }
 

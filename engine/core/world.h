@@ -17,6 +17,7 @@
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "engine/core/type_cast.h"
+#include "engine/core/world_context.h"
 
 namespace rd {
 
@@ -72,6 +73,8 @@ class World {
   const Time& time() const { return time_; }
   Scheduler& scheduler() { return scheduler_; }
   Tweens& tweens() { return tweens_; }
+  // What the world's parts offer each other by type (world_context.h).
+  WorldContext& context() { return context_; }
 
   // --- engine systems
   template <class T, class... Args>
@@ -126,6 +129,7 @@ class World {
   void DeleteLeaving();
   void UnloadSceneAndLoadPending();
 
+  WorldContext context_;
   Time time_;
   Scheduler scheduler_{time_};
   Tweens tweens_{time_};

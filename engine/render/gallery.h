@@ -30,6 +30,9 @@ class Gallery {
   // Runs the world for that many frames (of 1/50 s) and writes the last one as NAME.png.
   bool Capture(const std::string& name, int frames = 1);
 
+  // A section that cannot go on says why; the command then fails.
+  void Fail(const std::string& why) { errors_.push_back(section_ + ": " + why); }
+
   int written() const { return written_; }
   const std::vector<std::string>& errors() const { return errors_; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/app/platform.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/services/data_dir.h"
 #include "engine/services/data_dir_lock.h"
 #include "engine/services/desktop_http_client.h"
@@ -71,16 +72,26 @@ uint64_t PickSeed(const PlatformOptions& options) {
   return (static_cast<uint64_t>(device()) << 32) | device();
 }
 
+// --now starts the wall clock at that time and runs it on with the frame loop's unscaled clock;
+// without it the game reads the machine's time.
+std::unique_ptr<Clock> MakeClock(World& world, const PlatformOptions& options) {
+  if (!options.now) return std::make_unique<SystemClock>();
+  return std::make_unique<SettableClock>(options.now->utcSeconds, options.now->utcOffsetSeconds,
+                                         [&world] { return world.time().unscaledTime; });
+}
+
 }  // namespace
 
 bool InstallServices(World& world, const PlatformOptions& options) {
   Services& services = Services::Of(world);
-  std::string dataDir = ResolveDataDir(options.dataDir);
-  std::unique_ptr<PrefStore> prefs = options.readOnly ? ReadOnlyPrefs(dataDir) : OpenPrefs(dataDir, services);
+  std::string dataDir = options.noStore ? std::string() : ResolveDataDir(options.dataDir);
+  std::unique_ptr<PrefStore> prefs = options.noStore    ? std::make_unique<MemoryPrefStore>()
+                                     : options.readOnly ? ReadOnlyPrefs(dataDir)
+                                                        : OpenPrefs(dataDir, services);
   if (!prefs) return false;
   services.SetPrefs(std::move(prefs));
   services.SetDataDir(dataDir);
-  services.SetClock(std::make_unique<SystemClock>());
+  services.SetClock(MakeClock(world, options));
   services.SetRandom(std::make_unique<Pcg32Random>(PickSeed(options)));
   services.SetResources(std::make_unique<FileResources>(AssetsPath()));
   services.SetSystem(std::make_unique<DesktopSystemServices>(!options.offline));

@@ -16,8 +16,10 @@ int Label::FittedSize(Painter& painter, float width) {
   fitSize_ = style.size;
   float natural = painter.MeasureText(text, style).x;
   if (natural > width && natural > 0 && width > 0) {
+    // A line that has to shrink keeps clear of its box's edges (a button's rim), not flush.
+    constexpr float kShrunkWidth = 0.9f;
     int smallest = std::max(1, static_cast<int>(std::ceil(style.size * minFit)));
-    fitSize_ = std::max(smallest, static_cast<int>(std::floor(style.size * width / natural)));
+    fitSize_ = std::max(smallest, static_cast<int>(std::floor(style.size * width * kShrunkWidth / natural)));
   }
   return fitSize_;
 }

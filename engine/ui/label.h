@@ -17,8 +17,9 @@ class Label : public Graphic {
   Label() { raycastTarget = false; }
   std::string text;
   TextStyle style;  // its colour is ignored: the graphic's colour is the text colour
-  // A line longer than its box (a long translation) is drawn smaller to fit, down to this
-  // fraction of its size, instead of spilling out of its button. Wrapped text is left alone.
+  // A line longer than its box (a long translation) is drawn smaller to fit, with a little room
+  // to spare, down to this fraction of its size, instead of spilling out of its button. Wrapped
+  // text is left alone.
   float minFit = 0.55f;
 
   void Draw(Painter& painter, Rect rect) override;

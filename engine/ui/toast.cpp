@@ -13,7 +13,8 @@ Toast& Toast::Of(World& world) {
   if (auto* t = canvas.GetComponent<Toast>()) return *t;
   auto* toast = canvas.AddComponent<Toast>();
   toast->panel_ = world.CreateObject("Toast", &canvas);
-  toast->panel_->AddComponent<RectTransform>()->SetFixed({0.5f, 1}, {0.5f, 1}, {0, -90}, {900, 96});
+  // Above a phone screen's bottom row of buttons (the menu's modes), whose labels it would hide.
+  toast->panel_->AddComponent<RectTransform>()->SetFixed({0.5f, 1}, {0.5f, 1}, {0, -270}, {900, 96});
   auto* back = toast->panel_->AddComponent<Image>();
   back->color = Color{0.1f, 0.1f, 0.12f, 0.88f};
   back->cornerRadius = 48;

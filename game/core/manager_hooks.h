@@ -16,14 +16,10 @@ struct ManagerHooks {
   std::function<void(int level)> setMatchAiLevel;
   // The loading screen re-reads both fighters' skins.
   std::function<void()> refreshLoadingSkins;
-  // End of a round in the in-game interface: the round's coins, then the win or lose text.
-  std::function<void(bool isPlayerWin)> caculateTotalCoinReward;
-  std::function<void(bool isPlayerWin)> showTextWinLose;
-  // End of a match: the end camera and end screen sequence; a won story match.
-  std::function<void()> showPopUpWinAfter;
+  // The end of a match when no MatchScreens is bound (a fight without its interface); a won
+  // story match. The round and match screens themselves are the bound MatchScreens'.
+  std::function<void()> noEndScreen;
   std::function<void()> winStory;
-  // The story revival count-down offered instead of losing the match.
-  std::function<void()> showRevivalCountdown;
   // Interstitials by placement.
   std::function<void(const std::string& placement)> showFullAds;
   std::function<void(const std::string& placement)> loadFullAds;

@@ -3,6 +3,7 @@
 #include "engine/services/services.h"
 #include "game/core/constant.h"
 #include "game/core/manager.h"
+#include "game/core/match_screens.h"
 #include "game/core/scene_names.h"
 
 namespace game {
@@ -44,8 +45,10 @@ void Manager::EndStoryMode(bool isPlayerWin) {
   gameState = GameState::EndGame;
   if (gameMode == GameMode::Survival) return;
   bool wouldLoseMatch = !isPlayerWin && enemyBo == 1;
-  if (gameMode == GameMode::Story && wouldLoseMatch && !isRevivalStoryOnce && hooks.showRevivalCountdown) {
-    hooks.showRevivalCountdown();
+  // Without a screen to offer it, the revival is refused and the lost round counts.
+  MatchScreens* screens = world().context().Get<MatchScreens>();
+  if (gameMode == GameMode::Story && wouldLoseMatch && !isRevivalStoryOnce && screens) {
+    screens->ShowCountDownSurvival(-1);
     return;
   }
   ActionWhenEndRound(isPlayerWin);
@@ -56,15 +59,18 @@ void Manager::ActionWhenEndRound(bool isPlayerWin) {
   (isPlayerWin ? playerBo : enemyBo) += 1;
   if (playerBo == 2 || enemyBo == 2) {
     ClearTryOnce();
-    if (hooks.showPopUpWinAfter) hooks.showPopUpWinAfter();
+    if (MatchScreens* screens = world().context().Get<MatchScreens>()) screens->ShowPopUpWinAfter();
+    else if (hooks.noEndScreen) hooks.noEndScreen();
     if (gameMode == GameMode::Story && playerBo == 2 && hooks.winStory) hooks.winStory();
   } else if (database && database->isFirstTut) {
     StartSequence(LoadScene(kGamePlayScene, kNextRoundDelay));
   } else {
     Invoke(kTutorialEndDelay, [this] { LoadMenu(); });
   }
-  if (hooks.caculateTotalCoinReward) hooks.caculateTotalCoinReward(isPlayerWin);
-  if (hooks.showTextWinLose) hooks.showTextWinLose(isPlayerWin);
+  if (MatchScreens* screens = world().context().Get<MatchScreens>()) {
+    screens->CaculateTotalCoinReward(isPlayerWin);
+    screens->ShowTextWinLose(isPlayerWin);
+  }
 }
 
 void Manager::ResetStory() {

@@ -20,7 +20,6 @@ namespace game {
 // What a survival bar's death hands to the survival mode and the online ranking. An empty slot
 // means that part of the game is not there, and the call is skipped.
 struct SurvivalDeathHooks {
-  std::function<void(int score)> showCountDownSurvival;  // the revival offer with the score
   std::function<void()> removeRoundEnemies;
   std::function<void(float best)> postBestScore;        // only when the player is logged in
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/core/match_screens.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -12,6 +13,7 @@
 #include "engine/services/services.h"
 #include "game/core/game_parameter.h"
 #include "game/duel/barre.h"
+
 #include "game/duel/endgame.h"
 #include "game/duel/game_manager.h"
 
@@ -53,7 +55,7 @@ void barre::DieInSurvival() {
   FreezeHead(world(), "Tete");
   timeToReset = 0;
   KeepBest(TimeRecord);
-  if (survivalHooks.showCountDownSurvival) survivalHooks.showCountDownSurvival(static_cast<int>(TimeRecord));
+  if (MatchScreens* screens = world().context().Get<MatchScreens>()) screens->ShowCountDownSurvival(static_cast<int>(TimeRecord));
   if (survivalHooks.removeRoundEnemies) survivalHooks.removeRoundEnemies();
 }
 
@@ -65,7 +67,7 @@ void barre::DieTogether() {
   if (barre* other = AutreJoueurVie.get()) score = std::max(score, other->TimeRecord);
   timeToReset = 0;
   KeepBest(score);
-  if (survivalHooks.showCountDownSurvival) survivalHooks.showCountDownSurvival(static_cast<int>(score));
+  if (MatchScreens* screens = world().context().Get<MatchScreens>()) screens->ShowCountDownSurvival(static_cast<int>(score));
   if (survivalHooks.removeRoundEnemies) survivalHooks.removeRoundEnemies();
 }
 

@@ -57,11 +57,11 @@ void InstallDuel(rd::World& world) {
 
 namespace {
 
-// Until the end-of-match screens exist, a quick fight booted from the command line plays match
-// after match: the next one starts a moment after one side takes its second round.
+// A quick fight booted from the command line without the end-of-match screens (no interface
+// bound) plays match after match: the next one starts a moment after one side takes its second
+// round.
 void PlayMatchAfterMatch() {
-  if (Manager::hooks.showPopUpWinAfter) return;
-  Manager::hooks.showPopUpWinAfter = [] {
+  Manager::hooks.noEndScreen = [] {
     Manager* manager = Manager::Existing();
     if (!manager) return;
     manager->world().scheduler().After(manager, kNextMatchDelay, [] {

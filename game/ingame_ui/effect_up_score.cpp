@@ -8,6 +8,12 @@
 
 namespace game {
 
+void EffectUpScore::Fields(EffectUpScore& e, rd::FieldReader& f) {
+  f.Int("timeEffect", &e.timeEffect, kMinTimeEffect, 100000)
+      .Color("colorEffect", &e.colorEffect)
+      .Float("addSizeFont", &e.addSizeFont, -1000, 1000);
+}
+
 void EffectUpScore::Awake() {
   timeEffect = std::max(timeEffect, kMinTimeEffect);
   halfPeriod_ = timeEffect / 2;

@@ -4,11 +4,13 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/ui/label.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
 class EffectUpScore final : public rd::Behaviour {
  public:
+  static void Fields(EffectUpScore& e, rd::FieldReader& f);  // its designer fields
   static constexpr int kMinTimeEffect = 2;  // a shorter count would have no half period to pulse in
 
   int timeEffect = 20;  // physics steps

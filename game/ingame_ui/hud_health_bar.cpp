@@ -13,6 +13,11 @@
 
 namespace game {
 
+void HudHealthBar::Fields(HudHealthBar& h, rd::FieldReader& f) {
+  f.String("bar", &h.bar).Bool("fromRight", &h.fromRight).Ref("fill", &h.fill).Ref("trail", &h.trail);
+  f.Ref("fillImage", &h.fillImage).Float("trailDelay", &h.trailDelay, 0, 5).Float("trailSpeed", &h.trailSpeed, 0.01f, 10);
+}
+
 namespace {
 
 constexpr rd::Color kFull = rd::Color::Rgb(0x3fcf5a), kHalf = rd::Color::Rgb(0xf2c230), kLow = rd::Color::Rgb(0xe5483a);

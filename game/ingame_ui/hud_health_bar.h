@@ -7,6 +7,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "engine/core/field_reader.h"
 
 namespace rd {
 class Image;
@@ -22,6 +23,7 @@ rd::Color HealthColor(float hp);
 
 class HudHealthBar final : public rd::Behaviour {
  public:
+  static void Fields(HudHealthBar& h, rd::FieldReader& f);  // its designer fields
   std::string bar;         // scene object holding the fighter's bar ("Barre gauche")
   bool fromRight = false;  // the opponent's bar empties toward the centre too
   rd::Handle<rd::RectTransform> fill, trail;

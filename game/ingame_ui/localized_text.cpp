@@ -6,6 +6,10 @@
 
 namespace game {
 
+void LocalizedText::Fields(LocalizedText& t, rd::FieldReader& f) {
+  f.String("key", &t.key);
+}
+
 void LocalizedText::Start() {
   rd::Label* label = gameObject().GetComponent<rd::Label>();
   if (label && !key.empty()) label->text = ResourceManager::GetString(key);

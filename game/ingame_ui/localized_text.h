@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
 class LocalizedText final : public rd::Behaviour {
  public:
+  static void Fields(LocalizedText& t, rd::FieldReader& f);  // its designer fields
   std::string key;
 
   void Start() override;

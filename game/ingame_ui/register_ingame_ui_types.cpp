@@ -1,8 +1,5 @@
 #include "game/ingame_ui/register_ingame_ui_types.h"
 
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
-#include "engine/ui/rect_transform.h"
 #include "game/ingame_ui/effect_up_score.h"
 #include "game/ingame_ui/hud_health_bar.h"
 #include "game/ingame_ui/localized_text.h"
@@ -11,99 +8,13 @@
 
 namespace game {
 
-namespace {
-
-void ReadEndFields(UIGamePlayManager& u, rd::FieldReader& f) {
-  f.Ref("uiEndGame", &u.uiEndGame)
-      .Ref("imgBGWin", &u.imgBGWin)
-      .Ref("imgBGLose", &u.imgBGLose)
-      .Ref("imgBoPlayer2", &u.imgBoPlayer2)
-      .Ref("imgBoEnemy2", &u.imgBoEnemy2)
-      .Ref("textWinEndGame", &u.textWinEndGame)
-      .Ref("textLoseEndGame", &u.textLoseEndGame)
-      .Ref("textScore", &u.textScore)
-      .Ref("textX2CoinInButton", &u.textX2CoinInButton)
-      .Ref("buttonX2Coin", &u.buttonX2Coin)
-      .Ref("buttonReplayStoryQuickplaywinSurvival", &u.buttonReplayStoryQuickplaywinSurvival)
-      .Ref("buttonContinueStory", &u.buttonContinueStory)
-      .Ref("buttonReplayQuickplayLose", &u.buttonReplayQuickplayLose)
-      .Ref("buttonReplayQuickplayLose2", &u.buttonReplayQuickplayLose2)
-      .Ref("buttonHomeEndGame", &u.buttonHomeEndGame)
-      .Ref("buttonTryCharacter", &u.buttonTryCharacter)
-      .Ref("imgTryCharacter", &u.imgTryCharacter)
-      .RefList("listUIDisableEndGameStory", &u.listUIDisableEndGameStory)
-      .Ref("hpPlayer", &u.hpPlayer)
-      .Ref("hpEnemy", &u.hpEnemy)
-      .Ref("mainCam", &u.mainCam)
-      .Float("coinFactorSurvivalWin", &u.coinFactorSurvivalWin, 0, 100000)
-      .Ref("popupRevival", &u.popupRevival)
-      .Ref("textNoThankRevival", &u.textNoThankRevival)
-      .Ref("textNoticeRevivalSurvival", &u.textNoticeRevivalSurvival)
-      .Ref("textNoticeRevivalStory", &u.textNoticeRevivalStory)
-      .Ref("buttonWatchAdsSurvival", &u.buttonWatchAdsSurvival)
-      .Ref("imgBGRevival", &u.imgBGRevival)
-      .Ref("textCountDownRevival", &u.textCountDownRevival)
-      .Float("timeCountDownRevival", &u.timeCountDownRevival, 0, 600)
-      .Ref("popRate", &u.popRate)
-      .Ref("Rate", &u.Rate)
-      .Ref("Rate_success", &u.Rate_success)
-      .Ref("popRateGift", &u.popRateGift)
-      .RefList("_Star", &u._Star)
-      .String("starOn", &u.starOn)
-      .String("starOff", &u.starOff)
-      .Ref("buttonCloseRate", &u.buttonCloseRate)
-      .Ref("buttonCloseRateGift", &u.buttonCloseRateGift);
-}
-
-}  // namespace
-
+// Each type reads its own designer fields (its static Fields).
 void RegisterInGameUiTypes(rd::ComponentRegistry& types) {
-  types.Register<UIGamePlayManager>("UIGamePlayManager", [](UIGamePlayManager& u, rd::FieldReader& f) {
-    f.Ref("uiTopStoryMode", &u.uiTopStoryMode)
-        .Ref("avaPlayer", &u.avaPlayer)
-        .Ref("avaEnemy", &u.avaEnemy)
-        .Ref("flagEnemy", &u.flagEnemy)
-        .Ref("spritePlayer", &u.spritePlayer)
-        .Ref("spriteEnermy", &u.spriteEnermy)
-        .Ref("textNamePlayer1", &u.textNamePlayer1)
-        .Ref("textNamePlayer2", &u.textNamePlayer2)
-        .Ref("imgBoPlayer", &u.imgBoPlayer)
-        .Ref("imgBoEnemy", &u.imgBoEnemy)
-        .Ref("joystick2", &u.joystick2)
-        .Ref("selectControl", &u.selectControl)
-        .Ref("playerDir1", &u.playerDir1)
-        .Ref("popupEndRoundSurvival", &u.popupEndRoundSurvival)
-        .Ref("buttonMusicOn", &u.buttonMusicOn)
-        .Ref("buttonMusicOff", &u.buttonMusicOff)
-        .Ref("poupPause", &u.poupPause)
-        .Ref("contentPopupPause", &u.contentPopupPause)
-        .Ref("buttonPause", &u.buttonPause)
-        .Ref("buttonResume", &u.buttonResume)
-        .Ref("buttonHome", &u.buttonHome)
-        .Ref("buttonOneHand", &u.buttonOneHand)
-        .Ref("buttonTwoHand", &u.buttonTwoHand)
-        .Ref("textCoinReward", &u.textCoinReward)
-        .Ref("textGem", &u.textGem)
-        .Ref("posEndCoin", &u.posEndCoin)
-        .Ref("posEndGem", &u.posEndGem)
-        .Ref("posStartEffectCoin", &u.posStartEffectCoin)
-        .RefList("listEffectCoin", &u.listEffectCoin)
-        .RefList("listEffectGem", &u.listEffectGem);
-    ReadEndFields(u, f);
-  });
-  types.Register<EffectUpScore>("EffectUpScore", [](EffectUpScore& e, rd::FieldReader& f) {
-    f.Int("timeEffect", &e.timeEffect, EffectUpScore::kMinTimeEffect, 100000)
-        .Color("colorEffect", &e.colorEffect)
-        .Float("addSizeFont", &e.addSizeFont, -1000, 1000);
-  });
-  types.Register<HudHealthBar>("HudHealthBar", [](HudHealthBar& h, rd::FieldReader& f) {
-    f.String("bar", &h.bar).Bool("fromRight", &h.fromRight).Ref("fill", &h.fill).Ref("trail", &h.trail);
-    f.Ref("fillImage", &h.fillImage).Float("trailDelay", &h.trailDelay, 0, 5).Float("trailSpeed", &h.trailSpeed, 0.01f, 10);
-  });
-  types.Register<TutorialHints>("TutorialHints", [](TutorialHints& t, rd::FieldReader& f) {
-    f.Ref("text", &t.text).Ref("panel", &t.panel).Float("secondsEach", &t.secondsEach, 0.5f, 30).Float("fadeSeconds", &t.fadeSeconds, 0, 5);
-  });
-  types.Register<LocalizedText>("LocalizedText", [](LocalizedText& t, rd::FieldReader& f) { f.String("key", &t.key); });
+  types.Register<UIGamePlayManager>("UIGamePlayManager");
+  types.Register<EffectUpScore>("EffectUpScore");
+  types.Register<HudHealthBar>("HudHealthBar");
+  types.Register<TutorialHints>("TutorialHints");
+  types.Register<LocalizedText>("LocalizedText");
 }
 
 }  // namespace game

@@ -13,6 +13,10 @@
 
 namespace game {
 
+void TutorialHints::Fields(TutorialHints& t, rd::FieldReader& f) {
+  f.Ref("text", &t.text).Ref("panel", &t.panel).Float("secondsEach", &t.secondsEach, 0.5f, 30).Float("fadeSeconds", &t.fadeSeconds, 0, 5);
+}
+
 const char* TutorialHintKey(int index, bool oneHand) {
   switch (index) {
     case 0: return "tut_hint_move";

@@ -7,6 +7,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "engine/core/field_reader.h"
 
 namespace rd {
 class Image;
@@ -21,6 +22,7 @@ constexpr int kTutorialHints = 3;
 
 class TutorialHints final : public rd::Behaviour {
  public:
+  static void Fields(TutorialHints& t, rd::FieldReader& f);  // its designer fields
   rd::Handle<rd::Label> text;
   rd::Handle<rd::Image> panel;  // the dark plate behind the text, faded with it
   float secondsEach = 3.5f;

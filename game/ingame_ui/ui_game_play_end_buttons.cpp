@@ -41,14 +41,7 @@ void UIGamePlayManager::WireEndButtons() {
   hud::OnClick(buttonTryCharacter, this, [this] { ButtonTryCharacterAndWeapon(); });
   hud::OnClick(buttonWatchAdsSurvival, this, [this] { ButtonWatchAdsSurvival(); });
   hud::OnClick(textNoThankRevival, this, [this] { ButtonNoThank(); });
-  hud::OnClick(buttonCloseRate.live(), this, [this] {
-    Click();
-    ClosePopRate();
-  });
-  hud::OnClick(buttonCloseRateGift.live(), this, [this] { ClosePopupRateGift(); });
-  for (size_t i = 0; i < _Star.size(); ++i)
-    if (rd::Image* star = _Star[i].live())
-      hud::OnClick(star->gameObject().GetComponent<rd::Button>(), this, [this, i] { Rate_Star(static_cast<int>(i) + 1); });
+  rate.WireButtons();
 }
 
 bool UIGamePlayManager::LockEndScreen() {

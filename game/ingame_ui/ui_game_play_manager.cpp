@@ -33,6 +33,10 @@ void ShowCharacter(const rd::Handle<rd::Image>& image, const std::string& id) {
 
 }  // namespace
 
+void UIGamePlayManager::Awake() { world().context().Bind<MatchScreens>(*this, *this); }
+
+void UIGamePlayManager::OnDestroy() { world().context().Unbind<MatchScreens>(*this); }
+
 void UIGamePlayManager::OnEnable() {
   if (Mode() == GameMode::TwoPlayer) {
     if (GameParameter::controllVersion == ControllVersion::TwoHand) {

@@ -17,17 +17,21 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/ingame_ui/effect_up_score.h"
+#include "game/ingame_ui/end_rate_prompts.h"
 #include "game/ingame_ui/rate_schedule.h"
+#include "game/core/match_screens.h"
 #include "game/duel/barre.h"
 #include "game/duel/camera_dual_joystick.h"
 #include "game/duel/player_direction.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
 class Manager;
 
-class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
+class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public MatchScreens {
  public:
+  static void Fields(UIGamePlayManager& u, rd::FieldReader& f);  // its designer fields
   static constexpr float kHidePauseTime = 0.25f;
   static constexpr float kDimmedAlpha = 0.3f;  // the music switch's half that is not in force
   static constexpr const char* kNameKey = "fb_name";
@@ -85,13 +89,12 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   rd::Handle<rd::Label> textCountDownRevival;
   float timeCountDownRevival = 5;
 
-  // --- the rating prompts
-  rd::Handle<rd::GameObject> popRate, Rate, Rate_success, popRateGift;
-  std::vector<rd::Handle<rd::Image>> _Star;
-  std::string starOn = "star_on", starOff = "star_off";
-  rd::Handle<rd::Button> buttonCloseRate, buttonCloseRateGift;
-  bool closeRate = false;
+  // --- the rating prompts, a screen of their own
+  EndRatePrompts rate{*this};
 
+  // Binds itself as the world's MatchScreens while it lives.
+  void Awake() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void Start() override;
   void Update() override;
@@ -114,10 +117,10 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   void GetGemWatchAdsRewarded();
 
   // --- end of a round and of a match
-  void CaculateTotalCoinReward(bool isPlayerWin);
-  void ShowTextWinLose(bool isWin);
+  void CaculateTotalCoinReward(bool isPlayerWin) override;
+  void ShowTextWinLose(bool isWin) override;
   // The end-of-match sequence: camera zoom after 2 s, the end popup 1.5 s later.
-  void ShowPopUpWinAfter();
+  void ShowPopUpWinAfter() override;
   void ProcessCameraEndGame(bool isPlayerWin);
   void ShowEndGameStoryMode(bool isWin);
   void ShowEndGameMultiplayerMode(bool isWin);
@@ -135,16 +138,16 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
 
   // --- the revival offer
   // score -1: a story match (the survival score is left alone).
-  void ShowCountDownSurvival(int score);
+  void ShowCountDownSurvival(int score) override;
   void ButtonWatchAdsSurvival();
   void ButtonNoThank();
 
   // --- the rating prompts
-  void ShowPopupRateGift();
-  void ShowPopupRate();
-  void Rate_Star(int index);
-  void ClosePopRate();
-  void ClosePopupRateGift();
+  void ShowPopupRateGift() { rate.ShowPopupRateGift(); }
+  void ShowPopupRate() { rate.ShowPopupRate(); }
+  void Rate_Star(int index) { rate.Rate_Star(index); }
+  void ClosePopRate() { rate.ClosePopRate(); }
+  void ClosePopupRateGift() { rate.ClosePopupRateGift(); }
 
  private:
   void FindFightParts();
@@ -185,7 +188,6 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager> {
   bool endLocked_ = false;
   RatePrompt scheduledRating_ = RatePrompt::None;
   bool revivalOpen_ = false;
-  rd::TaskId rateSuccess_ = 0, rateClose_ = 0;
 
   rd::TaskId pendingHide_ = 0;
   bool paused_ = false;

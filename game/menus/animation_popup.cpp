@@ -13,6 +13,25 @@
 
 namespace game {
 
+void AnimationPopup::Fields(AnimationPopup& a, rd::FieldReader& f) {
+  auto typePopup = [&f](std::string_view key, TypePopup* out) {
+    using T = TypePopup;
+    f.Enum(key, out,
+           {{"Scale", T::Scale},
+            {"LeftToRight", T::LeftToRight},
+            {"RightToLeft", T::RightToLeft},
+            {"UpToDown", T::UpToDown},
+            {"DownToUp", T::DownToUp},
+            {"LeftToRightDefault", T::LeftToRightDefault},
+            {"RightToLeftDefault", T::RightToLeftDefault},
+            {"UpToDownDefault", T::UpToDownDefault},
+            {"DownToUpDefault", T::DownToUpDefault}});
+  };
+  typePopup("typeShowPopup", &a.typeShowPopup);
+  typePopup("typeHidePopup", &a.typeHidePopup);
+  f.Float("timeExtra", &a.timeExtra, 0, 10);
+}
+
 namespace {
 
 // Above the loading overlays, below the toasts: a toast never takes presses anyway.

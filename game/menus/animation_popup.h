@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/singleton.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void SetPanelPosition(rd::GameObject& panel, rd::Vec2 position);
 
 class AnimationPopup final : public rd::Singleton<AnimationPopup> {
  public:
+  static void Fields(AnimationPopup& a, rd::FieldReader& f);  // its designer fields
   static constexpr float kTime = 0.25f;  // the show and hide time every screen uses
 
   TypePopup typeShowPopup = TypePopup::Scale;

@@ -1,11 +1,11 @@
 #include "game/menus/backkey_manager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/menus/loading_anim.h"
+#include "game/menus/menu_popup.h"
 
 namespace game {
 
@@ -14,66 +14,125 @@ namespace {
 using P = CurrentPopup;
 using A = BackAction;
 
-constexpr size_t kStates = static_cast<size_t>(P::MenuQuit) + 1;
+// Each state by name: the resting state it is shown over and what the back key does in it.
+struct StateRow {
+  P state;
+  std::string_view label;
+  P resting;
+  BackkeyRule rule;
+};
 
-// By state, in the enum's order.
-const std::array<BackkeyRule, kStates> kRules = {{
-    {A::ShowQuit, P::MenuQuit},           // Menu: a phone's back key on the bare menu asks to quit
-    {A::None, std::nullopt},              // MenuInfo
-    {A::CloseSetting, P::Menu},           // MenuSetting
-    {A::CloseShop, P::Menu},              // MenuShop
-    {A::None, P::Menu},                   // MenuStoryMode: nothing to close, only the state
-    {A::CloseSurvivalMode, P::Menu},      // MenuSurvivalMode
-    {A::None, std::nullopt},              // MenuSlotMachine
-    {A::ClosePanelFistGift, P::Menu},     // MenuStartReward
-    {A::Close2Player, P::Menu},           // Menu2PlayerMode
-    {A::ClosePopupLogin7Day, P::Menu},    // MenuPopup7Day
-    {A::None, std::nullopt},              // MenuRanking
-    {A::Pause, P::IngamePause},           // Ingame
-    {A::Resume, P::Ingame},               // IngamePause
-    {A::Home, P::Menu, true},             // IngameWinLose
-    {A::NoThank, P::IngameWinLose},       // SurvivalRevival
-    {A::None, std::nullopt},              // IngameRating
-    {A::None, std::nullopt},              // IngameRateGift
-    {A::CloseFreeCoin, P::Menu},          // MenuFreeCoin
-    {A::CloseQuit, P::Menu},              // MenuQuit
-}};
+const StateRow kStates[] = {
+    {P::Menu, "Menu", P::Menu, {A::ShowQuit, P::MenuQuit}},  // a phone's back key on the bare menu asks to quit
+    {P::MenuInfo, "MenuInfo", P::Menu, {A::None, std::nullopt}},
+    {P::MenuSetting, "MenuSetting", P::Menu, {A::CloseSetting, P::Menu}},
+    {P::MenuShop, "MenuShop", P::Menu, {A::CloseShop, P::Menu}},
+    {P::MenuStoryMode, "MenuStoryMode", P::Menu, {A::None, P::Menu}},  // nothing to close, only the state
+    {P::MenuSurvivalMode, "MenuSurvivalMode", P::Menu, {A::CloseSurvivalMode, P::Menu}},
+    {P::MenuSlotMachine, "MenuSlotMachine", P::Menu, {A::None, std::nullopt}},
+    {P::MenuStartReward, "MenuStartReward", P::Menu, {A::ClosePanelFistGift, P::Menu}},
+    {P::Menu2PlayerMode, "Menu2PlayerMode", P::Menu, {A::Close2Player, P::Menu}},
+    {P::MenuPopup7Day, "MenuPopup7Day", P::Menu, {A::ClosePopupLogin7Day, P::Menu}},
+    {P::MenuRanking, "MenuRanking", P::Menu, {A::None, std::nullopt}},
+    {P::MenuFreeCoin, "MenuFreeCoin", P::Menu, {A::CloseFreeCoin, P::Menu}},
+    {P::MenuQuit, "MenuQuit", P::Menu, {A::CloseQuit, P::Menu}},
+    {P::Ingame, "Ingame", P::Ingame, {A::Pause, P::IngamePause}},
+    {P::IngamePause, "IngamePause", P::Ingame, {A::Resume, P::Ingame}},
+    {P::IngameWinLose, "IngameWinLose", P::Ingame, {A::Home, P::Menu, true}},
+    {P::SurvivalRevival, "SurvivalRevival", P::Ingame, {A::NoThank, P::IngameWinLose}},
+    {P::IngameRating, "IngameRating", P::Ingame, {A::None, std::nullopt}},
+    {P::IngameRateGift, "IngameRateGift", P::Ingame, {A::None, std::nullopt}},
+};
+
+const StateRow* RowOf(P state) {
+  for (const StateRow& row : kStates)
+    if (row.state == state) return &row;
+  return nullptr;
+}
 
 }  // namespace
 
 BackkeyRule BackkeyRuleFor(CurrentPopup state) {
-  auto i = static_cast<size_t>(state);
-  return i < kStates ? kRules[i] : BackkeyRule{};
+  const StateRow* row = RowOf(state);
+  return row ? row->rule : BackkeyRule{};
 }
 
-bool BackkeyManager::InNewScene() const { return !sceneMark_.live(); }
+CurrentPopup RestingStateOf(CurrentPopup p) {
+  const StateRow* row = RowOf(p);
+  return row ? row->resting : CurrentPopup::Menu;
+}
+
+std::optional<CurrentPopup> StateNamed(std::string_view label) {
+  for (const StateRow& row : kStates)
+    if (row.label == label) return row.state;
+  return std::nullopt;
+}
+
+std::string BackkeyManager::currentLabel() const {
+  if (MenuPopup* popup = stack_.back().popup.get()) return popup->state.empty() ? popup->gameObject().name : popup->state;
+  const StateRow* row = RowOf(stack_.back().state);
+  return row ? std::string(row->label) : std::string();
+}
+
+std::vector<CurrentPopup> BackkeyManager::popupStack() const {
+  std::vector<CurrentPopup> states;
+  for (const Entry& e : stack_) states.push_back(e.state);
+  return states;
+}
+
+void BackkeyManager::StartScene(CurrentPopup resting) {
+  if (sceneMark_.live()) return;
+  // The end-of-game buttons load a scene; their guard must not outlive it, or the back key
+  // would stay dead on every later end-of-game popup after a replay.
+  isClickButtonEndGame = false;
+  stack_ = {{resting, {}}};
+  sceneMark_.Reset(world().CreateObject("BackkeyManager scene"));
+}
+
+// A data popup whose scene went away took its place on the stack with it.
+void BackkeyManager::DropClosedPopups() {
+  auto gone = [](const Entry& e) { return e.state == CurrentPopup::DataPopup && !e.popup.live(); };
+  stack_.erase(std::remove_if(stack_.begin() + 1, stack_.end(), gone), stack_.end());
+}
 
 void BackkeyManager::ChangeCurrentPopup(CurrentPopup popup) {
-  if (InNewScene()) {
-    // The end-of-game buttons load a scene; their guard must not outlive it, or the back key
-    // would stay dead on every later end-of-game popup after a replay.
-    isClickButtonEndGame = false;
-    stack_ = {RestingStateOf(popup)};
-    sceneMark_.Reset(world().CreateObject("BackkeyManager scene"));
-  }
+  StartScene(RestingStateOf(popup));
+  DropClosedPopups();
   if (!IsRestingState(popup)) {
-    Push(popup);
-  } else if (popup != stack_.front()) {
-    stack_ = {popup};
+    Push({popup, {}}, RestingStateOf(popup));
+  } else if (popup != stack_.front().state) {
+    stack_ = {{popup, {}}};
   } else if (stack_.size() > 1) {
     stack_.pop_back();  // the top popup closed
   }
 }
 
-void BackkeyManager::Push(CurrentPopup popup) {
-  if (RestingStateOf(popup) != stack_.front()) stack_ = {RestingStateOf(popup)};
-  auto it = std::find(stack_.begin(), stack_.end(), popup);
+void BackkeyManager::OpenPopup(MenuPopup& popup) {
+  StartScene(popup.resting);
+  DropClosedPopups();
+  std::string label = popup.state.empty() ? popup.gameObject().name : popup.state;
+  Push({StateNamed(label).value_or(CurrentPopup::DataPopup), &popup}, popup.resting);
+}
+
+void BackkeyManager::ClosePopup(const MenuPopup& popup) {
+  auto it = std::find_if(stack_.begin() + 1, stack_.end(), [&](const Entry& e) { return e.popup.get() == &popup; });
+  if (it != stack_.end()) stack_.erase(it);
+}
+
+bool BackkeyManager::IsOnStack(const MenuPopup& popup) const {
+  return std::any_of(stack_.begin(), stack_.end(), [&](const Entry& e) { return e.popup.get() == &popup; });
+}
+
+void BackkeyManager::Push(Entry entry, CurrentPopup resting) {
+  if (resting != stack_.front().state) stack_ = {{resting, {}}};
+  auto same = [&](const Entry& e) { return e.state == entry.state && e.popup.get() == entry.popup.get(); };
+  auto it = std::find_if(stack_.begin(), stack_.end(), same);
   if (it != stack_.end()) {
     stack_.erase(it + 1, stack_.end());  // back to a popup still open beneath
     return;
   }
   if (stack_.size() == kMaxDepth) stack_.erase(stack_.begin() + 1);  // forget the oldest popup
-  stack_.push_back(popup);
+  stack_.push_back(std::move(entry));
 }
 
 void BackkeyManager::SetBackAction(BackAction action, std::function<void()> handler, rd::Object* owner) {
@@ -94,9 +153,9 @@ void BackkeyManager::Call(BackAction action) {
 }
 
 void BackkeyManager::Settle(CurrentPopup after) {
-  if (after == stack_.back()) return;
-  if (!IsRestingState(after)) Push(after);
-  else if (after != stack_.front()) stack_ = {after};
+  if (after == stack_.back().state) return;
+  if (!IsRestingState(after)) Push({after, {}}, RestingStateOf(after));
+  else if (after != stack_.front().state) stack_ = {{after, {}}};
 }
 
 void BackkeyManager::PressBack() {
@@ -107,11 +166,14 @@ void BackkeyManager::PressBack() {
     }
     if (loading->IsShowing()) return;
   }
+  DropClosedPopups();
+  // A data popup on top decides for itself.
+  if (MenuPopup* popup = stack_.back().popup.live()) return popup->OnBack();
   BackkeyRule rule = BackkeyRuleFor(currentPopup());
   if (!rule.after || (rule.skipAfterEndGameClick && isClickButtonEndGame)) return;
   // The state written here overrides whatever the operation stored: the popup the key acted on
   // is gone, then the table's state applies.
-  std::vector<CurrentPopup> before = stack_;
+  std::vector<Entry> before = stack_;
   Call(rule.action);
   stack_ = std::move(before);
   if (stack_.size() > 1) stack_.pop_back();

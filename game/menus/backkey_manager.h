@@ -7,9 +7,12 @@
 // The states form a small stack over a resting state (Menu or Ingame): a popup opened over another
 // is pushed, and closing it goes back to the one beneath. Setting the resting state closes the top
 // popup; setting the other resting state, or any state in a newly loaded scene, starts afresh.
+// A popup declared in data (MenuPopup) stands on the stack itself: while it is on top, the back
+// key asks it what to do, and it leaves the stack when it closes, wherever it stands.
 // While a loading overlay shows, the back key belongs to it: the online one goes back to the menu,
 // the plain one ignores the key.
 #include <functional>
+#include <string>
 #include <map>
 #include <optional>
 #include <vector>
@@ -46,6 +49,8 @@ struct BackkeyRule {
 
 BackkeyRule BackkeyRuleFor(CurrentPopup state);
 
+class MenuPopup;
+
 class BackkeyManager final : public rd::Singleton<BackkeyManager> {
  public:
   static constexpr size_t kMaxDepth = 8;  // resting state included
@@ -54,10 +59,16 @@ class BackkeyManager final : public rd::Singleton<BackkeyManager> {
   // and by the first state a newly loaded scene sets.
   bool isClickButtonEndGame = false;
 
-  CurrentPopup currentPopup() const { return stack_.back(); }
-  const std::vector<CurrentPopup>& popupStack() const { return stack_; }
+  CurrentPopup currentPopup() const { return stack_.back().state; }
+  // The label of the top of the stack: a state's name, or a data popup's own label.
+  std::string currentLabel() const;
+  std::vector<CurrentPopup> popupStack() const;
 
   void ChangeCurrentPopup(CurrentPopup popup);
+  // A data popup opening and closing.
+  void OpenPopup(MenuPopup& popup);
+  void ClosePopup(const MenuPopup& popup);
+  bool IsOnStack(const MenuPopup& popup) const;
   // The operation the back key calls for `action`, until `owner` (if given) goes away.
   void SetBackAction(BackAction action, std::function<void()> handler, rd::Object* owner = nullptr);
   void ClearBackAction(BackAction action);
@@ -72,12 +83,17 @@ class BackkeyManager final : public rd::Singleton<BackkeyManager> {
     rd::Handle<rd::Object> owner;
     bool owned = false;
   };
+  struct Entry {
+    CurrentPopup state;
+    rd::Handle<MenuPopup> popup;  // a data popup's; null for the others, and once it is gone
+  };
   void Call(BackAction action);
   void Settle(CurrentPopup after);
-  void Push(CurrentPopup popup);
-  bool InNewScene() const;
+  void Push(Entry entry, CurrentPopup resting);
+  void StartScene(CurrentPopup resting);
+  void DropClosedPopups();
 
-  std::vector<CurrentPopup> stack_{CurrentPopup::Menu};
+  std::vector<Entry> stack_{{CurrentPopup::Menu, {}}};
   // An empty object of the scene the stack was built in: it goes with that scene, which is how
   // a reload of the very same scene is told from staying in it.
   rd::Handle<rd::GameObject> sceneMark_;

@@ -5,6 +5,23 @@
 
 namespace game {
 
+void CollectionPanelAnimation::Fields(CollectionPanelAnimation& a, rd::FieldReader& f) {
+  f.List("clips", [&a](rd::FieldReader& clip, size_t) {
+    PanelClip c;
+    clip.String("name", &c.name).Require("name");
+    a.clips.push_back(std::move(c));
+    PanelClip& added = a.clips.back();
+    clip.List("steps", [&added](rd::FieldReader& step, size_t) {
+      added.steps.emplace_back();
+      PanelStep& s = added.steps.back();
+      step.Ref("target", &s.target).Require("target");
+      if (step.Has("position")) step.Vec2("position", &s.position.emplace());
+      if (step.Has("scale")) step.Float("scale", &s.scale.emplace(), 0, 100);
+      step.Float("time", &s.time, 0, 60).Bool("hideAtEnd", &s.hideAtEnd);
+    });
+  });
+}
+
 bool CollectionPanelAnimation::Play(std::string_view name) {
   for (const PanelClip& clip : clips) {
     if (clip.name != name) continue;

@@ -11,6 +11,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/tween.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ struct PanelClip {
 
 class CollectionPanelAnimation final : public rd::Behaviour {
  public:
+  static void Fields(CollectionPanelAnimation& a, rd::FieldReader& f);  // its designer fields
   std::deque<PanelClip> clips;
 
   // False for a clip it does not have (nothing moves).

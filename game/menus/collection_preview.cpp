@@ -4,6 +4,10 @@
 
 namespace game {
 
+void CollectionPreview::Fields(CollectionPreview& p, rd::FieldReader& f) {
+  f.Color("color", &p.color).Ref("rig", &p.rig).Float("heightInFigures", &p.heightInFigures, 0.1f, 100);
+}
+
 void CollectionPreview::Draw(rd::Painter& painter, rd::Rect rect) {
   rd::RigRenderer* figure = rig.live();
   if (!figure) return;

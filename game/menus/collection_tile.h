@@ -3,11 +3,14 @@
 // the designer gave the item, and their prices (the catalogue's, see collection_prices.h).
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
 class CollectionTile : public rd::Behaviour {
  public:
+  // The unlock offers and prices every kind of tile reads with its own fields.
+  static void ReadOfferFields(CollectionTile& t, rd::FieldReader& f);
   rd::Handle<rd::GameObject> uiSelected, uiLock;
   bool haveUnlockCoin = false, haveUnlockGem = false, haveUnlockVideo = false, haveTryVideo = false;
   bool haveShowShop = false;

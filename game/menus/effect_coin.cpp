@@ -7,6 +7,10 @@
 
 namespace game {
 
+void EffectCoin::Fields(EffectCoin& e, rd::FieldReader& f) {
+  f.Bool("isGem", &e.isGem);
+}
+
 namespace {
 
 // The canvas point in the icon's parent's layout space, where its anchored position lives.

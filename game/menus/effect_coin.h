@@ -4,11 +4,13 @@
 // reference pixels, so the icon may sit under any panel of the canvas.
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
 class EffectCoin final : public rd::Behaviour {
  public:
+  static void Fields(EffectCoin& e, rd::FieldReader& f);  // its designer fields
   static constexpr float kToMiddle = 0.6f, kToEnd = 0.4f, kStraight = 0.5f;
 
   bool isGem = false;  // lands on the gem counter rather than the coin counter

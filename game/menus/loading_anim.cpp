@@ -15,6 +15,10 @@
 
 namespace game {
 
+void LoadingAnim::Fields(LoadingAnim& l, rd::FieldReader& f) {
+  f.Float("time", &l.time, 0, 60);
+}
+
 namespace {
 
 bool Shown(const rd::Handle<rd::GameObject>& overlay) {

@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "game/menus/loading_anim_animator.h"
 #include "game/menus/loading_anim_art.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ struct LoadingHooks {
 
 class LoadingAnim final : public rd::Singleton<LoadingAnim> {
  public:
+  static void Fields(LoadingAnim& l, rd::FieldReader& f);  // its designer fields
   static inline LoadingHooks hooks;
   static constexpr const char* kDefaultCharacter = "char_default";
   static constexpr float kDesignAspect = 1.777778f;

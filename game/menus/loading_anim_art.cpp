@@ -10,6 +10,19 @@
 
 namespace game {
 
+void LoadingPortrait::Fields(LoadingPortrait& p, rd::FieldReader& f) {
+  f.Color("color", &p.color);
+}
+
+void LoadingSpinner::Fields(LoadingSpinner& s, rd::FieldReader& f) {
+  f.Color("color", &s.color).Int("dots", &s.dots, 1, 60).Float("turnsPerSecond", &s.turnsPerSecond, -10, 10);
+}
+
+void LoadingFighter::Fields(LoadingFighter& l, rd::FieldReader& f) {
+  f.Color("color", &l.color).String("characterId", &l.characterId).Bool("facingLeft", &l.facingLeft);
+  f.Float("strideHz", &l.strideHz, 0, 20);
+}
+
 namespace {
 
 constexpr float kTau = 2 * std::numbers::pi_v<float>;

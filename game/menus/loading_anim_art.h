@@ -5,11 +5,13 @@
 #include <string>
 
 #include "engine/ui/graphic.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
 class LoadingFighter final : public rd::Graphic {
  public:
+  static void Fields(LoadingFighter& l, rd::FieldReader& f);  // its designer fields
   std::string characterId;  // tints the headband, so each character reads differently
   bool facingLeft = false;
   bool unknown = false;     // a silhouette with a question mark
@@ -23,6 +25,7 @@ class LoadingFighter final : public rd::Graphic {
 
 class LoadingSpinner final : public rd::Graphic {
  public:
+  static void Fields(LoadingSpinner& s, rd::FieldReader& f);  // its designer fields
   int dots = 10;
   float turnsPerSecond = 0.9f;
 
@@ -33,6 +36,7 @@ class LoadingSpinner final : public rd::Graphic {
 // object shows no sprite.
 class LoadingPortrait final : public rd::Graphic {
  public:
+  static void Fields(LoadingPortrait& p, rd::FieldReader& f);  // its designer fields
   void Draw(rd::Painter& painter, rd::Rect rect) override;
 };
 

@@ -4,9 +4,17 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "game/menus/menu_popup.h"
 #include "game/menus/ui_menu_manager.h"
 
 namespace game {
+
+void MenuButton::Fields(MenuButton& b, rd::FieldReader& f) {
+  f.String("action", &b.action).Int("value", &b.value, 0, 100).String("popup", &b.popup);
+  bool popupAction = b.action == kOpenPopup || b.action == kClosePopup;
+  if (!popupAction && !FindMenuAction(b.action)) f.Error("action", "no menu operation \"" + b.action + "\"");
+  if (b.action == kOpenPopup && b.popup.empty()) f.Error("popup", "OpenPopup names no popup");
+}
 
 namespace {
 
@@ -54,12 +62,25 @@ const MenuAction* FindMenuAction(std::string_view name) {
 }
 
 void MenuButton::Awake() {
-  const MenuAction* found = FindMenuAction(action);
   auto* button = gameObject().GetComponent<rd::Button>();
+  if (button && (action == kOpenPopup || action == kClosePopup)) return ConnectPopup(*button);
+  const MenuAction* found = FindMenuAction(action);
   if (!found || !button) return;
   if (found->ownClick) button->clickSound.clear();
   button->onClick.AddListener(this, [found, this] {
     if (UIMenuManager* menu = UIMenuManager::Existing()) found->run(*menu, value);
+  });
+}
+
+// The button keeps its own click for an opening; a closing plays the back click instead.
+void MenuButton::ConnectPopup(rd::Button& button) {
+  bool open = action == kOpenPopup;
+  if (!open) button.clickSound.clear();
+  button.onClick.AddListener(this, [open, this] {
+    MenuPopup* target = open ? MenuPopup::Named(world(), popup) : gameObject().GetComponentInParent<MenuPopup>();
+    if (!target) return;
+    if (open) target->Open();
+    else target->Close();
   });
 }
 

@@ -5,6 +5,10 @@
 
 namespace game {
 
+void MenuDuelVolume::Fields(MenuDuelVolume& v, rd::FieldReader& f) {
+  f.Float("level", &v.level, 0, 1);
+}
+
 namespace {
 
 void SetEffectLevel(rd::World& world, float level) {

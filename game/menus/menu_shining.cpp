@@ -8,6 +8,10 @@
 
 namespace game {
 
+void Shining::Fields(Shining& s, rd::FieldReader& f) {
+  f.Float("width", &s.width, 0, 1).Float("shiningTime", &s.shiningTime, 0.05f, 60);
+}
+
 namespace {
 
 constexpr float kSlant = 0.35f;  // horizontal lean of the band per unit of height

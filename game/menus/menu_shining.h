@@ -3,6 +3,7 @@
 // crosses in shiningTime seconds, waits a second, and crosses again while the object is shown.
 #include "engine/core/behaviour.h"
 #include "engine/ui/graphic.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ class ShineBand final : public rd::Graphic {
 
 class Shining final : public rd::Behaviour {
  public:
+  static void Fields(Shining& s, rd::FieldReader& f);  // its designer fields
   static constexpr float kPause = 1;
 
   float width = 0.2f;

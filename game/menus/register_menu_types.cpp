@@ -2,54 +2,45 @@
 
 #include "game/menus/animation_popup.h"
 #include "game/menus/backkey_manager.h"
-#include "game/menus/collection_types.h"
+#include "game/menus/collection_panel_animation.h"
+#include "game/menus/collection_preview.h"
+#include "game/menus/effect_coin.h"
 #include "game/menus/loading_anim.h"
 #include "game/menus/loading_anim_art.h"
-#include "game/menus/menu_types.h"
+#include "game/menus/menu_button.h"
+#include "game/menus/menu_duel_volume.h"
+#include "game/menus/menu_popup.h"
+#include "game/menus/menu_shining.h"
 #include "game/menus/text_loading.h"
+#include "game/menus/ui_character_element.h"
+#include "game/menus/ui_character_manager.h"
+#include "game/menus/ui_menu_manager.h"
+#include "game/menus/ui_weapon_element.h"
+#include "game/menus/ui_wing_element.h"
 
 namespace game {
 
-namespace {
-
-void ReadTypePopup(rd::FieldReader& f, std::string_view key, TypePopup* out) {
-  using T = TypePopup;
-  f.Enum(key, out,
-         {{"Scale", T::Scale},
-          {"LeftToRight", T::LeftToRight},
-          {"RightToLeft", T::RightToLeft},
-          {"UpToDown", T::UpToDown},
-          {"DownToUp", T::DownToUp},
-          {"LeftToRightDefault", T::LeftToRightDefault},
-          {"RightToLeftDefault", T::RightToLeftDefault},
-          {"UpToDownDefault", T::UpToDownDefault},
-          {"DownToUpDefault", T::DownToUpDefault}});
-}
-
-void ReadGraphic(rd::Graphic& g, rd::FieldReader& f) { f.Color("color", &g.color); }
-
-}  // namespace
-
+// Each type reads its own designer fields (its static Fields).
 void RegisterMenuTypes(rd::ComponentRegistry& types) {
-  types.Register<AnimationPopup>("AnimationPopup", [](AnimationPopup& a, rd::FieldReader& f) {
-    ReadTypePopup(f, "typeShowPopup", &a.typeShowPopup);
-    ReadTypePopup(f, "typeHidePopup", &a.typeHidePopup);
-    f.Float("timeExtra", &a.timeExtra, 0, 10);
-  });
+  types.Register<AnimationPopup>("AnimationPopup");
   types.Register<BackkeyManager>("BackkeyManager");
-  RegisterCollectionTypes(types);
-  types.Register<LoadingAnim>("LoadingAnim", [](LoadingAnim& l, rd::FieldReader& f) { f.Float("time", &l.time, 0, 60); });
-  types.Register<TextLoading>("TextLoading", [](TextLoading& t, rd::FieldReader& f) { f.String("word", &t.word); });
-  types.Register<LoadingFighter>("LoadingFighter", [](LoadingFighter& l, rd::FieldReader& f) {
-    ReadGraphic(l, f);
-    f.String("characterId", &l.characterId).Bool("facingLeft", &l.facingLeft).Float("strideHz", &l.strideHz, 0, 20);
-  });
-  types.Register<LoadingPortrait>("LoadingPortrait", [](LoadingPortrait& p, rd::FieldReader& f) { ReadGraphic(p, f); });
-  types.Register<LoadingSpinner>("LoadingSpinner", [](LoadingSpinner& s, rd::FieldReader& f) {
-    ReadGraphic(s, f);
-    f.Int("dots", &s.dots, 1, 60).Float("turnsPerSecond", &s.turnsPerSecond, -10, 10);
-  });
-  RegisterMainMenuTypes(types);
+  types.Register<LoadingAnim>("LoadingAnim");
+  types.Register<TextLoading>("TextLoading");
+  types.Register<LoadingFighter>("LoadingFighter");
+  types.Register<LoadingPortrait>("LoadingPortrait");
+  types.Register<LoadingSpinner>("LoadingSpinner");
+  types.Register<UIMenuManager>("UIMenuManager");
+  types.Register<MenuButton>("MenuButton");
+  types.Register<MenuPopup>("MenuPopup");
+  types.Register<EffectCoin>("EffectCoin");
+  types.Register<MenuDuelVolume>("MenuDuelVolume");
+  types.Register<Shining>("Shining");
+  types.Register<UICharacterManager>("UICharacterManager");
+  types.Register<UICharacterElement>("UICharacterElement");
+  types.Register<UIWeaponElement>("UIWeaponElement");
+  types.Register<UIWingElement>("UIWingElement");
+  types.Register<CollectionPanelAnimation>("CollectionPanelAnimation");
+  types.Register<CollectionPreview>("CollectionPreview");
 }
 
 }  // namespace game

@@ -5,6 +5,10 @@
 
 namespace game {
 
+void TextLoading::Fields(TextLoading& t, rd::FieldReader& f) {
+  f.String("word", &t.word);
+}
+
 void TextLoading::OnEnable() {
   if (!textLoading) textLoading.Reset(gameObject().GetComponent<rd::Label>());
   if (word.empty()) word = ResourceManager::GetString("loading");

@@ -5,6 +5,11 @@
 
 namespace game {
 
+void UICharacterElement::Fields(UICharacterElement& t, rd::FieldReader& f) {
+  f.String("id", &t.id);
+  ReadOfferFields(t, f);
+}
+
 void UICharacterElement::Start() { ShowLockFor(uiLock, CharacterRecord(id)); }
 
 }  // namespace game

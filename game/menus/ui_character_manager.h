@@ -22,6 +22,7 @@
 #include "game/menus/ui_character_element.h"
 #include "game/menus/ui_weapon_element.h"
 #include "game/menus/ui_wing_element.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ struct CollectionItem {
 
 class UICharacterManager final : public rd::Singleton<UICharacterManager> {
  public:
+  static void Fields(UICharacterManager& m, rd::FieldReader& f);  // its designer fields
   static constexpr const char* ANIM_OPEN_SURVIVAL_MODE = "Open Survival Mode";
   static constexpr const char* ANIM_CLOSE_SURVIVAL_MODE = "Close Survival Mode";
   static constexpr const char* ANIM_OPEN_2PLAYER_MODE = "Open Select 2Player";

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/menus/menu_hooks.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ class EffectCoin;
 
 class UIMenuManager final : public rd::Singleton<UIMenuManager> {
  public:
+  static void Fields(UIMenuManager& m, rd::FieldReader& f);  // its designer fields
   static inline MenuHooks hooks;
 
   // Fly-in origins (indexes into posStartEffectCoin / posStartEffectGem).

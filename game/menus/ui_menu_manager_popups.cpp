@@ -11,6 +11,7 @@
 #include "game/core/manager.h"
 #include "game/menus/animation_popup.h"
 #include "game/menus/backkey_manager.h"
+#include "game/menus/menu_popup.h"
 #include "game/menus/ui_character_manager.h"
 #include "game/menus/ui_menu_manager.h"
 #include "game/strings_sound/resource_manager.h"
@@ -27,6 +28,12 @@ void SetState(CurrentPopup state) { BackkeyManager::Instance()->ChangeCurrentPop
 
 void Toast(const char* key) {
   if (Manager* manager = Manager::Existing()) manager->ShowMessage(ResourceManager::GetString(key));
+}
+
+// The data popup on a popup's root, when the prefab declares one.
+MenuPopup* PopupOn(const rd::Handle<rd::GameObject>& root) {
+  rd::GameObject* o = root.live();
+  return o ? o->GetComponent<MenuPopup>() : nullptr;
 }
 
 void Show(const rd::Handle<rd::GameObject>& o, bool shown) {
@@ -67,17 +74,14 @@ void UIMenuManager::ButtonCloseShop() {
 
 // --- settings
 
+// The settings popup is declared in data (MenuPopup): its state, back key and analytics lines.
 void UIMenuManager::ButtonShowSetting() {
   Click(false);
-  OpenPanel(popupSetting.live(), contentPopupSetting.live(), AnimationPopup::kTime);
-  SetState(CurrentPopup::MenuSetting);
-  Log("click", "show_setting");
+  if (MenuPopup* popup = PopupOn(popupSetting)) popup->Open();
 }
 
 void UIMenuManager::ButtonCloseSetting() {
-  ClosePanel(popupSetting.live(), contentPopupSetting.live(), AnimationPopup::kTime);
-  SetState(CurrentPopup::Menu);
-  Log("click", "close_setting");
+  if (MenuPopup* popup = PopupOn(popupSetting)) popup->Close();
 }
 
 void UIMenuManager::ButtonMusicOn() {
@@ -169,12 +173,13 @@ void UIMenuManager::ClosePopupRanking() {
 
 // --- no internet
 
+// A plain data popup: the back key closes it too.
 void UIMenuManager::ShowPopupNoInternet() {
-  OpenPanel(popupNoInternet.live(), contentPopupInternet.live(), AnimationPopup::kTime);
+  if (MenuPopup* popup = PopupOn(popupNoInternet)) popup->Open();
 }
 
 void UIMenuManager::ClosePopupNoInternet() {
-  ClosePanel(popupNoInternet.live(), contentPopupInternet.live(), AnimationPopup::kTime);
+  if (MenuPopup* popup = PopupOn(popupNoInternet)) popup->Close();
 }
 
 // --- seven-day login (the reward screen fills uiLogin7Day; without it the button says so)

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "game/menus/collection_tile.h"
+#include "engine/core/field_reader.h"
 
 namespace game {
 
 class UIWingElement final : public CollectionTile {
  public:
+  static void Fields(UIWingElement& t, rd::FieldReader& f);  // its designer fields
   int index = 0;
   std::string idAnimation;
   bool wing0 = false;

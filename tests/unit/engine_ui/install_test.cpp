@@ -27,13 +27,14 @@ TEST(InstallPresentation, HeadlessRunDrawsTheInterfaceAndShowsServiceToasts) {
   world.Frame(0.02f);
   EXPECT_EQ(Toast::Of(world).text(), "Saved");
 
-  // The toast is drawn at the bottom centre: some pixel there is no longer the clear colour.
+  // The toast is drawn at the bottom centre, above a phone's bottom row of buttons: some pixel
+  // there is no longer the clear colour.
   Renderer* renderer = world.GetSystem<Renderer>();
   ASSERT_NE(renderer, nullptr);
   renderer->painter().Clear(Color{0, 0, 0, 1});
   UiSystem::Of(world)->Render();
   renderer->painter().Flush();
-  SDL_Rect strip{170, 300, 300, 1};
+  SDL_Rect strip{170, 255, 300, 1};
   std::vector<Uint32> pixels(300);
   ASSERT_EQ(SDL_RenderReadPixels(renderer->window().renderer(), &strip, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 300 * 4), 0);
   int lit = 0;

@@ -45,7 +45,7 @@ class LabelFit : public testing::Test {
 TEST_F(LabelFit, ALongLineShrinksIntoItsBoxAShortOneKeepsItsSize) {
   Label longLine, spilling, shortLine, unfitted;
   Set(longLine, "Бесплатные монеты", 0.55f);
-  EXPECT_LE(RightmostLit(longLine, 260), 261);
+  EXPECT_LE(RightmostLit(longLine, 260), 240) << "a shrunk line keeps clear of its box's edge";
   Set(spilling, "Бесплатные монеты", 1);  // fitting switched off
   EXPECT_GT(RightmostLit(spilling, 260), 261);
   Set(shortLine, "OK", 0.55f);

@@ -6,10 +6,24 @@
 #include <vector>
 
 #include "core_fixture.h"
+#include "game/core/match_screens.h"
 #include "tests/support/case_names.h"
 
 namespace game {
 namespace {
+
+// The fight's interface as the manager sees it: records what it is asked to show.
+class RecordedScreens final : public MatchScreens {
+ public:
+  explicit RecordedScreens(std::vector<std::string>& calls) : calls_(calls) {}
+  void CaculateTotalCoinReward(bool win) override { calls_.push_back(win ? "coins(win)" : "coins(lose)"); }
+  void ShowTextWinLose(bool win) override { calls_.push_back(win ? "text(win)" : "text(lose)"); }
+  void ShowPopUpWinAfter() override { calls_.push_back("endOfMatch"); }
+  void ShowCountDownSurvival(int score) override { calls_.push_back(score < 0 ? "revival" : "survivalRevival"); }
+
+ private:
+  std::vector<std::string>& calls_;
+};
 
 // Records every call the manager makes into the subsystems above it.
 class ManagerRound : public testing::CoreTest {
@@ -17,14 +31,11 @@ class ManagerRound : public testing::CoreTest {
   ManagerRound() {
     auto& h = Manager::hooks;
     h.setMatchWeapon = [this](int player, int number) { Log("weapon" + std::to_string(player) + "=" + std::to_string(number)); };
-    h.caculateTotalCoinReward = [this](bool win) { Log(win ? "coins(win)" : "coins(lose)"); };
-    h.showTextWinLose = [this](bool win) { Log(win ? "text(win)" : "text(lose)"); };
-    h.showPopUpWinAfter = [this] { Log("endOfMatch"); };
     h.winStory = [this] { Log("winStory"); };
-    h.showRevivalCountdown = [this] { Log("revival"); };
     h.showFullAds = [this](const std::string& p) { Log("show:" + p); };
     h.loadFullAds = [this](const std::string& p) { Log("load:" + p); };
     manager = StartManager();
+    BindScreens();
     Manager::database->isFirstTut = true;
     world.RegisterScene("GamePlay", [this](rd::World&) { ++fightScenes; });
     world.RegisterScene("Menu1", [](rd::World&) {});
@@ -33,9 +44,17 @@ class ManagerRound : public testing::CoreTest {
     manager->gameState = GameState::Playing;
   }
   void Log(const std::string& s) { calls.push_back(s); }
+  // Kept across the fight's scene loads, as each round's new interface would be there.
+  void BindScreens() {
+    world.DontDestroyOnLoad(screensOwner);
+    world.context().Bind<MatchScreens>(screens, *screensOwner);
+  }
+
+  std::vector<std::string> calls;
+  RecordedScreens screens{calls};
+  rd::GameObject* screensOwner = world.CreateObject("Screens");
 
   Manager* manager = nullptr;
-  std::vector<std::string> calls;
   int fightScenes = 0;  // "GamePlay" scenes built since the round began
 };
 

@@ -13,16 +13,30 @@
 #include "engine/render/camera.h"
 #include "engine/services/services.h"
 #include "game/core/game_parameter.h"
+#include "game/core/match_screens.h"
 #include "tests/support/case_names.h"
 
 namespace game {
 namespace {
 
+// The revival offer of the fight's interface, recording the scores it is shown with.
+class RecordedOffers final : public MatchScreens {
+ public:
+  explicit RecordedOffers(std::vector<int>& offers) : offers_(offers) {}
+  void CaculateTotalCoinReward(bool) override {}
+  void ShowTextWinLose(bool) override {}
+  void ShowPopUpWinAfter() override {}
+  void ShowCountDownSurvival(int score) override { offers_.push_back(score); }
+
+ private:
+  std::vector<int>& offers_;
+};
+
 class SurvivalBar : public testing::CombatTest {
  protected:
   SurvivalBar() {
     manager->gameMode = GameMode::Survival;
-    barre::survivalHooks.showCountDownSurvival = [this](int score) { offers.push_back(score); };
+    world.context().Bind<MatchScreens>(screens, *world.CreateObject("Screens"));
     barre::survivalHooks.removeRoundEnemies = [this] { ++clears; };
     barre::survivalHooks.postBestScore = [this](float best) { posts.push_back(best); };
   }
@@ -36,6 +50,7 @@ class SurvivalBar : public testing::CombatTest {
   }
 
   std::vector<int> offers;
+  RecordedOffers screens{offers};
   std::vector<float> posts;
   int clears = 0;
 };

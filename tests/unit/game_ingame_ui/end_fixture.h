@@ -5,7 +5,6 @@
 #include <map>
 
 #include "game/duel/barre.h"
-#include "game/ingame_ui/ingame_ui_install.h"
 #include "tests/unit/game_ingame_ui/hud_fixture.h"
 
 namespace game::testing {
@@ -19,7 +18,6 @@ class EndTest : public HudTest {
   std::map<std::string, int> loads;
 
   EndTest() {
-    InstallInGameUi();
     Manager::database->SetCoin(kStartCoins);
     Manager::database->weapons.assign(20, CharacterDB());
     blue = Bar("BarBlue");

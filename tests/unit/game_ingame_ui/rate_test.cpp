@@ -72,7 +72,7 @@ TEST_F(RatePrompts, TheFourthWinGivesAWeaponThenAsksForStarsAndFiveOpenTheStore)
   EXPECT_EQ(prefs().GetInt(GameParameter::KeyStar, 0), 5);
   ASSERT_EQ(system->links().size(), 1u);
   EXPECT_EQ(system->links()[0], "market://details?id=com.ragduel.game");
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(hud->_Star[i].live()->sprite, hud->starOn);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(hud->rate._Star[i].live()->sprite, hud->rate.starOn);
   Run(2.1f);
   EXPECT_TRUE(Shown("PopRate/Panel/RateSuccess"));
   Run(1.4f);
@@ -85,7 +85,7 @@ TEST_F(RatePrompts, FewerStarsLightOnlyThoseAndStayOffTheStore) {
   Press("PopRate/Panel/Rate/Star3");
   EXPECT_TRUE(system->links().empty());
   const bool lit[] = {true, true, true, false, false};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(hud->_Star[i].live()->sprite == hud->starOn, lit[i]) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(hud->rate._Star[i].live()->sprite == hud->rate.starOn, lit[i]) << i;
   Press("PopRate/Panel/ButtonClose");
   Run(3.5f);
   EXPECT_FALSE(Shown("PopRate"));

@@ -1,10 +1,7 @@
-#include "game/menus/menu_types.h"
+// The main menu's designer fields: its counters, settings, popups, gift, rating and social panel.
+#include "game/menus/ui_menu_manager.h"
 
 #include "game/menus/effect_coin.h"
-#include "game/menus/menu_button.h"
-#include "game/menus/menu_duel_volume.h"
-#include "game/menus/menu_shining.h"
-#include "game/menus/ui_menu_manager.h"
 
 namespace game {
 
@@ -71,26 +68,13 @@ void ReadGiftRateSocial(UIMenuManager& m, rd::FieldReader& f) {
       .Ref("nameFB", &m.nameFB);
 }
 
-void ReadMenuButton(MenuButton& b, rd::FieldReader& f) {
-  f.String("action", &b.action).Int("value", &b.value, 0, 100);
-  if (!FindMenuAction(b.action)) f.Error("action", "no menu operation \"" + b.action + "\"");
-}
-
 }  // namespace
 
-void RegisterMainMenuTypes(rd::ComponentRegistry& types) {
-  types.Register<UIMenuManager>("UIMenuManager", [](UIMenuManager& m, rd::FieldReader& f) {
-    ReadCounters(m, f);
-    ReadSettings(m, f);
-    ReadPopups(m, f);
-    ReadGiftRateSocial(m, f);
-  });
-  types.Register<EffectCoin>("EffectCoin", [](EffectCoin& e, rd::FieldReader& f) { f.Bool("isGem", &e.isGem); });
-  types.Register<MenuButton>("MenuButton", ReadMenuButton);
-  types.Register<MenuDuelVolume>("MenuDuelVolume", [](MenuDuelVolume& v, rd::FieldReader& f) { f.Float("level", &v.level, 0, 1); });
-  types.Register<Shining>("Shining", [](Shining& s, rd::FieldReader& f) {
-    f.Float("width", &s.width, 0, 1).Float("shiningTime", &s.shiningTime, 0.05f, 60);
-  });
+void UIMenuManager::Fields(UIMenuManager& m, rd::FieldReader& f) {
+  ReadCounters(m, f);
+  ReadSettings(m, f);
+  ReadPopups(m, f);
+  ReadGiftRateSocial(m, f);
 }
 
 }  // namespace game

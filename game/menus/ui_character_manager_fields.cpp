@@ -1,37 +1,9 @@
-#include "game/menus/collection_types.h"
-
-#include "game/menus/collection_panel_animation.h"
-#include "game/menus/collection_preview.h"
+// The collection screen's designer fields: its records, previews, panels and buttons.
 #include "game/menus/ui_character_manager.h"
 
 namespace game {
 
-namespace {
-
-void ReadOffers(CollectionTile& t, rd::FieldReader& f) {
-  f.Ref("uiSelected", &t.uiSelected).Ref("uiLock", &t.uiLock);
-  f.Bool("haveUnlockCoin", &t.haveUnlockCoin).Bool("haveUnlockGem", &t.haveUnlockGem);
-  f.Bool("haveUnlockVideo", &t.haveUnlockVideo).Bool("haveTryVideo", &t.haveTryVideo).Bool("haveShowShop", &t.haveShowShop);
-}
-
-void ReadPanelClips(CollectionPanelAnimation& a, rd::FieldReader& f) {
-  f.List("clips", [&a](rd::FieldReader& clip, size_t) {
-    PanelClip c;
-    clip.String("name", &c.name).Require("name");
-    a.clips.push_back(std::move(c));
-    PanelClip& added = a.clips.back();
-    clip.List("steps", [&added](rd::FieldReader& step, size_t) {
-      added.steps.emplace_back();
-      PanelStep& s = added.steps.back();
-      step.Ref("target", &s.target).Require("target");
-      if (step.Has("position")) step.Vec2("position", &s.position.emplace());
-      if (step.Has("scale")) step.Float("scale", &s.scale.emplace(), 0, 100);
-      step.Float("time", &s.time, 0, 60).Bool("hideAtEnd", &s.hideAtEnd);
-    });
-  });
-}
-
-void ReadManager(UICharacterManager& m, rd::FieldReader& f) {
+void UICharacterManager::Fields(UICharacterManager& m, rd::FieldReader& f) {
   f.RefList("charactersData", &m.charactersData).RefList("weaponsData", &m.weaponsData).RefList("wingData", &m.wingData);
   f.StringList("characterName", &m.characterName);
   f.Float("scaleParentCharacterDefault", &m.scaleParentCharacterDefault, 0, 100)
@@ -69,29 +41,6 @@ void ReadManager(UICharacterManager& m, rd::FieldReader& f) {
   f.Ref("buttonInfo", &m.buttonInfo).Ref("buttonCloseInfo", &m.buttonCloseInfo);
   f.Ref("buttonRandomWeapon", &m.buttonRandomWeapon).Ref("buttonClose2Player", &m.buttonClose2Player);
   f.Ref("leftButtonMenu", &m.leftButtonMenu).Ref("animUICharacter", &m.animUICharacter);
-}
-
-}  // namespace
-
-void RegisterCollectionTypes(rd::ComponentRegistry& types) {
-  types.Register<UICharacterManager>("UICharacterManager", ReadManager);
-  types.Register<UICharacterElement>("UICharacterElement", [](UICharacterElement& t, rd::FieldReader& f) {
-    f.String("id", &t.id);
-    ReadOffers(t, f);
-  });
-  // "index" is the prefab format's own key (which of several same components), hence the longer names.
-  types.Register<UIWeaponElement>("UIWeaponElement", [](UIWeaponElement& t, rd::FieldReader& f) {
-    f.Int("weaponIndex", &t.index, 0, 1000).String("idAnimation", &t.idAnimation);
-    ReadOffers(t, f);
-  });
-  types.Register<UIWingElement>("UIWingElement", [](UIWingElement& t, rd::FieldReader& f) {
-    f.Int("wingIndex", &t.index, 0, 1000).String("idAnimation", &t.idAnimation).Bool("wing0", &t.wing0);
-    ReadOffers(t, f);
-  });
-  types.Register<CollectionPanelAnimation>("CollectionPanelAnimation", ReadPanelClips);
-  types.Register<CollectionPreview>("CollectionPreview", [](CollectionPreview& p, rd::FieldReader& f) {
-    f.Color("color", &p.color).Ref("rig", &p.rig).Float("heightInFigures", &p.heightInFigures, 0.1f, 100);
-  });
 }
 
 }  // namespace game

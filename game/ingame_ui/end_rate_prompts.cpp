@@ -1,12 +1,11 @@
-// The rating prompts of the end screens: the rate gift (a weapon for closing it, then the rating
-// popup) and the five-star rating popup, whose full marks open the store page.
+#include "game/ingame_ui/end_rate_prompts.h"
+
 #include "engine/core/world.h"
 #include "engine/services/services.h"
 #include "game/core/constant.h"
 #include "game/core/game_parameter.h"
 #include "game/core/manager.h"
 #include "game/ingame_ui/hud_helpers.h"
-#include "game/ingame_ui/ui_game_play_manager.h"
 #include "game/menus/animation_popup.h"
 #include "game/menus/backkey_manager.h"
 
@@ -20,12 +19,44 @@ constexpr float kCloseDelay = 1;
 constexpr const char* kStorePage = "market://details?id=";
 }  // namespace
 
-void UIGamePlayManager::ShowPopupRateGift() {
+void EndRatePrompts::Fields(EndRatePrompts& r, rd::FieldReader& f) {
+  f.Ref("popRate", &r.popRate)
+      .Ref("Rate", &r.Rate)
+      .Ref("Rate_success", &r.Rate_success)
+      .Ref("popRateGift", &r.popRateGift)
+      .RefList("_Star", &r._Star)
+      .String("starOn", &r.starOn)
+      .String("starOff", &r.starOff)
+      .Ref("buttonCloseRate", &r.buttonCloseRate)
+      .Ref("buttonCloseRateGift", &r.buttonCloseRateGift);
+}
+
+rd::TaskId EndRatePrompts::After(float delay, std::function<void()> fn) {
+  return owner_.world().scheduler().After(&owner_, delay, std::move(fn));
+}
+
+void EndRatePrompts::Cancel(rd::TaskId& id) {
+  owner_.world().scheduler().Stop(id);
+  id = 0;
+}
+
+void EndRatePrompts::WireButtons() {
+  hud::OnClick(buttonCloseRate.live(), &owner_, [this] {
+    hud::Click();
+    ClosePopRate();
+  });
+  hud::OnClick(buttonCloseRateGift.live(), &owner_, [this] { ClosePopupRateGift(); });
+  for (size_t i = 0; i < _Star.size(); ++i)
+    if (rd::Image* star = _Star[i].live())
+      hud::OnClick(star->gameObject().GetComponent<rd::Button>(), &owner_, [this, i] { Rate_Star(static_cast<int>(i) + 1); });
+}
+
+void EndRatePrompts::ShowPopupRateGift() {
   AnimationPopup::Instance()->ShowPopup(popRateGift.live(), TypePopup::Scale, AnimationPopup::kTime);
   BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameRateGift);
 }
 
-void UIGamePlayManager::ClosePopupRateGift() {
+void EndRatePrompts::ClosePopupRateGift() {
   if (!hud::Shown(popRateGift)) return;
   hud::Click();
   if (Manager* m = Manager::Existing(); m && Manager::database) {
@@ -38,10 +69,10 @@ void UIGamePlayManager::ClosePopupRateGift() {
   ShowPopupRate();
 }
 
-void UIGamePlayManager::ShowPopupRate() {
+void EndRatePrompts::ShowPopupRate() {
   closeRate = false;
-  CancelInvoke(rateSuccess_);
-  CancelInvoke(rateClose_);
+  Cancel(rateSuccess_);
+  Cancel(rateClose_);
   AnimationPopup::Instance()->ShowPopup(popRate.live(), TypePopup::Scale, AnimationPopup::kTime);
   hud::SetShown(Rate, true);
   hud::SetShown(Rate_success, false);
@@ -51,25 +82,25 @@ void UIGamePlayManager::ShowPopupRate() {
 }
 
 // A second star press restarts the thanks: the last answer is the one stored and shown.
-void UIGamePlayManager::Rate_Star(int index) {
+void EndRatePrompts::Rate_Star(int index) {
   hud::Click();
-  rd::PrefStore& prefs = rd::Services::Of(world()).prefs();
-  prefs.SetInt(GameParameter::KeyStar, index);
+  rd::Services& services = rd::Services::Of(owner_.world());
+  services.prefs().SetInt(GameParameter::KeyStar, index);
   for (size_t i = 0; i < _Star.size(); ++i)
     if (rd::Image* img = _Star[i].live()) img->sprite = static_cast<int>(i) < index ? starOn : starOff;
-  if (index >= kStoreStars) rd::Services::Of(world()).system().OpenLink(std::string(kStorePage) + Constant::APPLICATION_ID);
-  CancelInvoke(rateSuccess_);
-  CancelInvoke(rateClose_);
-  rateSuccess_ = Invoke(kThanksDelay, [this] {
+  if (index >= kStoreStars) services.system().OpenLink(std::string(kStorePage) + Constant::APPLICATION_ID);
+  Cancel(rateSuccess_);
+  Cancel(rateClose_);
+  rateSuccess_ = After(kThanksDelay, [this] {
     hud::SetShown(Rate, false);
     hud::SetShown(Rate_success, true);
-    rateClose_ = Invoke(kCloseDelay, [this] {
+    rateClose_ = After(kCloseDelay, [this] {
       if (!closeRate) ClosePopRate();
     });
   });
 }
 
-void UIGamePlayManager::ClosePopRate() {
+void EndRatePrompts::ClosePopRate() {
   if (closeRate) return;
   closeRate = true;
   AnimationPopup::Instance()->HidePopup(popRate.live(), TypePopup::Scale, AnimationPopup::kTime);

@@ -1,0 +1,229 @@
+#include "app/screens_gallery.h"
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/world.h"
+#include "engine/render/gallery.h"
+#include "engine/services/memory_pref_store.h"
+#include "engine/services/services.h"
+#include "engine/ui/button.h"
+#include "game/ads/ads_manager.h"
+#include "game/core/manager.h"
+#include "game/duel/game_manager.h"
+#include "game/ingame_ui/ui_game_play_manager.h"
+#include "game/menus/loading_anim.h"
+#include "game/menus/ui_character_manager.h"
+#include "game/menus/ui_menu_manager.h"
+
+namespace {
+
+constexpr int kSecond = 50;  // gallery frames
+constexpr int kSettle = kSecond / 2;
+
+// Walks the game from screen to screen and captures each.
+class ScreenTour {
+ public:
+  ScreenTour(rd::Gallery& gallery, std::string lang) : gallery_(gallery), world_(gallery.world()), lang_(std::move(lang)) {}
+
+  void Run() {
+    world_.LoadScene("Splash");
+    if (!WaitFor([] { return game::UIMenuManager::Existing() != nullptr; }, 20 * kSecond))
+      return gallery_.Fail("the menu never opened");
+    Menu();
+    Collection();
+    Loading();
+    Ads();
+    Fight();
+  }
+
+ private:
+  void Shot(const std::string& screen, int frames = kSettle) { gallery_.Capture(screen + "_" + lang_, frames); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world_.Frame(0.02f);
+  }
+  bool WaitFor(const std::function<bool()>& ready, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (ready()) return true;
+      world_.Frame(0.02f);
+    }
+    return ready();
+  }
+  void Press(const char* name) {
+    rd::GameObject* o = world_.Find(name);
+    if (auto* button = o ? o->GetComponent<rd::Button>() : nullptr) button->Click();
+    Frames(kSettle);
+  }
+  // Shows a popup, captures it, closes it and lets the close finish.
+  void Popup(const std::string& screen, const std::function<void()>& open, const std::function<void()>& close,
+             int frames = kSettle) {
+    open();
+    Shot(screen, frames);
+    close();
+    Frames(kSettle);
+  }
+
+  void Menu() {
+    game::UIMenuManager* m = game::UIMenuManager::Existing();
+    Shot("menu", 2 * kSecond);
+    Popup("settings", [m] { m->ButtonShowSetting(); }, [m] { m->ButtonCloseSetting(); });
+    Popup("free_coins", [m] { m->OpenPopupFreeCoin(); }, [m] { m->ClosePopupFreeCoin(); });
+    Popup("rate", [m] { m->ShowPopRateUs(); }, [] {});
+    m->Rate_Star(4);
+    Shot("rate_stars", kSecond / 5);
+    Shot("rate_thanks", 2 * kSecond);
+    Frames(2 * kSecond);
+    Popup("no_internet", [m] { m->ShowPopupNoInternet(); }, [m] { m->ClosePopupNoInternet(); });
+    Popup("gift", [m] { m->ShowPopupRewardDay3(); }, [m] { m->ClosePanelFistGift(); });
+    Popup("quit", [m] { m->ShowPopupQuit(); }, [m] { m->ClosePopupQuit(); });
+    m->ButtonComingSoon();
+    Shot("coming_soon", kSecond / 5);
+    Frames(3 * kSecond);  // the toast goes
+  }
+
+  void Collection() {
+    game::UICharacterManager* c = game::UICharacterManager::Existing();
+    if (!c) return gallery_.Fail("the menu has no collection");
+    c->OpenPopupInfo();
+    Shot("collection_characters", kSecond);
+    c->ButtonOpenWeapon();
+    Shot("collection_weapons", kSecond);
+    c->ButtonOpenWing();
+    Shot("collection_wings", kSecond);
+    c->ClosePopupInfo();
+    Frames(kSecond);
+    game::UIMenuManager::Existing()->ButtonOpenTwoPlayer();
+    Shot("two_player", kSecond);
+    c->ButtonClose2Player();
+    Frames(kSecond);
+  }
+
+  void Loading() {
+    game::LoadingAnim* loading = game::LoadingAnim::Instance();
+    loading->CallStartLoading();
+    Shot("loading", kSecond);
+    loading->CallEndLoading();
+    Frames(kSecond);
+  }
+
+  void Ads() {
+    game::AdsManager* ads = game::AdsManager::instance;
+    if (!ads) return gallery_.Fail("no ad front");
+    ads->ShowRewarded([] {}, "ra_gallery");
+    Shot("ad_rewarded", kSecond);
+    Press("AdVideoClose");
+    ads->LoadFullAds("gallery");
+    Frames(kSecond);
+    ads->ShowFullAds("gallery");
+    Shot("ad_interstitial", kSecond / 2);
+    Press("AdInterstitialClose");
+  }
+
+  // A quick fight: its HUD, pause and control choice; then each mode's end screens, each in a
+  // fresh fight as a player meets them.
+  void Fight() {
+    game::UIGamePlayManager* hud = StartFight(game::GameMode::QuickPlay);
+    if (!hud) return;
+    Shot("hud_countdown", kSecond);
+    Shot("hud", 3 * kSecond);
+    hud->ButtonPause();
+    Shot("pause");
+    hud->ButtonResum();
+    Frames(kSettle);
+    if (rd::GameObject* choice = hud->selectControl.live()) {
+      choice->SetActive(true);
+      Shot("control_choice");
+      hud->ButtonSelectControl(false);
+    }
+    EndScreens();
+  }
+
+  // The GamePlay scene of a match in that mode, once its HUD is up; null (and a failure) if never.
+  game::UIGamePlayManager* StartFight(game::GameMode mode) {
+    game::Manager* m = game::Manager::Existing();
+    game::GameManager* config = game::GameManager::instance.get();
+    if (!m || !config) {
+      gallery_.Fail("no match configuration");
+      return nullptr;
+    }
+    m->gameMode = mode;
+    m->playerBo = m->enemyBo = 0;
+    m->RandomIdEnemy();
+    config->OnePlayer = mode != game::GameMode::TwoPlayer;
+    config->weaponB = 1;
+    config->weaponR = 2;
+    config->map = 22;
+    config->AiLevel = 1;
+    world_.LoadScene("GamePlay");
+    Frames(2);
+    game::UIGamePlayManager* hud = nullptr;
+    if (!WaitFor([&] { return (hud = world_.FindObjectOfType<game::UIGamePlayManager>()) != nullptr; }, 5 * kSecond))
+      gallery_.Fail("the fight never showed its HUD");
+    return hud;
+  }
+
+  // A match's end in a fresh fight: the round score set, the fight behind no longer deciding.
+  game::UIGamePlayManager* EndOf(game::GameMode mode, int player, int enemy) {
+    game::UIGamePlayManager* hud = StartFight(mode);
+    if (!hud) return nullptr;
+    Frames(kSecond);
+    game::Manager* m = game::Manager::Existing();
+    m->gameState = game::GameState::EndGame;
+    m->playerBo = player;
+    m->enemyBo = enemy;
+    m->totalCurCoinReward = 560;
+    m->scoreSurvival = 1200;
+    return hud;
+  }
+
+  // Each end screen as a fresh fight of its mode meets it: the score it ends on, what shows it.
+  struct EndScreen {
+    const char* name;
+    game::GameMode mode;
+    int player, enemy;
+    int frames;
+    void (*show)(game::UIGamePlayManager&);
+  };
+
+  void EndScreens() {
+    using M = game::GameMode;
+    using Hud = game::UIGamePlayManager;
+    static const EndScreen kScreens[] = {
+        {"end_round_win", M::QuickPlay, 1, 0, 2 * kSecond, [](Hud& h) { h.ShowTextWinLose(true); }},
+        {"end_round_lose", M::QuickPlay, 0, 1, 2 * kSecond, [](Hud& h) { h.ShowTextWinLose(false); }},
+        {"end_quick_play_win", M::QuickPlay, 2, 1, 4 * kSecond, [](Hud& h) { h.ShowEndGameStoryMode(true); }},
+        {"end_quick_play_lose", M::QuickPlay, 1, 2, 4 * kSecond, [](Hud& h) { h.ShowEndGameStoryMode(false); }},
+        {"end_story_win", M::Story, 2, 0, 4 * kSecond, [](Hud& h) { h.ShowEndGameStoryMode(true); }},
+        {"end_two_player", M::TwoPlayer, 2, 1, 4 * kSecond, [](Hud& h) { h.ShowEndGameMultiplayerMode(true); }},
+        {"survival_revival", M::Survival, 0, 0, kSecond, [](Hud& h) { h.ShowCountDownSurvival(1200); }},
+        {"end_survival", M::Survival, 0, 0, 4 * kSecond, [](Hud& h) { h.ShowEndGameSurvivalMode(); }},
+        {"rate_gift", M::QuickPlay, 2, 0, kSettle, [](Hud& h) { h.ShowPopupRateGift(); }},
+        {"ingame_rate", M::QuickPlay, 2, 0, kSettle, [](Hud& h) { h.ShowPopupRate(); }},
+    };
+    for (const EndScreen& screen : kScreens) {
+      Hud* hud = EndOf(screen.mode, screen.player, screen.enemy);
+      if (!hud) return;
+      screen.show(*hud);
+      Shot(screen.name, screen.frames);
+    }
+  }
+
+  rd::Gallery& gallery_;
+  rd::World& world_;
+  std::string lang_;
+};
+
+}  // namespace
+
+void RegisterScreensGallery(const std::string& lang) {
+  // The tour starts on a fresh profile kept in memory, past the first-run tutorial, so every
+  // screen shows as a returning player sees it and no stored profile is touched.
+  game::Manager::hooks.startupFlow = [](std::function<void()> done) {
+    if (game::Manager::database) game::Manager::database->isFirstTut = true;
+    done();
+  };
+  rd::RegisterGallerySection("screens", [lang](rd::Gallery& gallery) {
+    rd::Services::Of(gallery.world()).SetPrefs(std::make_unique<rd::MemoryPrefStore>());
+    ScreenTour(gallery, lang.empty() ? "en" : lang).Run();
+  });
+}

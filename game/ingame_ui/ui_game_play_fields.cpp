@@ -1,0 +1,82 @@
+// The in-game interface's designer fields: the scene objects each screen of it works on.
+#include "game/ingame_ui/ui_game_play_manager.h"
+
+namespace game {
+
+namespace {
+
+void ReadTopBarAndPauseFields(UIGamePlayManager& u, rd::FieldReader& f) {
+  f.Ref("uiTopStoryMode", &u.uiTopStoryMode)
+      .Ref("avaPlayer", &u.avaPlayer)
+      .Ref("avaEnemy", &u.avaEnemy)
+      .Ref("flagEnemy", &u.flagEnemy)
+      .Ref("spritePlayer", &u.spritePlayer)
+      .Ref("spriteEnermy", &u.spriteEnermy)
+      .Ref("textNamePlayer1", &u.textNamePlayer1)
+      .Ref("textNamePlayer2", &u.textNamePlayer2)
+      .Ref("imgBoPlayer", &u.imgBoPlayer)
+      .Ref("imgBoEnemy", &u.imgBoEnemy)
+      .Ref("joystick2", &u.joystick2)
+      .Ref("selectControl", &u.selectControl)
+      .Ref("playerDir1", &u.playerDir1)
+      .Ref("popupEndRoundSurvival", &u.popupEndRoundSurvival)
+      .Ref("buttonMusicOn", &u.buttonMusicOn)
+      .Ref("buttonMusicOff", &u.buttonMusicOff)
+      .Ref("poupPause", &u.poupPause)
+      .Ref("contentPopupPause", &u.contentPopupPause)
+      .Ref("buttonPause", &u.buttonPause)
+      .Ref("buttonResume", &u.buttonResume)
+      .Ref("buttonHome", &u.buttonHome)
+      .Ref("buttonOneHand", &u.buttonOneHand)
+      .Ref("buttonTwoHand", &u.buttonTwoHand)
+      .Ref("textCoinReward", &u.textCoinReward)
+      .Ref("textGem", &u.textGem)
+      .Ref("posEndCoin", &u.posEndCoin)
+      .Ref("posEndGem", &u.posEndGem)
+      .Ref("posStartEffectCoin", &u.posStartEffectCoin)
+      .RefList("listEffectCoin", &u.listEffectCoin)
+      .RefList("listEffectGem", &u.listEffectGem);
+}
+
+void ReadEndScreenFields(UIGamePlayManager& u, rd::FieldReader& f) {
+  f.Ref("uiEndGame", &u.uiEndGame)
+      .Ref("imgBGWin", &u.imgBGWin)
+      .Ref("imgBGLose", &u.imgBGLose)
+      .Ref("imgBoPlayer2", &u.imgBoPlayer2)
+      .Ref("imgBoEnemy2", &u.imgBoEnemy2)
+      .Ref("textWinEndGame", &u.textWinEndGame)
+      .Ref("textLoseEndGame", &u.textLoseEndGame)
+      .Ref("textScore", &u.textScore)
+      .Ref("textX2CoinInButton", &u.textX2CoinInButton)
+      .Ref("buttonX2Coin", &u.buttonX2Coin)
+      .Ref("buttonReplayStoryQuickplaywinSurvival", &u.buttonReplayStoryQuickplaywinSurvival)
+      .Ref("buttonContinueStory", &u.buttonContinueStory)
+      .Ref("buttonReplayQuickplayLose", &u.buttonReplayQuickplayLose)
+      .Ref("buttonReplayQuickplayLose2", &u.buttonReplayQuickplayLose2)
+      .Ref("buttonHomeEndGame", &u.buttonHomeEndGame)
+      .Ref("buttonTryCharacter", &u.buttonTryCharacter)
+      .Ref("imgTryCharacter", &u.imgTryCharacter)
+      .RefList("listUIDisableEndGameStory", &u.listUIDisableEndGameStory)
+      .Ref("hpPlayer", &u.hpPlayer)
+      .Ref("hpEnemy", &u.hpEnemy)
+      .Ref("mainCam", &u.mainCam)
+      .Float("coinFactorSurvivalWin", &u.coinFactorSurvivalWin, 0, 100000)
+      .Ref("popupRevival", &u.popupRevival)
+      .Ref("textNoThankRevival", &u.textNoThankRevival)
+      .Ref("textNoticeRevivalSurvival", &u.textNoticeRevivalSurvival)
+      .Ref("textNoticeRevivalStory", &u.textNoticeRevivalStory)
+      .Ref("buttonWatchAdsSurvival", &u.buttonWatchAdsSurvival)
+      .Ref("imgBGRevival", &u.imgBGRevival)
+      .Ref("textCountDownRevival", &u.textCountDownRevival)
+      .Float("timeCountDownRevival", &u.timeCountDownRevival, 0, 600);
+}
+
+}  // namespace
+
+void UIGamePlayManager::Fields(UIGamePlayManager& u, rd::FieldReader& f) {
+  ReadTopBarAndPauseFields(u, f);
+  ReadEndScreenFields(u, f);
+  EndRatePrompts::Fields(u.rate, f);
+}
+
+}  // namespace game
