@@ -10,7 +10,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const Names kFlags = {"headless", "no-draw", "offline", "fight", "autoplay", "two-player", "read-only", "help"};
+const Names kFlags = {"headless", "no-draw", "offline", "fight", "autoplay", "two-player", "read-only",
+                      "frame-by-frame", "help"};
 
 struct Command {
   const char* name;
@@ -25,7 +26,7 @@ const Command kCommands[] = {
       "service-url", "offline", "fight", "weapons", "arena", "ai-level", "two-player", "autoplay", "analytics-log",
       "ad-load-delay", "ad-video-seconds", "scene", "read-only", "assets"},
      0},
-    {"sim", SimCommand, {"matches", "seed", "weapons", "arena", "ai-levels", "max-seconds", "jobs", "assets"}, 0},
+    {"sim", SimCommand, {"matches", "seed", "weapons", "arena", "ai-levels", "max-seconds", "jobs", "frame-by-frame", "assets"}, 0},
     {"prefs", PrefsCommand, {"data-dir", "assets"}, 1},
     {"gallery", GalleryCommand, {"out", "what", "assets"}, 0},
     {"check", CheckCommand, {"assets"}, 0},
@@ -43,7 +44,7 @@ Names ValuedOptions() {
 void PrintUsage() {
   std::puts(
       "usage: ragduel [options]            play in a window\n"
-      "       ragduel sim [--matches N --seed S --weapons B,R --arena N --ai-levels L1,L2 --max-seconds T --jobs N]\n"
+      "       ragduel sim [--matches N --seed S --weapons B,R --arena N --ai-levels L1,L2 --max-seconds T --jobs N --frame-by-frame]\n"
       "       ragduel prefs --data-dir DIR dump\n"
       "       ragduel gallery --out DIR [--what SECTION]\n"
       "       ragduel check                    load and cross-check every piece of content\n"

@@ -9,7 +9,6 @@
 #include "engine/services/desktop_system_services.h"
 #include "engine/services/file_resources.h"
 #include "engine/services/memory_pref_store.h"
-#include "engine/services/pcg32_random.h"
 #include "engine/services/sqlite_pref_store.h"
 #include "engine/services/system_clock.h"
 
@@ -80,7 +79,7 @@ bool InstallServices(World& world, const PlatformOptions& options) {
   services.SetPrefs(std::move(prefs));
   services.SetDataDir(dataDir);
   services.SetClock(std::make_unique<SystemClock>());
-  services.SetRandom(std::make_unique<Pcg32Random>(PickSeed(options)));
+  services.Seed(PickSeed(options));
   services.SetResources(std::make_unique<FileResources>(AssetsPath()));
   services.SetSystem(std::make_unique<DesktopSystemServices>(!options.offline));
   return true;
