@@ -79,9 +79,11 @@ void PhysicsWorld::HookUpBox2dWorld() {
 // A scene's physics depends on that scene alone: once the last body has gone, a fresh Box2D
 // world replaces the old one, whose broad-phase tree and free lists remember every earlier scene
 // (how long its last moments ran changed which proxy got which slot, and so the order contacts
-// are solved in). A body kept across scene loads keeps the world it lives in.
+// are solved in). A body kept across scene loads (a rigid body's, or a still collider's own)
+// keeps the world it lives in.
 void PhysicsWorld::OnSceneUnloaded() {
-  if (!bodies_.empty() || !queuedJoints_.empty()) return;
+  bool onlyTheGround = b2_->GetBodyCount() == 1 && b2_->GetJointCount() == 0;
+  if (!onlyTheGround || !bodies_.empty() || !queuedJoints_.empty()) return;
   b2Vec2 gravity = b2_->GetGravity();
   b2_->SetContactListener(nullptr);
   b2_->SetDestructionListener(nullptr);

@@ -55,5 +55,25 @@ TEST(SceneReload, AScenePlaysTheSameWhateverRanBeforeIt) {
   }
 }
 
+// A collider kept across loads holds a body of the world it was made in: that world stays.
+TEST(SceneReload, APersistentColliderKeepsItsWorld) {
+  for (bool withBody : {false, true}) {
+    World world;
+    PhysicsWorld& physics = PhysicsWorld::Install(world);
+    world.RegisterScene("Heap", BuildHeap);
+    GameObject* kept = world.CreateObject("Kept");
+    kept->transform.SetPosition({30, 0});
+    if (withBody) kept->AddComponent<RigidBody>();
+    kept->AddComponent<BoxCollider>()->SetSize({1, 1});
+    world.DontDestroyOnLoad(kept);
+    world.Frame(world.time().fixedDeltaTime);
+    b2World* before = &physics.box2d();
+    world.LoadScene("Heap");
+    HeapAfterSteps(world, 3);
+    EXPECT_EQ(&physics.box2d(), before) << (withBody ? "rigid body" : "still collider");
+    EXPECT_GT(physics.box2d().GetBodyCount(), 20) << "the heap joins the kept world";
+  }
+}
+
 }  // namespace
 }  // namespace rd
