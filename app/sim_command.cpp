@@ -45,6 +45,8 @@ constexpr int kCanvasWidth = 128, kCanvasHeight = 72;
 // Every frame is the headless player's frame: the clock the game itself runs on. Slow motion
 // shortens the physics step, not the frame, so a slowed round still takes one step a frame.
 const float kFrameSeconds = 1.f / static_cast<float>(rd::FrameDriverOptions{}.targetFps);
+// The frame the wait after a decided round is skipped through with, a game clock's half second.
+constexpr float kSkippedWaitFrameSeconds = 0.5f;
 
 struct SimOptions {
   long matches = 1;
@@ -56,6 +58,9 @@ struct SimOptions {
   int levelBlue = 5, levelRed = 5;
   long maxSeconds = 120;
   long jobs = 1;  // worker processes; the output is the same for any number
+  // The wait after a decided round paced as the game paces it, one 1/50 s frame at a time; by
+  // default the sim skips through it. The fights come out the same, only the waits' steps differ.
+  bool frameByFrame = false;
 };
 
 // How a match world shows itself: the simulator's is a tiny canvas nobody sees; the frame
@@ -106,6 +111,7 @@ bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
   o.maxSeconds = args.GetInt("max-seconds", o.maxSeconds, 1, 3600, &error);
   o.jobs = args.GetInt("jobs", std::max(1u, std::thread::hardware_concurrency()), 1, 1024, &error);
   o.drawSameWeapon = !args.Get("weapons");
+  o.frameByFrame = args.Has("frame-by-frame");
   if (error.empty() && ReadPair(args, "weapons", 0, game::WeaponCatalogue::Global().count(), o.weaponBlue, o.weaponRed, error))
     ReadPair(args, "ai-levels", 0, 9, o.levelBlue, o.levelRed, error);
   // Blue at level 0 is a player who never touches the controls; red is always the computer.
@@ -116,7 +122,7 @@ bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
 
 bool BuildMatchWorld(rd::World& world, const SimOptions& o, uint64_t seed, const MatchView& view = {}) {
   // The default services keep preferences in memory and the clock fixed; only chance is seeded.
-  rd::Services::Of(world).SetRandom(std::make_unique<rd::Pcg32Random>(seed));
+  rd::Services::Of(world).Seed(seed);
   rd::PlatformOptions platform;
   platform.headless = true;
   platform.noDraw = !view.drawn;  // nobody watches: frames move the world on undrawn
@@ -180,12 +186,38 @@ void ReadWeapons(rd::World& world, MatchResult& match) {
   match.weapons[1] = number(config->weaponR, handOut->Choose2);
 }
 
+// Once a round is decided nothing until the next round's scene can change a fight: that round
+// starts from a fresh scene, and the waits draw from chances of their own. So the sim skips
+// through that wait in a few long frames of one physics step each instead of a frame and a step
+// every 1/50 s. The next scene's countdown keeps the game's pace: its steps are the fighters' first.
+bool InSkippableWait(const rd::World& world, const SimOptions& o) {
+  const game::Manager* m = game::Manager::Existing();
+  if (o.frameByFrame || !m || m->gameState != game::GameState::EndGame) return false;
+  for (const game::GameBegin* setUp : world.FindObjectsOfType<game::GameBegin>(true))
+    if (!setUp->released()) return false;  // the next round's scene is in
+  return true;
+}
+
+void SkipThroughWait(rd::World& world) {
+  rd::Time& time = world.time();
+  const int steps = time.maxStepsPerFrame;
+  const float longest = time.maximumDeltaTime;
+  time.maxStepsPerFrame = 1;
+  time.maximumDeltaTime = kSkippedWaitFrameSeconds;
+  world.Frame(kSkippedWaitFrameSeconds);
+  time.maxStepsPerFrame = steps;
+  time.maximumDeltaTime = longest;
+}
+
 // Steps until one round is over; false when no round started within the slack.
-bool PlayRound(rd::World& world, long maxSteps, MatchResult& match) {
+bool PlayRound(rd::World& world, const SimOptions& o, long maxSteps, MatchResult& match) {
   long waited = 0;
   while (!Playing(world)) {
     if (++waited > kSlackSteps) return false;
-    world.Frame(kFrameSeconds);
+    if (InSkippableWait(world, o))
+      SkipThroughWait(world);
+    else
+      world.Frame(kFrameSeconds);
   }
   // A weapon that did not build would leave its fighter unarmed: the match would not be the one asked for.
   const game::weaponChoose* handOut = world.FindObjectOfType<game::weaponChoose>(true);
@@ -234,7 +266,7 @@ MatchResult PlayMatch(SimOptions o, uint64_t seed) {
   if (!BuildMatchWorld(world, o, seed)) return match;
   const long maxSteps = static_cast<long>(o.maxSeconds / world.time().fixedDeltaTime + 0.5);
   while (!MatchOver() && match.rounds.size() < 2 * kRoundsToWin - 1)
-    if (!PlayRound(world, maxSteps, match)) return match;
+    if (!PlayRound(world, o, maxSteps, match)) return match;
   match.steps = world.time().fixedStepCount;
   match.finished = MatchOver();
   return match;

@@ -14,6 +14,7 @@ class System {
   virtual void AfterFixedStep() {}        // after the step's sequence waits
   virtual void Render() {}                // after the late updates
   virtual void EndFrame() {}              // after deferred destroys and scene loads
+  virtual void OnSceneUnloaded() {}       // the old scene is gone, the next not yet built
   virtual void OnSceneLoaded() {}         // a new scene was just built
 };
 

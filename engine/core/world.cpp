@@ -203,7 +203,13 @@ void World::UnloadSceneAndLoadPending() {
   for (GameObject* root : roots())
     if (!root->persistent_) MarkDestroying(root);
   FlushDestroyed();
+  for (auto& s : systems_) s->OnSceneUnloaded();
   activeScene_ = next;
+  // A scene starts on a whole step, with its step clock level with its frame clock: the fraction
+  // of a step an earlier scene left over (a slowed clock climbing back, a long frame) would
+  // otherwise shift the new scene's steps, and its timers, against its frames.
+  accumulator_ = 0;
+  time_.fixedTime = time_.frameTime;
   scenes_.find(next)->second(*this);
   for (auto& s : systems_) s->OnSceneLoaded();
 }

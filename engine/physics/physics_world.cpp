@@ -65,11 +65,30 @@ PhysicsWorld::PhysicsWorld(World& world, LayerMatrix matrix)
       filter_(std::make_unique<LayerContactFilter>(matrix_)),
       recorder_(std::make_unique<ContactRecorder>()),
       goodbyes_(std::make_unique<BodyGoodbyes>()) {
+  HookUpBox2dWorld();
+}
+
+void PhysicsWorld::HookUpBox2dWorld() {
   b2_->SetContactFilter(filter_.get());
   b2_->SetContactListener(recorder_.get());
   b2_->SetDestructionListener(goodbyes_.get());
   b2BodyDef ground;
   ground_ = b2_->CreateBody(&ground);
+}
+
+// A scene's physics depends on that scene alone: once the last body has gone, a fresh Box2D
+// world replaces the old one, whose broad-phase tree and free lists remember every earlier scene
+// (how long its last moments ran changed which proxy got which slot, and so the order contacts
+// are solved in). A body kept across scene loads (a rigid body's, or a still collider's own)
+// keeps the world it lives in.
+void PhysicsWorld::OnSceneUnloaded() {
+  bool onlyTheGround = b2_->GetBodyCount() == 1 && b2_->GetJointCount() == 0;
+  if (!onlyTheGround || !bodies_.empty() || !queuedJoints_.empty()) return;
+  b2Vec2 gravity = b2_->GetGravity();
+  b2_->SetContactListener(nullptr);
+  b2_->SetDestructionListener(nullptr);
+  b2_ = std::make_unique<b2World>(gravity);
+  HookUpBox2dWorld();
 }
 
 PhysicsWorld::~PhysicsWorld() {

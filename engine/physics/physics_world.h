@@ -44,6 +44,7 @@ class PhysicsWorld final : public System {
   ~PhysicsWorld() override;
 
   void FixedStep(float dt) override;
+  void OnSceneUnloaded() override;
 
   Vec2 gravity() const;
   void SetGravity(Vec2 g);
@@ -90,6 +91,7 @@ class PhysicsWorld final : public System {
   void RefilterAll();
 
  private:
+  void HookUpBox2dWorld();
   void BuildQueuedJoints();
   void SyncTransforms();
 

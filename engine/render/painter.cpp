@@ -20,6 +20,16 @@ Uint8 ToByte(float v) { return Uint8(Clamp01(v) * 255.f + 0.5f); }
 
 // The pixels an outlined shape's fill is about to cover.
 thread_local std::vector<Span> paintedOver;
+// The capsules of a stroke's segments.
+thread_local std::vector<std::vector<Vec2>> strokePieces;
+
+// Edge pixels take one of a few coverage levels, so that SDL gets one call per level.
+constexpr int kCoverageLevels = 8;
+
+SDL_Color WithCoverage(SDL_Color c, float coverage) {
+  int level = Clamp(int(coverage * kCoverageLevels), 1, kCoverageLevels - 1);
+  return SDL_Color{c.r, c.g, c.b, Uint8(float(c.a) * ((float(level) + 0.5f) / kCoverageLevels))};
+}
 
 }  // namespace
 
@@ -233,22 +243,11 @@ void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill, std::spa
   if (!skip.empty()) CutOut(&runs, skip);
   if (runs.empty()) return;
   bool seeThrough = tint().a < 1 || fill.color.a < 1 || (fill.gradient && fill.toColor.a < 1);
-  // Edge pixels take one of a few coverage levels, so that SDL gets one call per level.
-  constexpr int kLevels = 8;
-  auto level = [](float coverage) { return Clamp(int(coverage * kLevels), 1, kLevels - 1); };
-  auto withCover = [&](SDL_Color c, float coverage) {
-    return SDL_Color{c.r, c.g, c.b, Uint8(float(c.a) * ((float(level(coverage)) + 0.5f) / kLevels))};
-  };
-  writer_.BeginFill();
   if (!fill.gradient) {
-    SDL_Color c = ToSdl(fill.color);
-    for (const CoverageRun& r : runs) {
-      bool full = r.coverage >= 1;
-      writer_.Put({r.y, r.x0, r.x1, full ? c : withCover(c, r.coverage), seeThrough || !full});
-    }
-    writer_.EndFill();
+    PutSolidRuns(runs, ToSdl(fill.color));
     return;
   }
+  writer_.BeginFill();
   // Gradients: one colour per run when the colour does not change along a row, else short
   // pieces of a few pixels each.
   Affine toLocal = transform().Inverse();
@@ -266,8 +265,17 @@ void Painter::FillSpans(std::span<const Vec2> screen, const Fill& fill, std::spa
         rowColor = ToSdl(fill.At(toLocal.Apply(centre)));
         rowOfColor = r.y;
       }
-      writer_.Put({r.y, x, end, full ? rowColor : withCover(rowColor, r.coverage), seeThrough || !full});
+      writer_.Put({r.y, x, end, full ? rowColor : WithCoverage(rowColor, r.coverage), seeThrough || !full});
     }
+  }
+  writer_.EndFill();
+}
+
+void Painter::PutSolidRuns(std::span<const CoverageRun> runs, SDL_Color color) {
+  writer_.BeginFill();
+  for (const CoverageRun& r : runs) {
+    bool full = r.coverage >= 1;
+    writer_.Put({r.y, r.x0, r.x1, full ? color : WithCoverage(color, r.coverage), color.a < 255 || !full});
   }
   writer_.EndFill();
 }
@@ -350,9 +358,43 @@ void Painter::StrokeScreen(std::span<const Vec2> screen, float width,
     transforms_.pop_back();
     return;
   }
+  auto sameColor = [&](SDL_Color c) {
+    SDL_Color first = colors[0];
+    return c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a;
+  };
+  if (!colors.empty() && std::all_of(colors.begin(), colors.end(), sameColor)) {
+    StrokeSpans(screen, width, colors[0], closed);
+    return;
+  }
   UseUntextured();
   StrokeOptions o{width, closed, antialias_, CurveSegments(width * 0.5f)};
   AddStroke(batch_, screen, colors, o);
+}
+
+// A line of one colour is filled as pixel runs, like the shapes, rather than handed to SDL's
+// triangle rasteriser, which costs a fighter's outlines more than all its fills: each segment
+// is a capsule (so caps and joins come out round), and their union is scanned at once, so a
+// pixel two segments share is written once.
+void Painter::StrokeSpans(std::span<const Vec2> screen, float width, SDL_Color color, bool closed) {
+  if (screen.empty() || width <= 0 || color.a == 0) return;
+  Flush();  // what was batched before lies underneath
+  // Soft edges fade out over a fringe past the line's width, as shapes' edges do; the coverage
+  // of such a fringe adds half of it on each side.
+  float radius = width * 0.5f + (antialias_ ? kEdgeFringe * 0.5f : 0.f);
+  int segments = CurveSegments(radius);
+  size_t count = screen.size() == 1 ? 1 : (closed ? screen.size() : screen.size() - 1);
+  strokePieces.resize(count);
+  for (size_t i = 0; i < count; ++i)
+    strokePieces[i] = CapsulePath(screen[i], screen[(i + 1) % screen.size()], radius, segments);
+  // One segment is one capsule: the general scan, which sorts its edges by row, does it faster.
+  if (count == 1) ScanCoverage(strokePieces[0], ClipBounds(), &runs_);
+  else ScanConvexUnion(strokePieces, ClipBounds(), &runs_);
+  if (!antialias_) {
+    // Hard edges: a pixel is in when the line covers at least half of it.
+    std::erase_if(runs_, [](const CoverageRun& r) { return r.coverage < 0.5f; });
+    for (CoverageRun& r : runs_) r.coverage = 1;
+  }
+  PutSolidRuns(runs_, color);
 }
 
 void Painter::StrokePolyline(std::span<const Vec2> points, float width, Color color, bool closed) {

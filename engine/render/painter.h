@@ -1,8 +1,8 @@
 #pragma once
 // Vector drawing on an SDL renderer: filled shapes with gradients and outlines, thick round-capped
-// lines, radial fills, textures and text. Shapes go through SDL_RenderGeometry in batches, except
-// the insides of opaque fills, which are filled as pixel runs (much faster in SDL's software
-// renderer). Coordinates pass through the current transform (identity = screen pixels, y down),
+// lines, radial fills, textures and text. Fills and lines of one colour are written as pixel
+// runs (much faster than SDL's software triangles); see-through gradients and lines that change
+// colour go through SDL_RenderGeometry in batches. Coordinates pass through the current transform (identity = screen pixels, y down),
 // and edges get a one-pixel soft fringe so shapes look smooth without multisampling.
 //
 //   painter.PushTransform(Affine::Translate({100, 50}));
@@ -121,6 +121,9 @@ class Painter {
                    const Outline& outline);
   void StrokeScreen(std::span<const Vec2> screen, float width, std::span<const SDL_Color> colors,
                     bool closed);
+  void StrokeSpans(std::span<const Vec2> screen, float width, SDL_Color color, bool closed);
+  // One fill's runs in one colour, the edge ones see-through by their coverage.
+  void PutSolidRuns(std::span<const CoverageRun> runs, SDL_Color color);
   void UseUntextured();
   void FillContour(std::span<const Vec2> local, const Fill& fill, const Outline& outline,
                    bool convex);

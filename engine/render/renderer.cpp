@@ -36,11 +36,17 @@ CameraView Renderer::view() const {
 }
 
 void Renderer::Render() {
-  float dt = world_.time().deltaTime;
-  for (AnimatedDrawable* d : world_.FindObjectsOfType<AnimatedDrawable>())
-    if (d->enabled()) d->Advance(dt);
   painter_.SetFrameSkipped(!drawEveryFrame_ && shots_.empty());
-  if (!painter_.frameSkipped()) DrawWorld();
+  // Particles and rig animations move for the eye alone: an undrawn frame leaves them where they
+  // are, and the next drawn frame moves them on by the time they missed, at most a moment of it
+  // (more would only pour out a burst of sparks that had long died).
+  constexpr float kLongestCatchUp = 0.25f;
+  unseenSeconds_ = std::min(unseenSeconds_ + world_.time().deltaTime, kLongestCatchUp);
+  if (painter_.frameSkipped()) return;
+  for (AnimatedDrawable* d : world_.FindObjectsOfType<AnimatedDrawable>())
+    if (d->enabled()) d->Advance(unseenSeconds_);
+  unseenSeconds_ = 0;
+  DrawWorld();
 }
 
 void Renderer::DrawWorld() {

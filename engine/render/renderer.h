@@ -66,6 +66,7 @@ class Renderer : public System {
   int nextOverlay_ = 1;
   std::vector<std::pair<std::string, ScreenshotDone>> shots_;
   bool drawEveryFrame_ = true;
+  float unseenSeconds_ = 0;  // game time the animated drawables have not been moved through
 };
 
 }  // namespace rd

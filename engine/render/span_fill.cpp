@@ -141,6 +141,20 @@ struct RowCoverage {
     Touch(ia + 1);
     Touch(ib);
   }
+  // Ready for the columns of clip between minX and maxX; false when there are none.
+  bool Cover(const SDL_Rect& clip, float minX, float maxX) {
+    base = std::max(clip.x, int(std::floor(minX)));
+    int end = std::min(clip.x + clip.w, int(std::floor(maxX)) + 1);
+    if (end <= base) return false;
+    // Emit leaves every entry it touched at zero, so growing is all the clearing needed.
+    size_t width = size_t(end - base + 2);
+    if (acc.size() < width) {
+      acc.assign(width, 0.f);
+      marked.assign(width, 0);
+      steps.assign(width, 0.f);
+    }
+    return true;
+  }
   void Emit(int y, std::vector<CoverageRun>* out) {
     SortFew(touched);
     float running = 0;
@@ -177,6 +191,8 @@ struct RowCoverage {
   }
 };
 
+thread_local RowCoverage coverageRow;
+
 }  // namespace
 
 void ScanCoverage(std::span<const Vec2> points, const SDL_Rect& clip, std::vector<CoverageRun>* out) {
@@ -191,17 +207,8 @@ void ScanCoverage(std::span<const Vec2> points, const SDL_Rect& clip, std::vecto
     maxX = std::max(maxX, p.x);
   }
   float left = float(clip.x), right = float(clip.x + clip.w);
-  static thread_local RowCoverage row;
-  row.base = std::max(clip.x, int(std::floor(minX)));
-  int end = std::min(clip.x + clip.w, int(std::floor(maxX)) + 1);
-  if (end <= row.base) return;
-  // Emit leaves every entry it touched at zero, so growing is all the clearing needed.
-  size_t width = size_t(end - row.base + 2);
-  if (row.acc.size() < width) {
-    row.acc.assign(width, 0.f);
-    row.marked.assign(width, 0);
-    row.steps.assign(width, 0.f);
-  }
+  RowCoverage& row = coverageRow;
+  if (!row.Cover(clip, minX, maxX)) return;
   int top = std::max(clip.y, int(std::floor(minY)));
   int bottom = std::min(clip.y + clip.h - 1, int(std::ceil(maxY)) - 1);
   if (bottom < top) return;
@@ -211,6 +218,92 @@ void ScanCoverage(std::span<const Vec2> points, const SDL_Rect& clip, std::vecto
       edgeRows.Crossings(y, float(y) + (float(s) + 0.5f) / kSubRows, &crossings);
       for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
         float xa = std::max(crossings[k], left), xb = std::min(crossings[k + 1], right);
+        if (xb > xa) row.Add(xa, xb);
+      }
+    }
+    row.Emit(y, out);
+  }
+}
+
+namespace {
+
+struct ConvexPiece {
+  std::span<const Vec2> points;
+  float minY, maxY;
+};
+
+// Where a convex outline crosses the line at height yc: one interval, or none.
+bool ConvexCrossing(std::span<const Vec2> points, float yc, float* xa, float* xb) {
+  float lo = 1e30f, hi = -1e30f;
+  for (size_t i = 0, n = points.size(); i < n; ++i) {
+    Vec2 a = points[i], b = points[(i + 1) % n];
+    if ((a.y <= yc) == (b.y <= yc)) continue;
+    float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+    lo = std::min(lo, x);
+    hi = std::max(hi, x);
+  }
+  *xa = lo;
+  *xb = hi;
+  return hi > lo;
+}
+
+struct Interval {
+  float a, b;
+  bool operator<(const Interval& o) const { return a < o.a; }
+};
+
+thread_local std::vector<ConvexPiece> unionPieces;
+thread_local std::vector<const ConvexPiece*> activePieces;
+thread_local std::vector<Interval> intervals;
+
+}  // namespace
+
+void ScanConvexUnion(std::span<const std::vector<Vec2>> pieces, const SDL_Rect& clip,
+                     std::vector<CoverageRun>* out) {
+  out->clear();
+  if (clip.w <= 0 || clip.h <= 0) return;
+  unionPieces.clear();
+  float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+  for (const std::vector<Vec2>& points : pieces) {
+    if (points.size() < 3) continue;
+    ConvexPiece piece{points, 1e30f, -1e30f};
+    for (Vec2 p : points) {
+      piece.minY = std::min(piece.minY, p.y);
+      piece.maxY = std::max(piece.maxY, p.y);
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+    }
+    minY = std::min(minY, piece.minY);
+    maxY = std::max(maxY, piece.maxY);
+    unionPieces.push_back(piece);
+  }
+  if (unionPieces.empty()) return;
+  std::sort(unionPieces.begin(), unionPieces.end(),
+            [](const ConvexPiece& a, const ConvexPiece& b) { return a.minY < b.minY; });
+  float left = float(clip.x), right = float(clip.x + clip.w);
+  RowCoverage& row = coverageRow;
+  if (!row.Cover(clip, minX, maxX)) return;
+  int top = std::max(clip.y, int(std::floor(minY)));
+  int bottom = std::min(clip.y + clip.h - 1, int(std::ceil(maxY)) - 1);
+  size_t next = 0;  // the first piece not yet reached
+  activePieces.clear();
+  for (int y = top; y <= bottom; ++y) {
+    for (int s = 0; s < kSubRows; ++s) {
+      float yc = float(y) + (float(s) + 0.5f) / kSubRows;
+      while (next < unionPieces.size() && unionPieces[next].minY <= yc) activePieces.push_back(&unionPieces[next++]);
+      std::erase_if(activePieces, [yc](const ConvexPiece* p) { return p->maxY < yc; });
+      intervals.clear();
+      for (const ConvexPiece* p : activePieces) {
+        Interval i{};
+        if (ConvexCrossing(p->points, yc, &i.a, &i.b)) intervals.push_back(i);
+      }
+      SortFew(intervals);
+      // Overlapping intervals join, so each stretch of the sub-row is counted once.
+      for (size_t k = 0; k < intervals.size();) {
+        float xa = intervals[k].a, xb = intervals[k].b;
+        for (++k; k < intervals.size() && intervals[k].a <= xb; ++k) xb = std::max(xb, intervals[k].b);
+        xa = std::max(xa, left);
+        xb = std::min(xb, right);
         if (xb > xa) row.Add(xa, xb);
       }
     }

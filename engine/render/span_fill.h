@@ -25,6 +25,12 @@ struct CoverageRun {
 };
 void ScanCoverage(std::span<const Vec2> points, const SDL_Rect& clip, std::vector<CoverageRun>* out);
 
+// The soft-edged pixels of the union of convex outlines (a thick line as the capsules of its
+// segments): a pixel several outlines share is counted once, with the part their union covers,
+// so a see-through line does not darken where its pieces overlap.
+void ScanConvexUnion(std::span<const std::vector<Vec2>> pieces, const SDL_Rect& clip,
+                     std::vector<CoverageRun>* out);
+
 // Takes the pixels of spans (by row, then x, as ScanPolygon gives them) out of runs (by row).
 void CutOut(std::vector<CoverageRun>* runs, std::span<const Span> spans);
 

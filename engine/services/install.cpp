@@ -11,7 +11,6 @@
 #include "engine/services/desktop_system_services.h"
 #include "engine/services/file_resources.h"
 #include "engine/services/memory_pref_store.h"
-#include "engine/services/pcg32_random.h"
 #include "engine/services/sqlite_pref_store.h"
 #include "engine/services/system_clock.h"
 
@@ -92,7 +91,7 @@ bool InstallServices(World& world, const PlatformOptions& options) {
   services.SetPrefs(std::move(prefs));
   services.SetDataDir(dataDir);
   services.SetClock(MakeClock(world, options));
-  services.SetRandom(std::make_unique<Pcg32Random>(PickSeed(options)));
+  services.Seed(PickSeed(options));
   services.SetResources(std::make_unique<FileResources>(AssetsPath()));
   services.SetSystem(std::make_unique<DesktopSystemServices>(!options.offline));
   // Offline is a phone without a network: nothing leaves the machine, every request fails at once.

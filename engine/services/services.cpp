@@ -20,6 +20,30 @@ Services::Services()
       http_(std::make_unique<RecordingHttpClient>()),
       pictures_(std::make_unique<PictureStore>()) {}
 
+namespace {
+
+// FNV-1a: a stream number from a stream's name, the same on every machine.
+uint64_t StreamNumber(std::string_view name) {
+  uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
+
+}  // namespace
+
+void Services::Seed(uint64_t seed) {
+  seed_ = seed;
+  random_ = std::make_unique<Pcg32Random>(seed);
+  streams_.clear();
+}
+
+Random& Services::Stream(std::string_view name) {
+  auto found = streams_.find(name);
+  if (found == streams_.end())
+    found = streams_.emplace(std::string(name), std::make_unique<Pcg32Random>(seed_, StreamNumber(name))).first;
+  return *found->second;
+}
+
 Services& Services::Of(World& world) {
   if (auto* services = world.GetSystem<Services>()) return *services;
   return *world.AddSystem<Services>();

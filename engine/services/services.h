@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -111,7 +113,13 @@ class Services : public System {
 
   PrefStore& prefs() const { return *prefs_; }
   Clock& clock() const { return *clock_; }
+  // The match's chance: the fight itself and the choices that set a match up.
   Random& random() const { return *random_; }
+  // A stream of its own, by name, for code whose draws must leave the match's chance alone:
+  // effects, sounds, rewards and the waits around a round. Each is seeded from the match's seed,
+  // so a run still repeats, but how often such code runs (frames a wait takes, whether anyone
+  // watches or listens) cannot change a fight.
+  Random& Stream(std::string_view name);
   Resources& resources() const { return *resources_; }
   SystemServices& system() const { return *system_; }
   HttpClient& http() const { return *http_; }
@@ -123,6 +131,8 @@ class Services : public System {
   void SetPrefs(std::unique_ptr<PrefStore> p) { prefs_ = std::move(p); }
   void SetClock(std::unique_ptr<Clock> c) { clock_ = std::move(c); }
   void SetRandom(std::unique_ptr<Random> r) { random_ = std::move(r); }
+  // The match's chance and every named stream from one seed (a fresh set starts at seed 0).
+  void Seed(uint64_t seed);
   void SetResources(std::unique_ptr<Resources> r) { resources_ = std::move(r); }
   void SetSystem(std::unique_ptr<SystemServices> s) { system_ = std::move(s); }
   void SetHttp(std::unique_ptr<HttpClient> h) { http_ = std::move(h); }
@@ -143,6 +153,8 @@ class Services : public System {
   std::unique_ptr<PrefStore> prefs_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Random> random_;
+  uint64_t seed_ = 0;
+  std::map<std::string, std::unique_ptr<Random>, std::less<>> streams_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<SystemServices> system_;
   std::unique_ptr<HttpClient> http_;

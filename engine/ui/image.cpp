@@ -20,6 +20,16 @@ void Image::Draw(Painter& painter, Rect rect) {
   // A photo keeps its own colours: only the widget's fade applies to it.
   if (stateSprite.empty() && !picture.empty() && DrawPicture(painter, rect, Color{1, 1, 1, c.a})) return;
   if (!shownSprite().empty()) return DrawSpriteIn(painter, rect, c, amount);
+  // Everything the box's drawing reads besides the painter's state, which the cache checks itself.
+  float look[] = {rect.x, rect.y, rect.w, rect.h, c.r, c.g, c.b, c.a, amount, fillStartDegrees,
+                  fillClockwise ? 1.f : 0.f, cornerRadius, outlineWidth, outlineColor.r, outlineColor.g,
+                  outlineColor.b, outlineColor.a, stateTint.r, stateTint.g, stateTint.b, stateTint.a,
+                  fill == ImageFill::kRadial360 ? 1.f : 0.f};
+  uint64_t key = StillDrawingCache::MixKey(StillDrawingCache::kFirstKey, look, sizeof look);
+  boxCache_.Draw(painter, key, [&] { DrawBox(painter, rect, c, amount); });
+}
+
+void Image::DrawBox(Painter& painter, Rect rect, Color c, float amount) {
   if (fill == ImageFill::kRadial360) {
     painter.FillRadial(rect, amount, fillStartDegrees, fillClockwise, Fill::Solid(c));
     return;

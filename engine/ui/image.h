@@ -7,6 +7,7 @@
 #include "engine/render/affine.h"
 #include "engine/render/run_recording.h"
 #include "engine/render/sprite_cache.h"
+#include "engine/render/still_drawing_cache.h"
 #include "engine/ui/graphic.h"
 
 namespace rd {
@@ -38,10 +39,12 @@ class Image : public Graphic {
  private:
   void DrawSpriteIn(Painter& painter, Rect rect, Color tint, float amount);
   bool DrawPicture(Painter& painter, Rect rect, Color tint);
+  void DrawBox(Painter& painter, Rect rect, Color tint, float amount);
   void DrawSlice(Painter& painter, const Sprite& sprite, Color tint, Rect rect, const Affine& toScreen,
                  float amount);
 
   SpriteCache cache_;
+  StillDrawingCache boxCache_;  // a panel mostly stays as it is: its runs are kept
   RunRecording slice_;  // the cut drawing, kept to reuse its storage
 };
 

@@ -122,13 +122,28 @@ std::vector<rd::Vec2> TerrainPiece::Outline() const {
   return {};
 }
 
+uint64_t TerrainPiece::LookKey() const {
+  using Cache = rd::StillDrawingCache;
+  uint64_t key = Cache::MixKey(Cache::kFirstKey, &shape, sizeof shape);
+  key = Cache::MixKey(key, &size, sizeof size);
+  key = Cache::MixKey(key, &radius, sizeof radius);
+  key = Cache::MixKey(key, points.data(), points.size() * sizeof(rd::Vec2));
+  return Cache::MixKey(key, style.data(), style.size());
+}
+
 void TerrainPiece::Draw(rd::Painter& painter, const rd::DrawContext&) {
+  painter.PushTransform(Placement());
+  painter.PushTint(DrawColor());
+  cache_.Draw(painter, LookKey(), [&] { DrawShapes(painter); });
+  painter.PopTint();
+  painter.PopTransform();
+}
+
+void TerrainPiece::DrawShapes(rd::Painter& painter) const {
   const TerrainStyle* found = TerrainStyles::Global().Find(style);
   TerrainStyle look = found ? *found : TerrainStyle{};
   std::vector<rd::Vec2> outline = Outline();
   Bounds b = BoundsOf(outline);
-  painter.PushTransform(Placement());
-  painter.PushTint(DrawColor());
   rd::Fill fill = rd::Fill::Linear({0, b.maxY}, look.top, {0, b.minY}, look.bottom);
   if (shape == Shape::kCircle)
     painter.FillCircle({0, 0}, radius, fill);
@@ -137,8 +152,6 @@ void TerrainPiece::Draw(rd::Painter& painter, const rd::DrawContext&) {
   DrawPattern(painter, look);
   DrawCap(painter, look);
   painter.StrokePolyline(outline, look.outlineWidth, look.outline, true);
-  painter.PopTint();
-  painter.PopTransform();
 }
 
 // Top strip (grass, snow, a lit edge): the band of the shape just under its highest point.

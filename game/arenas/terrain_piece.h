@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/drawable.h"
+#include "engine/render/still_drawing_cache.h"
 
 namespace rd {
 class FieldReader;
@@ -40,8 +41,15 @@ class TerrainPiece final : public rd::Drawable {
 
  private:
   void AddCollider(const TerrainStyle* look);
+  // What the drawing depends on besides where it is and its colour.
+  uint64_t LookKey() const;
+  void DrawShapes(rd::Painter& painter) const;
   void DrawPattern(rd::Painter& painter, const TerrainStyle& look) const;
   void DrawCap(rd::Painter& painter, const TerrainStyle& look) const;
+
+  // Terrain mostly stands still, and so does the camera for long stretches: its many shapes
+  // (outline, pattern, cap) are worked out once for as long as they hold.
+  rd::StillDrawingCache cache_;
 };
 
 }  // namespace game

@@ -5,11 +5,11 @@
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/services/services.h"
 #include "game/core/layer.h"
 #include "game/duel/ai_decision.h"
 #include "game/duel/ai_steering.h"
 #include "game/duel/ai_weights.h"
+#include "game/duel/fight_chance.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/player_direction.h"
 
@@ -50,7 +50,7 @@ void AiBrain::Begin(PlayerDirection& fighter) {
 }
 
 void AiBrain::Decide(PlayerDirection& fighter) {
-  AiDice dice = AiDice::From(rd::Services::Of(world()).random());
+  AiDice dice = AiDice::From(FightChance(world()));
   if (fighter.IsHuman)
     DecideStickman(fighter, dice);
   else

@@ -50,7 +50,7 @@ void barre::Healing(float heal) {
 }
 
 void barre::CallEffectBlood(float x, float y) {
-  rd::ParticleEmitter* blood = effectBlood[rd::Services::Of(world()).random().Range(0, 2)].get();
+  rd::ParticleEmitter* blood = effectBlood[rd::Services::Of(world()).Stream("blood").Range(0, 2)].get();
   if (!blood) return;
   rd::GameObject& o = blood->gameObject();
   o.transform.SetPosition({x, y});

@@ -149,7 +149,8 @@ void CollisionWeapon::KnockBack(const rd::Collision& c, rd::RigidBody* other) {
 void CollisionWeapon::PlayOneOf(const std::string& a, const std::string& b, const std::string& c) {
   rd::AudioSource* s = source.get();
   if (!s) return;
-  int pick = rd::Services::Of(world()).random().Range(0, 3);
+  // Which of the three sounds plays is nobody's business but the ear's: its own stream.
+  int pick = rd::Services::Of(world()).Stream("weapon sounds").Range(0, 3);
   s->SetClip(pick == 0 ? a : pick == 1 ? b : c);
   s->Play();
 }

@@ -186,7 +186,7 @@ void UIGamePlayManager::ButtonTryCharacterAndWeapon() {
     m->gameMode = GameMode::QuickPlay;
     m->ResetStory();
     if (Manager::hooks.setMatchAiLevel)
-      Manager::hooks.setMatchAiLevel(rd::Services::Of(world()).random().Range(kTryAiMin, kTryAiMax + 1));
+      Manager::hooks.setMatchAiLevel(rd::Services::Of(world()).Stream("try offer").Range(kTryAiMin, kTryAiMax + 1));
     m->RandomIdEnemy();
     BackkeyManager::Instance()->isClickButtonEndGame = true;
     StartMatchmaking();

@@ -14,6 +14,8 @@ namespace game {
 
 namespace {
 
+// The flying icons' scatter draws from its own stream: a reward's show leaves the match's chance alone.
+constexpr const char* kRewardStream = "reward icons";
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseTime = 0.05f;
 constexpr float kIconGap = 0.05f;               // between two icons' take-offs
@@ -55,7 +57,7 @@ void UIGamePlayManager::CallStartEffectCoinDefault(int point) {
   Count(textCoinReward, static_cast<float>(point), 0);
   rd::Canvas* canvas = gameObject().GetComponent<rd::Canvas>();
   float height = canvas ? canvas->referenceSize.y : 1080;
-  rd::Random& random = rd::Services::Of(world()).random();
+  rd::Random& random = rd::Services::Of(world()).Stream(kRewardStream);
   FlyIcons(listEffectCoin, [&random, height] {
     return rd::Vec2{static_cast<float>(random.Range(kCoinPatchX, kCoinPatchX + kCoinPatch)),
                     height - static_cast<float>(random.Range(kCoinPatchY, kCoinPatchY + kCoinPatch))};
@@ -83,7 +85,7 @@ void UIGamePlayManager::CallStartEffectGemSplash(int gem) {
 void UIGamePlayManager::FlyIcons(const std::vector<rd::Handle<rd::GameObject>>& icons,
                                  const std::function<rd::Vec2()>& start, float spread,
                                  const rd::Handle<rd::GameObject>& end, bool pulseOnArrival) {
-  rd::Random& random = rd::Services::Of(world()).random();
+  rd::Random& random = rd::Services::Of(world()).Stream(kRewardStream);
   for (size_t i = 0; i < icons.size(); ++i) {
     rd::Handle<rd::GameObject> icon = icons[i];
     Invoke(kIconGap * static_cast<float>(i), [this, icon, start, spread, end, pulseOnArrival, &random] {

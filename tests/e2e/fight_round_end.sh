@@ -19,8 +19,9 @@ python3 - "$scratch/round.out" <<'PY' || failures=$((failures + 1))
 import json, sys
 times = [json.loads(l)["t"] for l in open(sys.argv[1]) if l.startswith("{")]
 steps = [b - a for a, b in zip(times, times[1:])]  # game seconds per tenth of a real second
-# A heavy blow's hit-stop dips the clock for a single tenth; slow motion holds it down for longer.
-slow = [i for i in range(len(steps) - 2) if all(d < 0.09 for d in steps[i:i + 3])]
+# A heavy blow's hit-stop dips the clock for a tenth (a clinch of heavy blows for a few tenths in a
+# row); slow motion holds it down for longer, about two real seconds.
+slow = [i for i in range(len(steps) - 5) if all(d < 0.09 for d in steps[i:i + 6])]
 if not slow:
     sys.exit("FAIL: no round ended in slow motion")
 first = slow[0]

@@ -51,6 +51,23 @@ sim jobs.jsonl "${args[@]}" --jobs 2
 [ "$code" -eq 0 ] || fail "--jobs 2 exited $code: $(cat "$scratch/jobs.jsonl.err")"
 cmp -s "$scratch/first.jsonl" "$scratch/jobs.jsonl" || fail "--jobs 2 prints other lines than one process"
 
+# The wait after each round runs in long frames unless asked to go frame by frame as the game
+# does; the fights must come out the same either way: same weapons, arenas, winners, reasons and
+# steps of every round (only the match's total, which counts the waits, may differ). Random
+# weapons and arenas, so each round's set-up draws too; the seeds include matches that went to a
+# third round and rounds cut by the cap.
+for seeds in "100 6" "205 3" "731 3"; do
+  read -r seed count <<<"$seeds"
+  sim paced.jsonl --matches "$count" --seed "$seed" --max-seconds 20 --jobs 2 --frame-by-frame
+  [ "$code" -eq 0 ] || fail "frame by frame from seed $seed exited $code: $(cat "$scratch/paced.jsonl.err")"
+  sim skipped.jsonl --matches "$count" --seed "$seed" --max-seconds 20 --jobs 2
+  [ "$code" -eq 0 ] || fail "long waits from seed $seed exited $code: $(cat "$scratch/skipped.jsonl.err")"
+  fights() { sed 's/,"steps":[0-9]*}$/}/' "$scratch/$1"; }
+  [ -s "$scratch/paced.jsonl" ] && [ "$(fights paced.jsonl)" = "$(fights skipped.jsonl)" ] ||
+    fail "from seed $seed the fights differ when the waits are not run frame by frame:
+$(diff <(fights paced.jsonl) <(fights skipped.jsonl) | head -4)"
+done
+
 for bad in "--ai-levels 5,0" "--ai-levels 5" "--weapons 41,1" "--matches 0" "--max-seconds x" "--jobs 0"; do
   # shellcheck disable=SC2086
   sim bad.jsonl $bad

@@ -1,5 +1,6 @@
 // Headless runs without drawing: frames go undrawn while the world moves on, except a frame a
-// screenshot is asked for, which is drawn whole.
+// screenshot is asked for, which is drawn whole. Particles only move on drawn frames, catching
+// up then on a moment of the time they missed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +35,7 @@ class NoDraw : public testing::Test {
     });
     emitter = world.CreateObject("Sparks")->AddComponent<ParticleEmitter>();
     emitter->rate = 100;
+    emitter->burst = 0;
     emitter->lifetimeMin = emitter->lifetimeMax = 10;
     emitter->Play();
   }
@@ -56,7 +58,21 @@ TEST_F(NoDraw, FramesGoUndrawnButTheWorldMovesOn) {
   EXPECT_EQ(overlayDraws, 0);
   EXPECT_TRUE(renderer->painter().frameSkipped());
   EXPECT_EQ(ScreenPixel(100, 60), 0x000000u);  // never cleared to the camera's blue
-  EXPECT_GT(emitter->particleCount(), 0);      // effects still advance for the next picture
+  EXPECT_EQ(emitter->particleCount(), 0);      // nobody saw the sparks: none were worked out
+}
+
+TEST_F(NoDraw, ADrawnFrameCatchesParticlesUpOnAMomentOfTheTimeTheyMissed) {
+  struct Case {
+    int undrawnFrames;
+    int particles;  // at 100 a second, each lasting longer than the test
+  } cases[] = {{0, 2}, {3, 8}, {100, 25}};  // 0.02 s, 0.08 s, and at most a quarter of a second
+  for (const Case& c : cases) {
+    emitter->Restart();
+    for (int i = 0; i < c.undrawnFrames; ++i) world.Frame(0.02f);
+    renderer->RequestScreenshot("catch_up");
+    world.Frame(0.02f);
+    EXPECT_EQ(emitter->particleCount(), c.particles) << c.undrawnFrames << " undrawn frames";
+  }
 }
 
 TEST_F(NoDraw, ScreenshotFrameIsDrawnWhole) {
