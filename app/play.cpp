@@ -12,6 +12,7 @@
 #include "engine/app/script_verbs.h"
 #include "engine/core/frame_driver.h"
 #include "engine/core/world.h"
+#include "game/arenas/arena_table.h"
 #include "game/ads/ads_install.h"
 #include "game/ads/analytics_match_facts.h"
 #include "game/core/game_setup.h"
@@ -62,7 +63,7 @@ bool ReadQuickFight(const rd::Args& args, game::QuickFightOptions& out) {
       error = "--weapons expects two weapon numbers 0..40 as B,R, got \"" + *weapons + "\"";
     }
   }
-  out.arena = static_cast<int>(args.GetInt("arena", 21, -1, 39, &error));
+  out.arena = static_cast<int>(args.GetInt("arena", 21, -1, game::kTestArena, &error));
   out.aiLevel = static_cast<int>(args.GetInt("ai-level", 3, 1, 9, &error));
   out.twoPlayer = args.Has("two-player");
   if (!error.empty()) std::fprintf(stderr, "ragduel: %s\n", error.c_str());

@@ -18,6 +18,7 @@
 #include "engine/services/pcg32_random.h"
 #include "engine/services/services.h"
 #include "engine/services/worker_processes.h"
+#include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
 #include "game/core/manager.h"
 #include "game/duel/ai_install.h"
@@ -88,7 +89,7 @@ bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
   std::string error;
   o.matches = args.GetInt("matches", o.matches, 1, LONG_MAX, &error);
   o.seed = args.GetInt("seed", o.seed, LONG_MIN, LONG_MAX, &error);
-  o.arena = static_cast<int>(args.GetInt("arena", o.arena, -1, 39, &error));
+  o.arena = static_cast<int>(args.GetInt("arena", o.arena, -1, game::kTestArena, &error));
   // An hour of fight is far past any round; the cap keeps a stuck one from running for days.
   o.maxSeconds = args.GetInt("max-seconds", o.maxSeconds, 1, 3600, &error);
   o.jobs = args.GetInt("jobs", std::max(1u, std::thread::hardware_concurrency()), 1, 1024, &error);

@@ -28,6 +28,8 @@ ArenaChoice ChooseArena(const ArenaRequest& request, rd::Random& random) {
     choice.number = kSurvivalArena;
   else if (request.asked == kRandomArena)
     choice.number = DrawArena(request.lowest, request.healthBars, random);
+  else if (request.asked == kTestArena)
+    choice.number = kTestArena;
   else
     choice.number = std::clamp(request.asked, 0, kLastArena);
   if (request.inMenuScene) choice.number = kCalmArena;

@@ -10,7 +10,7 @@ namespace {
 
 void ReadRow(rd::FieldReader& r, ArenaRow& row) {
   r.Require("number").Require("template");
-  r.Int("number", &row.number, kSurvivalArena, kLastArena).String("template", &row.templateName);
+  r.Int("number", &row.number, kSurvivalArena, kTestArena).String("template", &row.templateName);
   if (r.Has("background")) {
     int bg = 0;
     r.Int("background", &bg, 0, 4);

@@ -16,6 +16,9 @@ constexpr int kSurvivalArena = -1;
 constexpr int kRandomArena = 21;
 constexpr int kCalmArena = 22;  // the tutorial's and the menu background's
 constexpr int kLastArena = 39;
+// One of every hazard and scenery piece, for the gallery, the tests and trying them in a fight
+// (--arena 40). Asked for by number only: never drawn, never stepped to in the menus.
+constexpr int kTestArena = 40;
 
 struct ArenaRow {
   int number = 0;

@@ -108,7 +108,7 @@ void RegisterArenaTypes(rd::ComponentRegistry& types) {
     f.Int("index", &m.index, -1, 39).Ref("selectImg", &m.selectImg).Ref("menu", &m.menu);
   });
   types.Register<map>("map", [](map& m, rd::FieldReader& f) {
-    f.Int("MapNum", &m.MapNum, -1, 39).Int("LevelADebloquer", &m.LevelADebloquer).String("title", &m.title);
+    f.Int("MapNum", &m.MapNum, kSurvivalArena, kTestArena).Int("LevelADebloquer", &m.LevelADebloquer).String("title", &m.title);
   });
 }
 

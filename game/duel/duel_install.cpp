@@ -7,9 +7,11 @@
 #include "engine/core/prefab_library.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "game/arenas/hazards/arena_links.h"
 #include "game/arenas/map_selection.h"
 #include "game/core/boot_scene.h"
 #include "game/core/manager.h"
+#include "game/duel/barre.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/register_duel_types.h"
 #include "game/duel/register_round_types.h"
@@ -45,6 +47,12 @@ void InstallDuel(rd::World& world) {
   RegisterRoundTypes(types);
   AddBootObjects(BuildMatchConfiguration);
   world.RegisterScene("GamePlay", BuildGamePlay);
+  // A hazard hurts the fighter whose part touched it: layer 11 is the red side, whose bar is the
+  // one marked playerOne.
+  ArenaLinks::Of(world).hurtFighter = [&world](int layer, float amount) {
+    for (barre* bar : world.FindObjectsOfType<barre>())
+      if (bar->playerOne == (layer == 11)) bar->TakeDamage(amount);
+  };
   Manager::hooks.setMatchWeapon = [](int player, int weapon) {
     if (GameManager* config = GameManager::instance.get()) (player == 1 ? config->weaponB : config->weaponR) = weapon;
   };

@@ -7,7 +7,8 @@
 namespace game {
 
 void BlockMove::Fields(BlockMove& b, rd::FieldReader& f) {
-  f.Enum("type", &b.type, {{"UpDown", TypeMove::UpDown}, {"LeftRight", TypeMove::LeftRight}});
+  // "type" names the component itself in a prefab, so the axis goes by its enum's name.
+  f.Enum("TypeMove", &b.type, {{"UpDown", TypeMove::UpDown}, {"LeftRight", TypeMove::LeftRight}});
   // A run of no time would finish and start the next in the same instant, for ever.
   f.Float("pos1", &b.pos1).Float("pos2", &b.pos2).Float("firstTime", &b.firstTime, 0.01f, 1e4f)
       .Float("loopTime", &b.loopTime, 0.01f, 1e4f);

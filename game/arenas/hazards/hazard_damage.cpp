@@ -1,6 +1,7 @@
 #include "game/arenas/hazards/hazard_damage.h"
 
 #include "engine/core/field_reader.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/arenas/hazards/arena_links.h"
 #include "game/arenas/hazards/hazard_support.h"
@@ -8,12 +9,18 @@
 namespace game {
 
 void HazardDamage::Fields(HazardDamage& h, rd::FieldReader& f) {
-  f.Float("damage", &h.damage, 0, 1).Int("lockSteps", &h.lockSteps, 0, 100000);
+  f.Float("damage", &h.damage, 0, 1).Int("lockSteps", &h.lockSteps, 0, 100000).Int("lifeSteps", &h.lifeSteps, 0, 1000000);
+}
+
+void HazardDamage::OnEnable() {
+  locks_ = {0, 0};
+  age_ = 0;
 }
 
 void HazardDamage::FixedUpdate() {
   for (int& lock : locks_)
     if (lock > 0) --lock;
+  if (lifeSteps > 0 && ++age_ >= lifeSteps) gameObject().SetActive(false);
 }
 
 bool HazardDamage::Touch(int layer) {

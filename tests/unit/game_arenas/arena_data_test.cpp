@@ -14,6 +14,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/install.h"
 #include "engine/services/file_resources.h"
 #include "game/arenas/arena_table.h"
 #include "game/arenas/register_arena_types.h"
@@ -24,6 +25,7 @@ namespace {
 class ArenaDataTest : public testing::Test {
  protected:
   void SetUp() override {
+    rd::RegisterRenderTypes();  // the test arena draws sprites and a countdown
     rd::RegisterPhysicsTypes(types_);
     RegisterArenaTypes(types_);
     std::vector<std::string> errors;
@@ -47,7 +49,7 @@ class ArenaDataTest : public testing::Test {
     return prefab;
   }
 
-  rd::ComponentRegistry types_;
+  rd::ComponentRegistry& types_ = rd::ComponentRegistry::Global();
   rd::PrefabLibrary library_{rd::AssetsPath("prefabs"), types_};
   rd::World world_;
 };
@@ -65,7 +67,7 @@ TEST_F(ArenaDataTest, EveryArenaNumberSpawnsADistinctTemplateWhoseShapesAllBuild
     world_.Destroy(arena);
     world_.Frame(0.02f);
   }
-  EXPECT_EQ(templates.size(), 40u);
+  EXPECT_EQ(templates.size(), 41u);  // 39 catalogue arenas, the survival arena and the test arena
 }
 
 // The night picture has its own moon: a sun over it would put two lights in one sky.
