@@ -79,9 +79,10 @@ void Portal::OnTriggerEnter(const rd::Collision& c) {
 }
 
 void Portal::SendObject(rd::RigidBody& body, Portal& partner) {
+  // Placed at once, keeping its speed, so it flies on out of the other portal.
   int saved = body.constraints();
   body.SetFreezeRotation(true);
-  body.MovePosition(transform().position() + DistanceToTeleport);
+  body.SetPosition(transform().position() + DistanceToTeleport);
   body.SetConstraints(saved);
   partner.TimeRecup = kObjectRecovery;
 }
