@@ -26,6 +26,8 @@
 #include "game/arenas/hazards/time_bomb.h"
 #include "game/arenas/hazards/trap.h"
 #include "game/arenas/scenery/ball.h"
+#include "game/arenas/scenery/cloud_move.h"
+#include "game/core/manager.h"
 #include "game/arenas/scenery/water_movement.h"
 
 namespace game {
@@ -121,6 +123,34 @@ TEST_F(HazardTest, TimeBombCountsDownFromItsDrawAndExplodesOnce) {
   blast->SetActive(false);
   Steps(200);  // the spent fuse does not tick again
   EXPECT_FALSE(blast->activeSelf());
+}
+
+TEST_F(HazardTest, TimeBombAfterTheRoundIsDecidedGoesQuietly) {
+  Manager* manager = world_.CreateObject("Manager")->AddComponent<Manager>();
+  rd::GameObject* o = Piece("Bomb");
+  auto* picture = o->AddComponent<rd::SpriteRenderer>();
+  rd::GameObject* blast = Piece("Blast");
+  blast->SetActive(false);
+  auto* bomb = o->AddComponent<TimeBomb>();
+  bomb->Explosion.Reset(blast);
+  Steps(1);
+  manager->gameState = GameState::EndGame;
+  Steps(bomb->timeToActivate * 50 + 10);
+  EXPECT_TRUE(bomb->exploded());
+  EXPECT_FALSE(blast->activeSelf());
+  EXPECT_FALSE(picture->enabled());
+}
+
+TEST_F(HazardTest, CloudCrossesFirstInTimeFirstPlusTenThenRestartsAtTheRightEdge) {
+  rd::GameObject* o = Piece("Cloud", {2, 8});
+  o->AddComponent<CloudMove>()->timeFirst = 3;
+  Steps(13 * 50 - 2);
+  EXPECT_NEAR(o->transform.localPosition().x, -7, 0.01f);
+  Steps(3);
+  EXPECT_NEAR(o->transform.localPosition().x, 7, 0.05f);
+  EXPECT_EQ(o->transform.localPosition().y, 8);
+  Steps(24 * 50);  // the next crossing takes at least 25 s
+  EXPECT_GT(o->transform.localPosition().x, -7);
 }
 
 TEST_F(HazardTest, TimedPiecesKeepTheirSchedule) {
