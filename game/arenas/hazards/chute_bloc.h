@@ -2,6 +2,7 @@
 // A block that gives way: the first body to touch it starts a 7 s shrink, after which (on the
 // 351st physics step) it is gone for the rest of the round.
 #include "engine/core/behaviour.h"
+#include "engine/core/transform.h"
 #include "engine/core/math.h"
 
 namespace rd {

@@ -1,6 +1,7 @@
 #pragma once
 // A ripple whose width wanders at random between about 0.02 and 0.06, a little every step.
 #include "engine/core/behaviour.h"
+#include "engine/core/transform.h"
 
 namespace rd {
 class FieldReader;
