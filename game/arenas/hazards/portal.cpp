@@ -16,9 +16,6 @@ void LiftFoot(rd::RigidBody& body) {
     if (auto* foot = dynamic_cast<PortalFoot*>(part.get())) foot->LeaveGround();
 }
 
-void SetColliders(rd::GameObject& root, bool on) {
-  for (rd::Collider* collider : root.GetComponentsInChildren<rd::Collider>(true)) collider->SetEnabled(on);
-}
 
 }  // namespace
 
@@ -57,7 +54,9 @@ void Portal::FixedUpdate() {
 }
 
 void Portal::RestoreFighter() {
-  if (rd::GameObject* fighter = ParentStick.get()) SetColliders(*fighter, true);
+  for (auto& collider : switchedOff_)
+    if (rd::Collider* c = collider.get()) c->SetEnabled(true);
+  switchedOff_.clear();
   bool decided = RoundIsOver();
   for (auto& [handle, constraints] : savedConstraints_)
     if (rd::RigidBody* body = handle.get()) {
@@ -90,7 +89,13 @@ void Portal::SendObject(rd::RigidBody& body, Portal& partner) {
 void Portal::SendFighter(rd::GameObject& fighter, Portal& partner) {
   TimeRecup = partner.TimeRecup = kFighterRecovery;
   ParentStick.Reset(&fighter);
-  SetColliders(fighter, false);
+  // Only the colliders that were on come back: a part the fight had switched off stays off.
+  switchedOff_.clear();
+  for (rd::Collider* collider : fighter.GetComponentsInChildren<rd::Collider>(true))
+    if (collider->enabled()) {
+      collider->SetEnabled(false);
+      switchedOff_.push_back(rd::Handle<rd::Collider>(collider));
+    }
   savedConstraints_.clear();
   for (rd::RigidBody* body : fighter.GetComponentsInChildren<rd::RigidBody>(true)) {
     if (body->gameObject().GetComponent<teleportable>()) continue;

@@ -15,6 +15,7 @@
 #include "game/arenas/hazards/hazard_support.h"
 
 namespace rd {
+class Collider;
 class FieldReader;
 class RigidBody;
 }
@@ -48,6 +49,7 @@ class Portal final : public rd::Behaviour {
   void SendFighter(rd::GameObject& fighter, Portal& partner);
   void RestoreFighter();
   std::vector<std::pair<rd::Handle<rd::RigidBody>, int>> savedConstraints_;
+  std::vector<rd::Handle<rd::Collider>> switchedOff_;
   EffectSound sound_;
 };
 

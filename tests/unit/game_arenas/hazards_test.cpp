@@ -285,12 +285,17 @@ class PortalTest : public HazardTest {
 };
 
 TEST_F(PortalTest, FighterIsMovedByOneOffsetAndRestoredWithItsOwnConstraints) {
+  auto* spare = parts_[1]->AddComponent<rd::CircleCollider>();
+  spare->SetEnabled(false);  // switched off by the fight before the teleport
   a_->OnTriggerEnter(Entry());
   EXPECT_NEAR(parts_[0]->transform.position().x, 10, 1e-3f);
   EXPECT_NEAR(parts_[1]->transform.position().y, 6, 1e-3f);  // keeps its pose: one above the other
   EXPECT_FALSE(parts_[0]->GetComponent<rd::CircleCollider>()->enabled());
-  Steps(9);
+  Steps(8);
+  EXPECT_FALSE(parts_[0]->GetComponent<rd::CircleCollider>()->enabled()) << "back on the ninth step, not before";
+  Steps(1);
   EXPECT_TRUE(parts_[0]->GetComponent<rd::CircleCollider>()->enabled());
+  EXPECT_FALSE(spare->enabled());
   EXPECT_EQ(parts_[0]->GetComponent<rd::RigidBody>()->constraints(), rd::kFreezePositionX);
 }
 
