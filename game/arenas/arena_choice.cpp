@@ -8,10 +8,14 @@
 namespace game {
 
 std::vector<int> ArenaDrawPool(const ArenaTable& table, int lowest, bool healthBars) {
-  int from = std::clamp(lowest, kSurvivalArena, table.highest());
+  // A lowest number past the last drawable arena still leaves that arena in the pool.
+  int lastDrawable = kSurvivalArena;
+  for (const ArenaRow& row : table.rows())
+    if (!row.showcase) lastDrawable = std::max(lastDrawable, row.number);
+  int from = std::clamp(lowest, kSurvivalArena, lastDrawable);
   std::vector<int> pool;
   for (const ArenaRow& row : table.rows()) {
-    if (row.number < from) continue;
+    if (row.number < from || row.showcase) continue;
     if (!healthBars && row.number == kCalmArena) continue;
     pool.push_back(row.number);
   }

@@ -17,7 +17,7 @@ void ReadRow(rd::FieldReader& r, ArenaRow& row) {
     row.background = bg;
   }
   r.Bool("clouds", &row.clouds).Bool("sun", &row.sun).Bool("moveSun", &row.moveSun);
-  r.Bool("hideZones", &row.hideZones).Bool("hideBackground", &row.hideBackground);
+  r.Bool("hideZones", &row.hideZones).Bool("hideBackground", &row.hideBackground).Bool("showcase", &row.showcase);
   r.Object("strip", [&](rd::FieldReader& s) {
     rd::Vec2 v;
     if (s.Has("scale")) row.stripScale = (s.Vec2("scale", &v), v);

@@ -35,6 +35,7 @@ struct ArenaRow {
   bool moveSun = false;                // by a random (a, b) in [-5, 5]^2 once shown
   bool hideZones = false;              // no boundary zones: the round ends on health only
   bool hideBackground = false;
+  bool showcase = false;               // asked for by number only (the test arena): never drawn at random
   std::optional<rd::Vec2> stripScale;
   std::optional<rd::Vec2> stripPosition;
   int movedZone = -1;                  // index into the boundary list, -1 for none

@@ -6,7 +6,33 @@
 #include "game/arenas/arena_background.h"
 #include "game/arenas/arena_table.h"
 #include "game/arenas/cloud_system.h"
+#include "game/arenas/hazards/block_des.h"
+#include "game/arenas/hazards/block_move.h"
+#include "game/arenas/hazards/block_repul.h"
+#include "game/arenas/hazards/chute_bloc.h"
+#include "game/arenas/hazards/createrrain.h"
+#include "game/arenas/hazards/gare_manager.h"
+#include "game/arenas/hazards/ground_rung.h"
+#include "game/arenas/hazards/hazard_damage.h"
+#include "game/arenas/hazards/laze_controller.h"
+#include "game/arenas/hazards/meteore_apparition.h"
+#include "game/arenas/hazards/movible_object.h"
+#include "game/arenas/hazards/portal.h"
+#include "game/arenas/hazards/round_go.h"
+#include "game/arenas/hazards/teleportable.h"
+#include "game/arenas/hazards/time_bomb.h"
+#include "game/arenas/hazards/trap.h"
 #include "game/arenas/map_marker.h"
+#include "game/arenas/scenery/app_time_or_col.h"
+#include "game/arenas/scenery/ball.h"
+#include "game/arenas/scenery/cloud_move.h"
+#include "game/arenas/scenery/colide_reset_jump.h"
+#include "game/arenas/scenery/makeview.h"
+#include "game/arenas/scenery/montagne.h"
+#include "game/arenas/scenery/parralax.h"
+#include "game/arenas/scenery/suiveur.h"
+#include "game/arenas/scenery/water_movement.h"
+#include "game/arenas/scenery/wave_modulation.h"
 #include "game/arenas/map_selection.h"
 #include "game/arenas/terrain_piece.h"
 #include "game/arenas/terrain_style.h"
@@ -30,6 +56,41 @@ bool LoadJson(const rd::Resources& resources, const std::string& path, nlohmann:
   return true;
 }
 
+// The moving platforms, traps, spawners and portals arenas are built from.
+void RegisterHazardTypes(rd::ComponentRegistry& types) {
+  types.Register<HazardDamage>("HazardDamage");
+  types.Register<BlockMove>("BlockMove");
+  types.Register<MovibleObject>("MovibleObject");
+  types.Register<GroundRung>("GroundRung");
+  types.Register<chutebloc>("chutebloc");
+  types.Register<roundGo>("roundGo");
+  types.Register<BlockDes>("BlockDes");
+  types.Register<blockrepul>("blockrepul");
+  types.Register<Trap>("Trap");
+  types.Register<TimeBomb>("TimeBomb");
+  types.Register<LazeController>("LazeController");
+  types.Register<GareManager>("GareManager");
+  types.Register<MeteoreApparition>("MeteoreApparition");
+  types.Register<Createrrain>("Createrrain");
+  types.Register<Portal>("Portal");
+  types.Register<teleportable>("teleportable");
+}
+
+// The living scenery and the small effect objects.
+void RegisterSceneryTypes(rd::ComponentRegistry& types) {
+  types.Register<CloudMove>("CloudMove");
+  types.Register<WaterMovement>("WaterMovement");
+  types.Register<waveModulation>("waveModulation");
+  types.Register<Parralax>("Parralax");
+  types.Register<suiveur>("suiveur");
+  types.Register<makeview>("makeview");
+  types.Register<Montagne>("Montagne");
+  types.Register<MontagneApp>("MontagneApp");
+  types.Register<appTimeOrCol>("appTimeOrCol");
+  types.Register<ball>("ball");
+  types.Register<ColideResetJump>("ColideResetJump");
+}
+
 }  // namespace
 
 void RegisterArenaTypes(rd::ComponentRegistry& types) {
@@ -37,6 +98,8 @@ void RegisterArenaTypes(rd::ComponentRegistry& types) {
   types.Register<ArenaBackground>("ArenaBackground");
   types.Register<CloudSystem>("CloudSystem");
   types.Register<MapSelectionMenu>("MapSelectionMenu");
+  RegisterHazardTypes(types);
+  RegisterSceneryTypes(types);
   types.Register<MapIndex>("MapIndex");
   types.Register<map>("map");
 }

@@ -6,10 +6,13 @@
 #include "engine/core/prefab_library.h"
 #include "engine/core/world.h"
 #include "game/arenas/arena_table.h"
+#include "game/arenas/hazards/arena_links.h"
 #include "game/arenas/map_selection.h"
 #include "game/core/boot_scene.h"
+#include "game/core/layer.h"
 #include "game/core/manager.h"
 #include "game/core/scene_names.h"
+#include "game/duel/barre.h"
 #include "game/duel/game_manager.h"
 
 namespace game {
@@ -40,6 +43,12 @@ void BuildMatchConfiguration(rd::World& world) {
 void InstallDuel(rd::World& world) {
   AddBootObjects(BuildMatchConfiguration);
   world.RegisterScene(kGamePlayScene, BuildGamePlay);
+  // A hazard hurts the fighter whose part touched it: the red side's bar is the one marked
+  // playerOne.
+  ArenaLinks::Of(world).hurtFighter = [&world](int layer, float amount) {
+    for (barre* bar : world.FindObjectsOfType<barre>())
+      if (bar->playerOne == (layer == LayerNumber(Layer::RedFighter))) bar->TakeDamage(amount);
+  };
   Manager::hooks.setMatchWeapon = [](int player, int weapon) {
     if (GameManager* config = GameManager::instance.get()) (player == 1 ? config->weaponB : config->weaponR) = weapon;
   };

@@ -4,6 +4,7 @@
 // touched the ground.
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "game/arenas/hazards/teleportable.h"
 
 namespace rd {
 class FieldReader;
@@ -14,7 +15,7 @@ namespace game {
 
 class PlayerDirection;
 
-class Pied final : public rd::Behaviour {
+class Pied final : public rd::Behaviour, public PortalFoot {
  public:
   static void Fields(Pied& p, rd::FieldReader& f);
 
@@ -30,6 +31,8 @@ class Pied final : public rd::Behaviour {
   int TimeControll = 0;
 
   void Start() override;
+  // A portal carried the foot off whatever it stood on.
+  void LeaveGround() override { haut = false; }
   void FixedUpdate() override;
   void OnCollisionEnter(const rd::Collision& collision) override;
   void OnCollisionExit(const rd::Collision& collision) override;

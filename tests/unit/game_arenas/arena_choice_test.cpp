@@ -65,7 +65,7 @@ TEST(ArenaChoiceTest, DrawPoolLeavesOutTheRandomRequestAndTheCalmArenaWithoutHea
   };
   for (const Case& c : cases) {
     auto pool = ArenaDrawPool(ShippedShape(), c.lowest, c.bars);
-    SCOPED_TRACE(testing::Message() << "lowest " << c.lowest << " bars " << c.bars);
+    SCOPED_TRACE(::testing::Message() << "lowest " << c.lowest << " bars " << c.bars);
     ASSERT_EQ(static_cast<int>(pool.size()), c.size);
     EXPECT_EQ(pool.front(), c.first);
     EXPECT_FALSE(Contains(pool, 21));
@@ -91,6 +91,21 @@ TEST(ArenaChoiceTest, TheRangeFollowsTheTableRows) {
   ScriptedRandom random({0}, 1);
   EXPECT_EQ(ChooseArena(table, {.asked = 99}, random).number, 5);
   EXPECT_EQ(ChooseArena(ShippedShape(), {.asked = 99}, random).number, 39);
+}
+
+// The test arena sits in the table as a showcase: asked for by number it is played, but the random
+// draw never lands on it, even when the lowest number asked for lies above every other arena.
+TEST(ArenaChoiceTest, AShowcaseArenaIsPlayedWhenAskedAndNeverDrawn) {
+  nlohmann::json rows = nlohmann::json::array();
+  for (int n : {-1, 0, 1, 2}) rows.push_back({{"number", n}, {"template", "Map" + std::to_string(n)}});
+  rows.push_back({{"number", 3}, {"template", "ArenaTest"}, {"showcase", true}});
+  ArenaTable table;
+  ASSERT_TRUE(table.Load({{"rows", rows}, {"stripColorUpTo", 0}}, nullptr));
+  EXPECT_EQ(ArenaDrawPool(table, 0, true), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(ArenaDrawPool(table, 3, true), (std::vector<int>{2}));
+  ScriptedRandom random({0, 1, 2}, 3);
+  EXPECT_EQ(ChooseArena(table, {.asked = 3}, random).number, 3);
+  for (int draw = 0; draw < 3; ++draw) EXPECT_NE(ChooseArena(table, {}, random).number, 3);
 }
 
 TEST(ArenaChoiceTest, OverridesApplyInOrderMenuThenRevivalThenTutorial) {

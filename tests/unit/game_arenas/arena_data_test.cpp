@@ -14,6 +14,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/install.h"
 #include "engine/services/file_resources.h"
 #include "game/arenas/arena_table.h"
 #include "game/arenas/register_arena_types.h"
@@ -22,11 +23,9 @@
 namespace game {
 namespace {
 
-class ArenaDataTest : public testing::Test {
+class ArenaDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rd::RegisterPhysicsTypes(types_);
-    RegisterArenaTypes(types_);
     std::vector<std::string> errors;
     ASSERT_TRUE(LoadArenaData(rd::FileResources(rd::AssetsPath()), &errors)) << Join(errors);
     ASSERT_TRUE(rd::test_support::InstallShippedPhysics(world_));
@@ -45,7 +44,7 @@ class ArenaDataTest : public testing::Test {
     return prefab;
   }
 
-  rd::ComponentRegistry types_;
+  rd::ComponentRegistry& types_ = rd::ComponentRegistry::Global();
   rd::PrefabLibrary library_{rd::AssetsPath("prefabs"), types_};
   rd::World world_;
 };
