@@ -128,7 +128,7 @@ class ScreenTour {
     Shot("hud", 3 * kSecond);
     hud->ButtonPause();
     Shot("pause");
-    hud->ButtonResum();
+    hud->ButtonResume();
     Frames(kSettle);
     if (rd::GameObject* choice = hud->selectControl.live()) {
       choice->SetActive(true);

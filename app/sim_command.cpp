@@ -32,7 +32,7 @@
 #include "game/duel/game_begin.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/round_verdict.h"
-#include "game/weapons/weapon_choose.h"
+#include "game/weapons/weapon_hand_out.h"
 #include "game/weapons/weapon_selection.h"
 
 namespace {
@@ -179,7 +179,7 @@ bool MatchOver() {
 // A side asked for weapon 0 fights with the one the hand-out drew for it.
 void ReadWeapons(rd::World& world, MatchResult& match) {
   const game::GameManager* config = game::GameManager::instance.get();
-  const game::weaponChoose* handOut = world.FindObjectOfType<game::weaponChoose>(true);
+  const game::WeaponHandOut* handOut = world.FindObjectOfType<game::WeaponHandOut>(true);
   if (!config || !handOut) return;
   auto number = [](int asked, int drawnIndex) { return asked != 0 ? asked : drawnIndex + 1; };
   match.weapons[0] = number(config->weaponB, handOut->Choose1);
@@ -220,7 +220,7 @@ bool PlayRound(rd::World& world, const SimOptions& o, long maxSteps, MatchResult
       world.Frame(kFrameSeconds);
   }
   // A weapon that did not build would leave its fighter unarmed: the match would not be the one asked for.
-  const game::weaponChoose* handOut = world.FindObjectOfType<game::weaponChoose>(true);
+  const game::WeaponHandOut* handOut = world.FindObjectOfType<game::WeaponHandOut>(true);
   if (handOut && !handOut->loadErrors.empty()) {
     match.error = handOut->loadErrors.front();
     return false;

@@ -20,11 +20,11 @@ set(RAGDUEL_UNITY_SKIP_FILES
   engine/render/sample_sheets.cpp                  # kInk, also in rig_gallery.cpp
   game/ads/analytics_sink.cpp                      # Slot(), also in ad_bridge.cpp
   game/core/manager_round.cpp                      # kGamePlayScene, also in manager.cpp
-  game/duel/endgame.cpp                            # kBlueBody, also in collision_weapon.cpp
+  game/duel/boundary_zone.cpp                      # kBlueBody, also in collision_weapon.cpp
   game/duel/game_begin.cpp                         # kBlueWeapon, kRedWeapon, also in collision_weapon.cpp
   game/duel/player_direction_abilities.cpp         # SetShown(), also in game_manager.cpp
   game/duel/shield_link.cpp                        # kRedBody, also in collision_weapon.cpp
-  game/duel/skinad.cpp                             # kRedBody, also in endgame.cpp
+  game/duel/body_part_reaction.cpp                 # kRedBody, also in boundary_zone.cpp
   game/ingame_ui/ui_game_play_revival.cpp          # kPulse*, kGamePlayScene, also in two siblings
   game/menus/ui_character_manager_unlock.cpp       # Log(), also in ui_character_manager_panels.cpp
   game/menus/ui_menu_manager_popups.cpp            # SetState(), also in ui_character_manager_panels.cpp

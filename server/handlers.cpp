@@ -13,7 +13,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-enum class Kind { kAction, kPlayerId, kName, kAuthen, kScore, kCount, kTotal, kWeapon, kCharacter };
+enum class Kind { kAction, kPlayerId, kName, kAuthType, kScore, kCount, kTotal, kWeapon, kCharacter };
 
 struct FieldRule {
   const char* name;
@@ -41,7 +41,7 @@ bool Valid(Kind kind, const std::string& value) {
     case Kind::kAction: return true;
     case Kind::kPlayerId: return IsPlayerId(value);
     case Kind::kName: return IsCleanText(value, 64);
-    case Kind::kAuthen: return value == "fb";
+    case Kind::kAuthType: return value == "fb";
     case Kind::kScore: return ParseWhole(value, 0, kMaxScore).has_value();
     case Kind::kCount: return ParseWhole(value, -kMaxCount, kMaxCount).has_value();
     case Kind::kTotal: return ParseWhole(value, 0, kMaxCount).has_value();
@@ -147,7 +147,7 @@ const std::vector<Action>& Actions() {
       {"get_countrycode", {}, GetCountryCode},
       {"get_online_new", {{"count", Kind::kCount}, {"userID", Kind::kPlayerId, false}}, GetOnlineNew},
       {"post_score",
-       {{"userID", Kind::kPlayerId}, {"name", Kind::kName}, {"authen_type", Kind::kAuthen}, {"score", Kind::kScore}},
+       {{"userID", Kind::kPlayerId}, {"name", Kind::kName}, {"authen_type", Kind::kAuthType}, {"score", Kind::kScore}},
        PostScore},
       {"post_online_mode",
        {{"userID", Kind::kPlayerId},

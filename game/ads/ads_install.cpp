@@ -10,8 +10,8 @@
 #include "game/ads/json_lines_analytics_sink.h"
 #include "game/ads/more_game.h"
 #include "game/ads/orvane_constant.h"
-#include "game/ads/spl_page_control.h"
-#include "game/ads/spl_page_view.h"
+#include "game/ads/splash_page_control.h"
+#include "game/ads/splash_page_view.h"
 #include "game/core/boot_scene.h"
 #include "game/core/manager.h"
 #include "game/core/user_property_reporter.h"
@@ -45,7 +45,7 @@ void FillManagerHooks() {
       return previous(std::move(done));
     }
     AdsManager* ads = AdsManager::instance;
-    splPageControl* page = ads ? ads->_splPage.live() : nullptr;
+    SplashPageControl* page = ads ? ads->_splashPage.live() : nullptr;
     if (!page) return done();
     page->Begin(std::move(done));
   };
@@ -72,7 +72,7 @@ void RegisterAdsTypes(rd::ComponentRegistry& types) { types.Register<MoreGame>("
 void BuildAdsObjects(rd::World& world) {
   AdsManager* ads = AdsManager::instance;
   if (!ads) ads = world.CreateObject("AdsManager")->AddComponent<AdsManager>();
-  ads->_splPage.Reset(&BuildSplPage(world));
+  ads->_splashPage.Reset(&BuildSplashPage(world));
 }
 
 }  // namespace game

@@ -4,9 +4,9 @@
 #include "engine/core/world.h"
 #include "engine/services/services.h"
 #include "game/ads/interstitial_ad_control.h"
-#include "game/ads/rewared_ad_control.h"
+#include "game/ads/rewarded_ad_control.h"
 #include "game/ads/constant_sdk.h"
-#include "game/ads/spl_page_control.h"
+#include "game/ads/splash_page_control.h"
 #include "game/core/constant.h"
 #include "game/core/scene_names.h"
 
@@ -29,10 +29,10 @@ void AdsManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void AdsManager::Init(const std::string& dataMoregame) {
+void AdsManager::Init(const std::string& dataMoreGames) {
   if (initDone_) return;
   initDone_ = true;
-  _listMoregame = ParseListMoregame(dataMoregame);
+  _moreGamesList = ParseMoreGamesList(dataMoreGames);
   EnsureInterstitial();
   if (OnSplash()) interAdControl->LoadAds(Constant::ADS_PLAY_GAME);
   EnsureRewarded();
@@ -43,20 +43,20 @@ void AdsManager::EnsureInterstitial() {
   if (interAdControl) return;
   interAdControl = std::make_unique<SDK::Api::InterstitialAdControl>();
   interAdControl->RegisterListener();
-  interAdControl->AdLoaded.AddListener([this](const AdListenerEventAgr& e) { onAdLoaded(e); });
-  interAdControl->AdError.AddListener([this](const AdListenerEventAgr& e) { onAdError(e); });
-  interAdControl->AdDismissed.AddListener([this](const AdListenerEventAgr& e) { onAdDismiss(e); });
-  interAdControl->AdOpened.AddListener([this](const AdListenerEventAgr&) { HoldGame(); });
+  interAdControl->AdLoaded.AddListener([this](const AdListenerEventArgs& e) { onAdLoaded(e); });
+  interAdControl->AdError.AddListener([this](const AdListenerEventArgs& e) { onAdError(e); });
+  interAdControl->AdDismissed.AddListener([this](const AdListenerEventArgs& e) { onAdDismiss(e); });
+  interAdControl->AdOpened.AddListener([this](const AdListenerEventArgs&) { HoldGame(); });
 }
 
 void AdsManager::EnsureRewarded() {
   if (rewardAds) return;
-  rewardAds = std::make_unique<SDK::Api::RewaredAdControl>();
+  rewardAds = std::make_unique<SDK::Api::RewardedAdControl>();
   rewardAds->RegisterListener();
-  rewardAds->AdRewardedVideoErrors.AddListener([this](const AdListenerEventAgr& e) { HandleVideoFailToLoad(e); });
-  rewardAds->AdRewardedVideoLoaded.AddListener([this](const AdListenerEventAgr& e) { HandleVideoAdLoaded(e); });
-  rewardAds->AdRewardedVideoSuccess.AddListener([this](const AdListenerEventAgr& e) { HandleVideoFinish(e); });
-  rewardAds->AdRewardedVideoClose.AddListener([this](const AdListenerEventAgr& e) { HandleVideoAdsClose(e); });
+  rewardAds->AdRewardedVideoErrors.AddListener([this](const AdListenerEventArgs& e) { HandleVideoFailToLoad(e); });
+  rewardAds->AdRewardedVideoLoaded.AddListener([this](const AdListenerEventArgs& e) { HandleVideoAdLoaded(e); });
+  rewardAds->AdRewardedVideoSuccess.AddListener([this](const AdListenerEventArgs& e) { HandleVideoFinish(e); });
+  rewardAds->AdRewardedVideoClose.AddListener([this](const AdListenerEventArgs& e) { HandleVideoAdsClose(e); });
 }
 
 // --- interstitials
@@ -78,28 +78,28 @@ void AdsManager::ShowFullAds(const std::string& placement) {
 bool AdsManager::OnSplash() const { return world().activeScene() == kSplashScene; }
 
 void AdsManager::ContinueToGame() {
-  if (splPageControl* page = _splPage.live()) page->StartGame();
+  if (SplashPageControl* page = _splashPage.live()) page->StartGame();
 }
 
-void AdsManager::onAdLoaded(const AdListenerEventAgr&) {
+void AdsManager::onAdLoaded(const AdListenerEventArgs&) {
   if (OnSplash())
     interAdControl->ShowAds(Constant::ADS_PLAY_GAME);
   else
     _isFullAdsReady = true;
 }
 
-void AdsManager::onAdError(const AdListenerEventAgr&) {
+void AdsManager::onAdError(const AdListenerEventArgs&) {
   if (!OnSplash()) {
     _isFullAdsReady = false;
     return;
   }
   if (rd::Services::Of(world()).system().InternetReachable())
     ContinueToGame();
-  else if (splPageControl* page = _splPage.live())
+  else if (SplashPageControl* page = _splashPage.live())
     page->ShowNetworkPopup();
 }
 
-void AdsManager::onAdDismiss(const AdListenerEventAgr&) {
+void AdsManager::onAdDismiss(const AdListenerEventArgs&) {
   ReleaseGame();
   if (!OnSplash()) {
     _isFullAdsReady = false;
@@ -152,19 +152,19 @@ void AdsManager::ShowRewarded(std::function<void()> action, const std::string& p
   rewardOwned_ = true;
 }
 
-void AdsManager::HandleVideoAdLoaded(const AdListenerEventAgr&) {
+void AdsManager::HandleVideoAdLoaded(const AdListenerEventArgs&) {
   _isRewardReady = true;
   _isReadyClick = true;
 }
 
-void AdsManager::HandleVideoFailToLoad(const AdListenerEventAgr&) {
+void AdsManager::HandleVideoFailToLoad(const AdListenerEventArgs&) {
   _isRewardReady = false;
   _isReadyClick = true;
 }
 
 // The action is taken out before it runs: a second success report, or one after the close, finds
 // nothing to pay.
-void AdsManager::HandleVideoFinish(const AdListenerEventAgr&) {
+void AdsManager::HandleVideoFinish(const AdListenerEventArgs&) {
   std::function<void()> action = std::move(reward);
   reward = nullptr;
   bool ownerGone = rewardOwned_ && !rewardOwner_.live();
@@ -173,7 +173,7 @@ void AdsManager::HandleVideoFinish(const AdListenerEventAgr&) {
   if (action && !ownerGone) action();
 }
 
-void AdsManager::HandleVideoAdsClose(const AdListenerEventAgr&) {
+void AdsManager::HandleVideoAdsClose(const AdListenerEventArgs&) {
   reward = nullptr;
   rewardOwned_ = false;
   rewardOwner_.Reset();

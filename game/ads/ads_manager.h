@@ -8,16 +8,16 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
-#include "game/ads/ad_listener_event_agr.h"
-#include "game/ads/list_moregame.h"
+#include "game/ads/ad_listener_event_args.h"
+#include "game/ads/more_games_list.h"
 #include "game/core/scene_names.h"
 
 namespace game {
 
-class splPageControl;
+class SplashPageControl;
 namespace SDK::Api {
 class InterstitialAdControl;
-class RewaredAdControl;
+class RewardedAdControl;
 }  // namespace SDK::Api
 
 class AdsManager final : public rd::Behaviour {
@@ -33,8 +33,8 @@ class AdsManager final : public rd::Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  // Once, when the bridge has started; `dataMoregame` is its cross-promotion list.
-  void Init(const std::string& dataMoregame);
+  // Once, when the bridge has started; `dataMoreGames` is its cross-promotion list.
+  void Init(const std::string& dataMoreGames);
   void LoadFullAds(const std::string& placement);
   void ShowFullAds(const std::string& placement);
   void LoadRewarded();
@@ -57,9 +57,9 @@ class AdsManager final : public rd::Behaviour {
   static void ResetFlags();
 
   std::unique_ptr<SDK::Api::InterstitialAdControl> interAdControl;
-  std::unique_ptr<SDK::Api::RewaredAdControl> rewardAds;
-  rd::Handle<splPageControl> _splPage;  // the boot screen's start-up page, while it lives
-  ListMoregame _listMoregame;
+  std::unique_ptr<SDK::Api::RewardedAdControl> rewardAds;
+  rd::Handle<SplashPageControl> _splashPage;  // the boot screen's start-up page, while it lives
+  MoreGamesList _moreGamesList;
 
  private:
   void EnsureInterstitial();
@@ -68,13 +68,13 @@ class AdsManager final : public rd::Behaviour {
   void ContinueToGame();
   void HoldGame();
   void ReleaseGame();
-  void onAdLoaded(const AdListenerEventAgr& e);
-  void onAdError(const AdListenerEventAgr& e);
-  void onAdDismiss(const AdListenerEventAgr& e);
-  void HandleVideoAdLoaded(const AdListenerEventAgr& e);
-  void HandleVideoFailToLoad(const AdListenerEventAgr& e);
-  void HandleVideoFinish(const AdListenerEventAgr& e);
-  void HandleVideoAdsClose(const AdListenerEventAgr& e);
+  void onAdLoaded(const AdListenerEventArgs& e);
+  void onAdError(const AdListenerEventArgs& e);
+  void onAdDismiss(const AdListenerEventArgs& e);
+  void HandleVideoAdLoaded(const AdListenerEventArgs& e);
+  void HandleVideoFailToLoad(const AdListenerEventArgs& e);
+  void HandleVideoFinish(const AdListenerEventArgs& e);
+  void HandleVideoAdsClose(const AdListenerEventArgs& e);
 
   std::function<void()> reward;
   // The reward's screen when one was given: a reward whose screen is gone is dropped.

@@ -1,13 +1,13 @@
 #include "game/ads/bridge_clients.h"
 
 #include "game/ads/interstitial_ad_control.h"
-#include "game/ads/rewared_ad_control.h"
+#include "game/ads/rewarded_ad_control.h"
 #include "game/ads/sdk_control.h"
 
 namespace game::SDK::Bridge {
 
 namespace {
-AdListenerEventAgr Agr(const std::string& param, const std::string& error = "") { return {"", param, error}; }
+AdListenerEventArgs EventArgs(const std::string& param, const std::string& error = "") { return {"", param, error}; }
 }  // namespace
 
 // --- interstitials
@@ -31,11 +31,11 @@ void InterstitialClient::ShowAds(const std::string& placement) {
   if (AdBridge* b = AdBridge::Installed()) b->showAds(placement);
 }
 
-void InterstitialClient::onLoaded(const std::string& p) { control_.AdLoaded.Invoke(Agr(p)); }
-void InterstitialClient::onError(const std::string& p, const std::string& e) { control_.AdError.Invoke(Agr(p, e)); }
-void InterstitialClient::onDismissed(const std::string& p) { control_.AdDismissed.Invoke(Agr(p)); }
-void InterstitialClient::onAdOpened(const std::string& p) { control_.AdOpened.Invoke(Agr(p)); }
-void InterstitialClient::onStartLoad(const std::string& p) { control_.AdStartLoad.Invoke(Agr(p)); }
+void InterstitialClient::onLoaded(const std::string& p) { control_.AdLoaded.Invoke(EventArgs(p)); }
+void InterstitialClient::onError(const std::string& p, const std::string& e) { control_.AdError.Invoke(EventArgs(p, e)); }
+void InterstitialClient::onDismissed(const std::string& p) { control_.AdDismissed.Invoke(EventArgs(p)); }
+void InterstitialClient::onAdOpened(const std::string& p) { control_.AdOpened.Invoke(EventArgs(p)); }
+void InterstitialClient::onStartLoad(const std::string& p) { control_.AdStartLoad.Invoke(EventArgs(p)); }
 
 // --- rewarded videos
 
@@ -58,14 +58,14 @@ void RewardedClient::ShowRewardVideo(const std::string& placement) {
   if (AdBridge* b = AdBridge::Installed()) b->showRewardVideo(placement);
 }
 
-void RewardedClient::onLoaded(const std::string& p) { control_.AdRewardedVideoLoaded.Invoke(Agr(p)); }
-void RewardedClient::onSuccess(const std::string& p) { control_.AdRewardedVideoSuccess.Invoke(Agr(p)); }
+void RewardedClient::onLoaded(const std::string& p) { control_.AdRewardedVideoLoaded.Invoke(EventArgs(p)); }
+void RewardedClient::onSuccess(const std::string& p) { control_.AdRewardedVideoSuccess.Invoke(EventArgs(p)); }
 
 void RewardedClient::onError(const std::string& p, const std::string& e) {
   if (e == RewardListener::kClosed)
-    control_.AdRewardedVideoClose.Invoke(Agr(p, e));
+    control_.AdRewardedVideoClose.Invoke(EventArgs(p, e));
   else
-    control_.AdRewardedVideoErrors.Invoke(Agr(p, e));
+    control_.AdRewardedVideoErrors.Invoke(EventArgs(p, e));
 }
 
 // --- start-up and banner

@@ -8,7 +8,7 @@ namespace game::SDK {
 
 namespace Api {
 class InterstitialAdControl;
-class RewaredAdControl;
+class RewardedAdControl;
 class SDKControl;
 }  // namespace Api
 
@@ -36,7 +36,7 @@ class InterstitialClient final : public IInterstitialClient, public AdsListener 
 
 class RewardedClient final : public IRewardedClient, public RewardListener {
  public:
-  explicit RewardedClient(Api::RewaredAdControl& control) : control_(control) {}
+  explicit RewardedClient(Api::RewardedAdControl& control) : control_(control) {}
   ~RewardedClient() override;
 
   void RegisterListener() override;
@@ -49,7 +49,7 @@ class RewardedClient final : public IRewardedClient, public RewardListener {
   void onError(const std::string& param, const std::string& error) override;
 
  private:
-  Api::RewaredAdControl& control_;
+  Api::RewardedAdControl& control_;
   bool registered_ = false;
 };
 

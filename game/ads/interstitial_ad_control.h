@@ -4,14 +4,14 @@
 #include <string>
 
 #include "engine/ui/ui_event.h"
-#include "game/ads/ad_listener_event_agr.h"
+#include "game/ads/ad_listener_event_args.h"
 #include "game/ads/sdk_clients.h"
 
 namespace game::SDK::Api {
 
 class InterstitialAdControl {
  public:
-  using Event = rd::UiEvent<const AdListenerEventAgr&>;
+  using Event = rd::UiEvent<const AdListenerEventArgs&>;
 
   InterstitialAdControl();
   ~InterstitialAdControl();

@@ -11,7 +11,7 @@ std::unique_ptr<IInterstitialClient> SDKClientFactory::BuildInterstitialClient(A
   return std::make_unique<Common::DummyInterstitialClient>();
 }
 
-std::unique_ptr<IRewardedClient> SDKClientFactory::BuildRewardedClient(Api::RewaredAdControl& control) {
+std::unique_ptr<IRewardedClient> SDKClientFactory::BuildRewardedClient(Api::RewardedAdControl& control) {
   if (AdBridge::Installed()) return std::make_unique<Bridge::RewardedClient>(control);
   return std::make_unique<Common::DummyRewardedClient>();
 }

@@ -9,13 +9,13 @@ namespace game::SDK {
 
 namespace Api {
 class InterstitialAdControl;
-class RewaredAdControl;
+class RewardedAdControl;
 class SDKControl;
 }  // namespace Api
 
 struct SDKClientFactory {
   static std::unique_ptr<IInterstitialClient> BuildInterstitialClient(Api::InterstitialAdControl& control);
-  static std::unique_ptr<IRewardedClient> BuildRewardedClient(Api::RewaredAdControl& control);
+  static std::unique_ptr<IRewardedClient> BuildRewardedClient(Api::RewardedAdControl& control);
   static std::unique_ptr<ISDKClient> BuildSDKClient(Api::SDKControl& control);
 };
 

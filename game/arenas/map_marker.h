@@ -9,14 +9,14 @@
 
 namespace game {
 
-class map final : public rd::Behaviour {
+class MapMarker final : public rd::Behaviour {
  public:
-  static void Fields(map& m, rd::FieldReader& f) {
-    f.Int("MapNum", &m.MapNum, kSurvivalArena, kUnboundedArenaNumber).Int("LevelADebloquer", &m.LevelADebloquer).String("title", &m.title);
+  static void Fields(MapMarker& m, rd::FieldReader& f) {
+    f.Int("MapNum", &m.MapNum, kSurvivalArena, kUnboundedArenaNumber).Int("LevelADebloquer", &m.LevelToUnlock).String("title", &m.title);
   }
 
   int MapNum = 0;
-  int LevelADebloquer = 0;
+  int LevelToUnlock = 0;
   std::string title;  // shown in galleries and debug logs
 };
 

@@ -6,31 +6,31 @@
 #include "game/arenas/arena_background.h"
 #include "game/arenas/arena_table.h"
 #include "game/arenas/cloud_system.h"
-#include "game/arenas/hazards/block_des.h"
+#include "game/arenas/hazards/breakable_block.h"
 #include "game/arenas/hazards/block_move.h"
-#include "game/arenas/hazards/block_repul.h"
-#include "game/arenas/hazards/chute_bloc.h"
-#include "game/arenas/hazards/createrrain.h"
-#include "game/arenas/hazards/gare_manager.h"
-#include "game/arenas/hazards/ground_rung.h"
+#include "game/arenas/hazards/flash_block.h"
+#include "game/arenas/hazards/crumbling_block.h"
+#include "game/arenas/hazards/enemy_spawner.h"
+#include "game/arenas/hazards/station_alarms.h"
+#include "game/arenas/hazards/jolting_ground.h"
 #include "game/arenas/hazards/hazard_damage.h"
-#include "game/arenas/hazards/laze_controller.h"
-#include "game/arenas/hazards/meteore_apparition.h"
-#include "game/arenas/hazards/movible_object.h"
+#include "game/arenas/hazards/laser_controller.h"
+#include "game/arenas/hazards/meteor_shower.h"
+#include "game/arenas/hazards/moving_object.h"
 #include "game/arenas/hazards/portal.h"
 #include "game/arenas/hazards/round_go.h"
 #include "game/arenas/hazards/teleportable.h"
 #include "game/arenas/hazards/time_bomb.h"
 #include "game/arenas/hazards/trap.h"
 #include "game/arenas/map_marker.h"
-#include "game/arenas/scenery/app_time_or_col.h"
+#include "game/arenas/scenery/payload_carrier.h"
 #include "game/arenas/scenery/ball.h"
 #include "game/arenas/scenery/cloud_move.h"
-#include "game/arenas/scenery/colide_reset_jump.h"
-#include "game/arenas/scenery/makeview.h"
-#include "game/arenas/scenery/montagne.h"
-#include "game/arenas/scenery/parralax.h"
-#include "game/arenas/scenery/suiveur.h"
+#include "game/arenas/scenery/collide_reset_jump.h"
+#include "game/arenas/scenery/size_pulse.h"
+#include "game/arenas/scenery/mountain.h"
+#include "game/arenas/scenery/parallax.h"
+#include "game/arenas/scenery/follower.h"
 #include "game/arenas/scenery/water_movement.h"
 #include "game/arenas/scenery/wave_modulation.h"
 #include "game/arenas/map_selection.h"
@@ -60,18 +60,18 @@ bool LoadJson(const rd::Resources& resources, const std::string& path, nlohmann:
 void RegisterHazardTypes(rd::ComponentRegistry& types) {
   types.Register<HazardDamage>("HazardDamage");
   types.Register<BlockMove>("BlockMove");
-  types.Register<MovibleObject>("MovibleObject");
-  types.Register<GroundRung>("GroundRung");
-  types.Register<chutebloc>("chutebloc");
+  types.Register<MovingObject>("MovibleObject");
+  types.Register<JoltingGround>("GroundRung");
+  types.Register<CrumblingBlock>("chutebloc");
   types.Register<roundGo>("roundGo");
-  types.Register<BlockDes>("BlockDes");
-  types.Register<blockrepul>("blockrepul");
+  types.Register<BreakableBlock>("BlockDes");
+  types.Register<FlashBlock>("blockrepul");
   types.Register<Trap>("Trap");
   types.Register<TimeBomb>("TimeBomb");
-  types.Register<LazeController>("LazeController");
-  types.Register<GareManager>("GareManager");
-  types.Register<MeteoreApparition>("MeteoreApparition");
-  types.Register<Createrrain>("Createrrain");
+  types.Register<LaserController>("LazeController");
+  types.Register<StationAlarms>("GareManager");
+  types.Register<MeteorShower>("MeteoreApparition");
+  types.Register<EnemySpawner>("Createrrain");
   types.Register<Portal>("Portal");
   types.Register<teleportable>("teleportable");
 }
@@ -81,14 +81,14 @@ void RegisterSceneryTypes(rd::ComponentRegistry& types) {
   types.Register<CloudMove>("CloudMove");
   types.Register<WaterMovement>("WaterMovement");
   types.Register<waveModulation>("waveModulation");
-  types.Register<Parralax>("Parralax");
-  types.Register<suiveur>("suiveur");
-  types.Register<makeview>("makeview");
-  types.Register<Montagne>("Montagne");
-  types.Register<MontagneApp>("MontagneApp");
-  types.Register<appTimeOrCol>("appTimeOrCol");
+  types.Register<Parallax>("Parralax");
+  types.Register<Follower>("suiveur");
+  types.Register<SizePulse>("makeview");
+  types.Register<Mountain>("Montagne");
+  types.Register<MountainTrigger>("MontagneApp");
+  types.Register<PayloadCarrier>("appTimeOrCol");
   types.Register<ball>("ball");
-  types.Register<ColideResetJump>("ColideResetJump");
+  types.Register<CollideResetJump>("ColideResetJump");
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void RegisterArenaTypes(rd::ComponentRegistry& types) {
   RegisterHazardTypes(types);
   RegisterSceneryTypes(types);
   types.Register<MapIndex>("MapIndex");
-  types.Register<map>("map");
+  types.Register<MapMarker>("map");
 }
 
 bool LoadArenaData(const rd::Resources& resources, std::vector<std::string>* errors) {

@@ -10,8 +10,8 @@ struct Constant {
   static constexpr const char* NOTI_NOT_ENOUGH_COIN = "Not enough coins!";
   static constexpr const char* NOTI_NOT_ENOUGH_GEM = "Not enough gems!";
   static constexpr const char* NOTI_NO_INTERNET = "No internet connection!";
-  static constexpr const char* NOTI_COMMING_SOON = "Coming Soon!";
-  static constexpr const char* NOTI_SUCESSFULLY = "Successfully!";
+  static constexpr const char* NOTI_COMING_SOON = "Coming Soon!";
+  static constexpr const char* NOTI_SUCCESSFULLY = "Successfully!";
   static constexpr const char* NOTI_NETWORK_ERROR = "Network Error!";
 
   // Interstitial placements.

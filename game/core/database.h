@@ -42,12 +42,12 @@ struct Database {
   int idWing2 = 0;
   bool isLikePageFB = false;
   int progressStory = 0;
-  int control = 0;            // ControllVersion as stored
+  int control = 0;            // ControlVersion as stored
   std::vector<CharacterDB> weapons;
   CharacterMap characters;                    // the live map; not stored itself
   std::vector<DictionaryCustom> tempDictionary;  // the stored form of `characters`
   std::vector<CharacterDB> wings;
-  int _levelStoryy = 0;
+  int _levelStory = 0;
   std::string _socialID;
   int _totalCoin = 0;
   int _spendCoin = 0;
@@ -75,8 +75,8 @@ struct Database {
   void SetTimePlay(int value);
   int TimePlayLevel() const { return _timePlayLevel; }
   void SetTimePlayLevel(int value);
-  int LevelStory() const { return _levelStoryy; }
-  void SetLevelStory(int value) { _levelStoryy = value; }
+  int LevelStory() const { return _levelStory; }
+  void SetLevelStory(int value) { _levelStory = value; }
   int AdsCount() const { return _adsCount; }
   void SetAdsCount(int value) { _adsCount = value; }
 

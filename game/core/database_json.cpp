@@ -123,7 +123,7 @@ std::string DatabaseToJson(const Database& db) {
   o["weapons"] = ItemsToJson(db.weapons);
   o["tempDictionary"] = PairsToJson(db.tempDictionary);
   o["wings"] = ItemsToJson(db.wings);
-  o["_levelStoryy"] = db._levelStoryy;
+  o["_levelStoryy"] = db._levelStory;
   o["_socialID"] = db._socialID;
   o["_totalCoin"] = db._totalCoin;
   o["_spendCoin"] = db._spendCoin;
@@ -160,7 +160,7 @@ std::optional<Database> DatabaseFromJson(const std::string& text) {
   db.weapons = ReadItems(o, "weapons");
   db.tempDictionary = ReadPairs(o, "tempDictionary");
   db.wings = ReadItems(o, "wings");
-  db._levelStoryy = ReadInt(o, "_levelStoryy");
+  db._levelStory = ReadInt(o, "_levelStoryy");
   db._socialID = ReadString(o, "_socialID");
   db._totalCoin = ReadInt(o, "_totalCoin");
   db._spendCoin = ReadInt(o, "_spendCoin");

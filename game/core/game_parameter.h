@@ -1,14 +1,14 @@
 #pragma once
 // Process-wide settings and the small preference keys shared by several screens.
-#include "game/core/controll_version.h"
+#include "game/core/control_version.h"
 
 namespace game {
 
 struct GameParameter {
   // The scheme in force: the profile's `control` replaces it at load and receives it at save.
-  static inline ControllVersion controllVersion = ControllVersion::TwoHand;
+  static inline ControlVersion controlVersion = ControlVersion::TwoHand;
   // A two-player match switched TwoHand to OneHand for its duration; the menu switches back.
-  static inline bool epControll2Player = false;
+  static inline bool epControl2Player = false;
 
   static constexpr const char* MusicMute = "MusicMute";
   static constexpr const char* HighScore_Survival = "HighScore";

@@ -60,14 +60,14 @@ void Manager::UseLoadedProfile(Database loaded) {
   ClampSelections(loaded, setting);
   ClampBalances(loaded);
   database = std::make_unique<Database>(std::move(loaded));
-  GameParameter::controllVersion =
-      database->control == static_cast<int>(ControllVersion::OneHand) ? ControllVersion::OneHand : ControllVersion::TwoHand;
+  GameParameter::controlVersion =
+      database->control == static_cast<int>(ControlVersion::OneHand) ? ControlVersion::OneHand : ControlVersion::TwoHand;
 }
 
 void Manager::StartNewProfile() {
   rd::Services::Of(world()).prefs().SetInt(kFirstTimeKey, 1);
   database = std::make_unique<Database>(NewProfile(setting));
-  GameParameter::controllVersion = ControllVersion::TwoHand;
+  GameParameter::controlVersion = ControlVersion::TwoHand;
   SaveData();
 }
 

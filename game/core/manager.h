@@ -50,8 +50,8 @@ class Manager final : public rd::Singleton<Manager> {
   bool isCacheMap = false;
   std::string idTempCharacter;
   int idTempWeapon = 0;
-  bool isTryCharacer = false;
-  bool isTryCharacer1 = false;
+  bool isTryCharacter = false;
+  bool isTryCharacter1 = false;
   bool isTryWeapon = false;
   bool isTryPlayer1 = false;
   int cacheWeaponOnline = 0;

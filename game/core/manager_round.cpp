@@ -36,8 +36,8 @@ void Manager::ClearTryOnce() {
   }
   isTryWeapon = false;
   isTryPlayer1 = false;
-  isTryCharacer = false;
-  isTryCharacer1 = false;
+  isTryCharacter = false;
+  isTryCharacter1 = false;
 }
 
 void Manager::EndStoryMode(bool isPlayerWin) {
@@ -68,7 +68,7 @@ void Manager::ActionWhenEndRound(bool isPlayerWin) {
     Invoke(kTutorialEndDelay, [this] { LoadMenu(); });
   }
   if (MatchScreens* screens = world().context().Get<MatchScreens>()) {
-    screens->CaculateTotalCoinReward(isPlayerWin);
+    screens->CalculateTotalCoinReward(isPlayerWin);
     screens->ShowTextWinLose(isPlayerWin);
   }
 }
@@ -86,7 +86,7 @@ void Manager::RandomIdEnemy() {
 }
 
 std::string Manager::CharacterOfPlayer1() const {
-  if (isTryCharacer && isTryCharacer1) return idTempCharacter;
+  if (isTryCharacter && isTryCharacter1) return idTempCharacter;
   return database ? database->idCharacter : std::string();
 }
 
@@ -95,7 +95,7 @@ std::string Manager::CharacterOfPlayer1() const {
 // default character.
 std::string Manager::CharacterOfPlayer2() const {
   if (gameMode != GameMode::TwoPlayer) return idCurEnemyStory;
-  if (isTryCharacer && !isTryCharacer1) return idTempCharacter;
+  if (isTryCharacter && !isTryCharacter1) return idTempCharacter;
   if (!database) return std::string();
   const CharacterDB* own = database->characters.Find(database->idCharacter2);
   return own && own->isUnlock ? database->idCharacter2 : setting.idCharacterDefault;

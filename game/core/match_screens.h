@@ -8,7 +8,7 @@ class MatchScreens {
  public:
   virtual ~MatchScreens() = default;
   // The round's coins, then the win or lose text.
-  virtual void CaculateTotalCoinReward(bool isPlayerWin) = 0;
+  virtual void CalculateTotalCoinReward(bool isPlayerWin) = 0;
   virtual void ShowTextWinLose(bool isPlayerWin) = 0;
   // The end camera and the end-of-match screen.
   virtual void ShowPopUpWinAfter() = 0;

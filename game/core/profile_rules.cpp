@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/controll_version.h"
+#include "game/core/control_version.h"
 #include "game/core/database_json.h"
 #include "game/core/game_parameter.h"
 
@@ -16,7 +16,7 @@ Database NewProfile(const Setting& setting) {
   db._coin = setting.coinDefault;
   db._gem = setting.gemDefault;
   db._totalCoin = setting.coinDefault;
-  db.control = static_cast<int>(ControllVersion::TwoHand);
+  db.control = static_cast<int>(ControlVersion::TwoHand);
   for (const auto& id : setting.listIdCharacter) db.characters.Add(id, std::make_shared<CharacterDB>(id, false));
   for (int i = 0; i < setting.totalWeapon; ++i) db.weapons.emplace_back(i < setting.totalFirstUnlockWeapon);
   for (size_t i = 0; i < setting.listIdWing.size(); ++i) db.wings.emplace_back(false);
@@ -65,7 +65,7 @@ void ClampBalances(Database& db) {
 std::string PrepareForSave(Database& db) {
   // A two-player match plays one-handed for its duration only; the player's own choice is kept,
   // so a crash mid-match never leaves the override as the stored setting.
-  ControllVersion own = GameParameter::epControll2Player ? ControllVersion::TwoHand : GameParameter::controllVersion;
+  ControlVersion own = GameParameter::epControl2Player ? ControlVersion::TwoHand : GameParameter::controlVersion;
   db.control = static_cast<int>(own);
   db.RebuildPairsFromCharacters();
   return DatabaseToJson(db);

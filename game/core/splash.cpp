@@ -32,13 +32,13 @@ void Splash::LoadScene() {
   }
   rd::Services::Of(world()).prefs().SetInt("FirstRateCount", 0);
   world().LoadScene(kGamePlayScene);
-  manager->isTryCharacer = true;
-  manager->idTempCharacter = character_id::kCaptain;
-  manager->isTryCharacer1 = true;
+  manager->isTryCharacter = true;
+  manager->idTempCharacter = character_id::kRally;
+  manager->isTryCharacter1 = true;
   manager->isTryWeapon = true;
   manager->idTempWeapon = kTutorialWeapon;
   manager->isTryPlayer1 = true;
-  manager->idCurEnemyStory = character_id::kIronman;
+  manager->idCurEnemyStory = character_id::kCopperclad;
   manager->gameMode = GameMode::QuickPlay;
   Manager::database->idWing1 = kTutorialWing;
   auto& hooks = Manager::hooks;

@@ -20,7 +20,7 @@ void AbilityGauge::Draw(rd::Painter& painter, const rd::DrawContext&) {
   const PlayerDirection* p = player.get();
   const rd::GameObject* h = head.get();
   if (!p || !h || p->AbilityControl <= 0) return;
-  float charge = std::clamp(p->lol, 0.f, 1.f);
+  float charge = std::clamp(p->abilityCharge, 0.f, 1.f);
   rd::Vec2 c = h->transform.position() + rd::Vec2{0, above};
   rd::Color ink{0.05f, 0.06f, 0.09f, 0.9f * alpha};
   rd::Rect frame{c.x - width / 2, c.y - height / 2, width, height};

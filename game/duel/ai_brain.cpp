@@ -60,7 +60,7 @@ void AiBrain::Decide(PlayerDirection& fighter) {
 rd::GameObject* AiBrain::Chased(const PlayerDirection& fighter) const {
   if (rd::GameObject* t = fighter.target.get()) return t;
   const GameManager* config = fighter.SkinChoose.get();
-  if (config && config->TwoPlayerSurvival && fighter.AiSuivrePlayer == 1)
+  if (config && config->TwoPlayerSurvival && fighter.AiFollowPlayer == 1)
     if (rd::GameObject* second = world().Find("Corps d")) return second;
   // "Corps" is the left fighter's own torso: the left fighter runs at the right one's.
   if (!fighter.PlayerOneOrTwo)
@@ -76,7 +76,7 @@ bool AiBrain::GroundUnder(rd::Vec2 from, float depth) const {
 
 LedgeView AiBrain::LookAhead(const PlayerDirection& fighter, float side) const {
   LedgeView view;
-  rd::RigidBody* torso = fighter.RelativeCorpsPoint.get();
+  rd::RigidBody* torso = fighter.RelativeTorsoPoint.get();
   if (!torso) return view;
   const rd::Vec2 at = torso->position();
   view.groundAhead = GroundUnder(at + rd::Vec2{side * kLedgeLookAhead, 0}, kLedgeDepth);
@@ -89,7 +89,7 @@ LedgeView AiBrain::LookAhead(const PlayerDirection& fighter, float side) const {
 }
 
 bool AiBrain::BladeAhead(const PlayerDirection& fighter, float side) const {
-  rd::RigidBody* torso = fighter.RelativeCorpsPoint.get();
+  rd::RigidBody* torso = fighter.RelativeTorsoPoint.get();
   if (!torso) return false;
   uint32_t mask = 0;
   for (int layer : fighter.PlayerOneOrTwo ? kBlueWeaponLayers : kRedWeaponLayers) mask |= rd::LayerBit(layer);

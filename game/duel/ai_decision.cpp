@@ -14,7 +14,7 @@ constexpr int kWandererPause = 2;
 
 // Picks the branch from the running sums; a lands in [0, total), so the last branch always takes it.
 AiChoice Pick(const PlayerDirection& f, int a) {
-  int sum = f.R_Cherche;
+  int sum = f.R_Seek;
   if (a <= sum) return AiChoice::kChase;
   if (a <= (sum += f.R_Random)) return AiChoice::kWave;
   if (a <= (sum += f.R_Shield)) return AiChoice::kHoldDown;
@@ -26,21 +26,21 @@ AiChoice Pick(const PlayerDirection& f, int a) {
 bool Apply(PlayerDirection& f, AiChoice choice, const AiDice& dice) {
   switch (choice) {
     case AiChoice::kChase:
-      f.Devx = f.Devy = 0;
+      f.DeviationX = f.DeviationY = 0;
       return true;
     case AiChoice::kWave:
-      f.Devx = dice.real(-1, 1);
-      f.Devy = dice.real(-1, 1);
-      f.PauseCherche = 0;
+      f.DeviationX = dice.real(-1, 1);
+      f.DeviationY = dice.real(-1, 1);
+      f.PauseSeek = 0;
       return false;
     case AiChoice::kHoldDown:
-      f.Devy = -kAiHoldDeviation;
+      f.DeviationY = -kAiHoldDeviation;
       return dice.whole(0, 2) == 1;
     case AiChoice::kHoldUp:
-      f.Devy = kAiHoldDeviation;
+      f.DeviationY = kAiHoldDeviation;
       return dice.whole(0, 2) == 1;
     case AiChoice::kStandStill:
-      f.PauseCherche = 0;
+      f.PauseSeek = 0;
       return false;
   }
   return false;
@@ -51,26 +51,26 @@ bool Apply(PlayerDirection& f, AiChoice choice, const AiDice& dice) {
 AiChoice DecideStickman(PlayerDirection& f, const AiDice& dice) {
   f.Level = ClampAiLevel(f.Level);
   LowerAiWeights(f);
-  const int total = f.R_Cherche + f.R_Random + f.R_Shield + f.R_Jump + f.R_Rienfaire;
+  const int total = f.R_Seek + f.R_Random + f.R_Shield + f.R_Jump + f.R_DoNothing;
   const AiChoice choice = Pick(f, dice.whole(0, total));
-  f.PauseCherche = 1;
+  f.PauseSeek = 1;
   f.ability = 1;
   const bool followUp = Apply(f, choice, dice);
   const int b = dice.whole(0, 100);
-  if (followUp && b <= f.R_Ability && std::fabs(f.Devy) != kAiHoldDeviation) f.ability = 0;
+  if (followUp && b <= f.R_Ability && std::fabs(f.DeviationY) != kAiHoldDeviation) f.ability = 0;
   return choice;
 }
 
 void DecideWanderer(PlayerDirection& f, const AiDice& dice) {
   f.PowerWeapon = dice.whole(0, 4);
   if (f.PowerWeapon != kWandererPause) {
-    f.Devx = dice.real(-kWanderDeviation, kWanderDeviation);
-    f.Devy = dice.real(-kWanderDeviation, kWanderDeviation);
+    f.DeviationX = dice.real(-kWanderDeviation, kWanderDeviation);
+    f.DeviationY = dice.real(-kWanderDeviation, kWanderDeviation);
     return;
   }
-  f.Devx = f.Devy = 0;
+  f.DeviationX = f.DeviationY = 0;
   f.direction = {};
-  f.AiSuivrePlayer = dice.whole(0, 2);
+  f.AiFollowPlayer = dice.whole(0, 2);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ class RigidBody;
 namespace game {
 
 class PlayerDirection;
-class barre;
+class FighterHealthBar;
 
 class Ai_HP final : public rd::Behaviour {
  public:
@@ -24,16 +24,16 @@ class Ai_HP final : public rd::Behaviour {
   static constexpr float kTopSpeed = 7.5f, kSpeedStep = 0.5f;
   static constexpr int kVanishCount = 3;
 
-  rd::Handle<PlayerDirection> MouvementAi;
+  rd::Handle<PlayerDirection> MovementAi;
   bool HasTouch = false;
   rd::Handle<rd::RigidBody> rb;
   float angleRot = 0;
   int time = kVanishCount;
-  rd::Handle<rd::GameObject> yeuxNormal, yeuxMort;
-  rd::Handle<barre> JoueurVIe;
+  rd::Handle<rd::GameObject> eyesNormal, eyesDead;
+  rd::Handle<FighterHealthBar> PlayerHealth;
 
   // Every 0.4 s: counts down to the vanishing once hit, else faces the steering direction.
-  void fixeJoueur();
+  void faceMovement();
 
   void Awake() override;
   void Start() override;

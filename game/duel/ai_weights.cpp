@@ -11,12 +11,12 @@ int ClampAiLevel(int level) { return std::clamp(level, kAiLevelMin, kAiLevelMax)
 void ApplyAiWeights(PlayerDirection& fighter, int level) {
   const int l = ClampAiLevel(level);
   fighter.Level = l;
-  fighter.R_Cherche = 11 * l + 5;
+  fighter.R_Seek = 11 * l + 5;
   fighter.R_Random = 27 - 3 * l;
   fighter.R_Shield = 3 * l + 3;
   fighter.R_Jump = 2 * l;
   fighter.R_Ability = l * l + 15;
-  fighter.R_Rienfaire = 4 * (9 - l);
+  fighter.R_DoNothing = 4 * (9 - l);
   LowerAiWeights(fighter);
 }
 

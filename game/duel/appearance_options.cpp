@@ -24,7 +24,7 @@ void StepColor(GameManager& config, bool player1, int delta) {
 }
 
 void StepAccessory(GameManager& config, bool player1, int delta) {
-  int& index = player1 ? config.AccesorieB : config.AccesorieR;
+  int& index = player1 ? config.AccessoryB : config.AccessoryR;
   index = Wrapped(index + delta, kAccessoryCount);
   config.ResetMenuScreen = true;
   rd::World& world = config.world();
@@ -61,9 +61,9 @@ void OnCustomPrev(GameManager& config) { StepAccessory(config, true, -1); }
 void OnCustomNextRed(GameManager& config) { StepAccessory(config, false, 1); }
 void OnCustomPrevRed(GameManager& config) { StepAccessory(config, false, -1); }
 
-void ChangeSkinsPlayer1(GameManager& config) { ShowAccessory<SkinBleu>(config, config.AccesorieB, config.skinColor); }
-void ChangeSkinsPlayer2(GameManager& config) { ShowAccessory<SkinRouge>(config, config.AccesorieR, config.skinColor2); }
-void ChangeWeaponPlayer1(GameManager& config) { ShowWeapon<ArmeBleu>(config, config.weaponB); }
-void ChangeWeaponPlayer2(GameManager& config) { ShowWeapon<ArmeRouge>(config, config.weaponR); }
+void ChangeSkinsPlayer1(GameManager& config) { ShowAccessory<SkinBlue>(config, config.AccessoryB, config.skinColor); }
+void ChangeSkinsPlayer2(GameManager& config) { ShowAccessory<SkinRed>(config, config.AccessoryR, config.skinColor2); }
+void ChangeWeaponPlayer1(GameManager& config) { ShowWeapon<WeaponBlue>(config, config.weaponB); }
+void ChangeWeaponPlayer2(GameManager& config) { ShowWeapon<WeaponRed>(config, config.weaponR); }
 
 }  // namespace game

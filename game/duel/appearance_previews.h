@@ -18,8 +18,8 @@ class SkinPreview : public rd::Behaviour {
   int UnlockNum = 0;
   bool Accessible = true;  // may be chosen
 };
-class SkinBleu final : public SkinPreview {};
-class SkinRouge final : public SkinPreview {};
+class SkinBlue final : public SkinPreview {};
+class SkinRed final : public SkinPreview {};
 
 // One weapon preview of a player's panel.
 class WeaponPreview : public rd::Behaviour {
@@ -28,7 +28,7 @@ class WeaponPreview : public rd::Behaviour {
 
   int num = 0;  // the weapon number it shows
 };
-class ArmeBleu final : public WeaponPreview {};
-class ArmeRouge final : public WeaponPreview {};
+class WeaponBlue final : public WeaponPreview {};
+class WeaponRed final : public WeaponPreview {};
 
 }  // namespace game

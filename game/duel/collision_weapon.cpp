@@ -11,7 +11,7 @@
 #include "engine/services/services.h"
 #include "game/core/layer.h"
 #include "game/core/manager.h"
-#include "game/duel/barre.h"
+#include "game/duel/fighter_health_bar.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/hit_feedback.h"
 #include "game/duel/player_direction.h"
@@ -43,7 +43,7 @@ float HitDamage(std::string_view tag, float damage, float modeFactor, float stor
 // A team's weapon reaches the other team's body and weapon: without the weapon layer a blade
 // restricted to enemies could never clash.
 bool CollisionWeapon::Hits(int layer) const {
-  if (!AttackOnlyEnnemy) return true;
+  if (!AttackOnlyEnemy) return true;
   Layer on = AsLayer(layer);
   bool red = on == Layer::RedFighter || on == Layer::RedWeapon;
   bool blue = on == Layer::BlueFighter || on == Layer::BlueWeapon;
@@ -76,7 +76,7 @@ float CollisionWeapon::ModeFactor() const {
 
 float CollisionWeapon::StoryFactor() const {
   Manager* m = Manager::Existing();
-  barre* bar = AutreJoueur.get();
+  FighterHealthBar* bar = OtherPlayer.get();
   if (!m || m->gameMode != GameMode::Story || !bar || !bar->playerOne || m->factorHealthStory <= 0) return 1;
   return kStoryEnemyFactor / m->factorHealthStory;
 }
@@ -93,11 +93,11 @@ void CollisionWeapon::Strike(const rd::Collision& c) {
 }
 
 void CollisionWeapon::DealDamage(const rd::Collision& c) {
-  barre* bar = AutreJoueur.get();
+  FighterHealthBar* bar = OtherPlayer.get();
   if (!bar) return;
-  heso = ModeFactor();
+  coefficient = ModeFactor();
   float before = bar->Hp;
-  bar->TakeDamage(HitDamage(c.otherTag, DAMAGE, heso, StoryFactor()));
+  bar->TakeDamage(HitDamage(c.otherTag, DAMAGE, coefficient, StoryFactor()));
   rd::Vec2 at = c.pointCount > 0 ? c.points[0].point : c.other->transform.position();
   bar->CallEffectBlood(at.x, at.y);
   HitFeedback* hit = feedback.get();
@@ -105,14 +105,14 @@ void CollisionWeapon::DealDamage(const rd::Collision& c) {
 }
 
 float CollisionWeapon::OwnSpeed() const {
-  const rd::RigidBody* own = Membre ? Membre.get() : gameObject().GetComponent<rd::RigidBody>();
+  const rd::RigidBody* own = LimbBody ? LimbBody.get() : gameObject().GetComponent<rd::RigidBody>();
   return own ? own->velocity().Length() : 0;
 }
 
 void CollisionWeapon::KnockBack(const rd::Collision& c, rd::RigidBody* other) {
   float a = std::min(10 * OwnSpeed(), 200.f);
   rd::Vec2 origin = transform().position();
-  rbAutreCollider.Reset(other);
+  rbOtherCollider.Reset(other);
   GameManager* config = GameManager::instance.get();
   bool coopSurvival = config && config->TwoPlayerSurvival;
   for (int i = 0; i < c.pointCount; ++i) {
@@ -120,28 +120,28 @@ void CollisionWeapon::KnockBack(const rd::Collision& c, rd::RigidBody* other) {
     rd::Vec2 toward = p - origin;
     if (c.otherTag == "arme") {
       a += 30;
-      if (PlayerDirection* bout = PlayerBout.get()) bout->stunBras = (a - 30) * 0.5f;
+      if (PlayerDirection* steeringHand = PlayerHand.get()) steeringHand->stunArm = (a - 30) * 0.5f;
       a = std::min(a, 80.f);
       if (a > 15) ShowEffect(p, false);
-      if (other) other->AddForce(toward.Normalized() * a * chocpowerWeapon);
-      PlayOneOf(CoupArme, CoupArme2, CoupArme3);
+      if (other) other->AddForce(toward.Normalized() * a * weaponKnockback);
+      PlayOneOf(HitWeapon, HitWeapon2, HitWeapon3);
       continue;
     }
-    PlayOneOf(CoupStickman1, CoupStickman2, CoupStickman3);
+    PlayOneOf(HitStickman1, HitStickman2, HitStickman3);
     if (c.otherTag == "pointfaible") {
       a = (a + 125) / 3;
       if (a > 5) ShowEffect(p, true);
-      if (other) other->AddForce(toward * a * chocpowerSmallMember);
+      if (other) other->AddForce(toward * a * smallLimbKnockback);
     } else if (c.otherTag == "membre") {
       a = std::min((a + 30) / 3, 40.f);
       if (a > 5) ShowEffect(p, true);
-      rd::Vec2 push = toward * a * chocpowerMember;
+      rd::Vec2 push = toward * a * limbKnockback;
       if (other) other->AddForce(push);
-      if (auto* torso = CorpsDeAutreStick.get(); torso && !coopSurvival) torso->AddForce(push * 1.5f);
+      if (auto* torso = OtherStickTorso.get(); torso && !coopSurvival) torso->AddForce(push * 1.5f);
     } else {
       a = (a + 150) / 3;
       if (a > 5) ShowEffect(p, true);
-      if (other) other->AddForce(toward * a * chocpowerTete);
+      if (other) other->AddForce(toward * a * headKnockback);
     }
   }
 }
@@ -169,16 +169,16 @@ void CollisionWeapon::ShowEffect(rd::Vec2 at, bool restartRunning) {
 }
 
 void CollisionWeapon::Fields(CollisionWeapon& w, rd::FieldReader& f) {
-  f.Bool("AttackOnlyEnnemy", &w.AttackOnlyEnnemy).Bool("BlueObject", &w.BlueObject).Bool("RedObject", &w.RedObject);
-  f.Ref("collision", &w.collision).Ref("Membre", &w.Membre);
-  f.Float("chocpowerWeapon", &w.chocpowerWeapon, 0, 1000).Float("chocpowerTete", &w.chocpowerTete, 0, 1000);
-  f.Float("chocpowerMember", &w.chocpowerMember, 0, 1000).Float("chocpowerSmallMember", &w.chocpowerSmallMember, 0, 1000);
+  f.Bool("AttackOnlyEnnemy", &w.AttackOnlyEnemy).Bool("BlueObject", &w.BlueObject).Bool("RedObject", &w.RedObject);
+  f.Ref("collision", &w.collision).Ref("Membre", &w.LimbBody);
+  f.Float("chocpowerWeapon", &w.weaponKnockback, 0, 1000).Float("chocpowerTete", &w.headKnockback, 0, 1000);
+  f.Float("chocpowerMember", &w.limbKnockback, 0, 1000).Float("chocpowerSmallMember", &w.smallLimbKnockback, 0, 1000);
   f.Float("DAMAGE", &w.DAMAGE, 0, 10);
-  f.Ref("AutreJoueur", &w.AutreJoueur).Ref("CorpsDeAutreStick", &w.CorpsDeAutreStick).Ref("PlayerBout", &w.PlayerBout);
+  f.Ref("AutreJoueur", &w.OtherPlayer).Ref("CorpsDeAutreStick", &w.OtherStickTorso).Ref("PlayerBout", &w.PlayerHand);
   f.Ref("source", &w.source);
-  f.String("CoupArme", &w.CoupArme).String("CoupArme2", &w.CoupArme2).String("CoupArme3", &w.CoupArme3);
-  f.String("CoupStickman1", &w.CoupStickman1).String("CoupStickman2", &w.CoupStickman2);
-  f.String("CoupStickman3", &w.CoupStickman3);
+  f.String("CoupArme", &w.HitWeapon).String("CoupArme2", &w.HitWeapon2).String("CoupArme3", &w.HitWeapon3);
+  f.String("CoupStickman1", &w.HitStickman1).String("CoupStickman2", &w.HitStickman2);
+  f.String("CoupStickman3", &w.HitStickman3);
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ class RigidBody;
 
 namespace game {
 
-class barre;
+class FighterHealthBar;
 class HitFeedback;
 class PlayerDirection;
 
@@ -32,23 +32,23 @@ class CollisionWeapon final : public rd::Behaviour {
   static constexpr int kDamageLockSteps = 5;
   static constexpr int kKnockBackLockSteps = 10;
 
-  bool AttackOnlyEnnemy = true;
+  bool AttackOnlyEnemy = true;
   bool BlueObject = false, RedObject = false;
   rd::Handle<rd::GameObject> collision;  // hit effect
-  rd::Handle<rd::RigidBody> Membre;
-  float chocpowerWeapon = 1, chocpowerTete = 1, chocpowerMember = 1, chocpowerSmallMember = 1;
+  rd::Handle<rd::RigidBody> LimbBody;
+  float weaponKnockback = 1, headKnockback = 1, limbKnockback = 1, smallLimbKnockback = 1;
   float DAMAGE = 0.1f;
-  rd::Handle<barre> AutreJoueur;
-  rd::Handle<rd::RigidBody> CorpsDeAutreStick;
-  rd::Handle<PlayerDirection> PlayerBout;
-  rd::Handle<rd::RigidBody> rbAutreCollider;
+  rd::Handle<FighterHealthBar> OtherPlayer;
+  rd::Handle<rd::RigidBody> OtherStickTorso;
+  rd::Handle<PlayerDirection> PlayerHand;
+  rd::Handle<rd::RigidBody> rbOtherCollider;
   int TimeCollision = -1;
   float TimeReCollision = -1;
-  float heso = 1;
+  float coefficient = 1;
   rd::Handle<rd::AudioSource> source;  // the "Main Camera" source when unset
   rd::Handle<HitFeedback> feedback;    // the fight's hit feedback, found at start when unset
-  std::string CoupArme = "hit_weapon", CoupArme2 = "hit_weapon", CoupArme3 = "hit_weapon";
-  std::string CoupStickman1 = "hit_body", CoupStickman2 = "hit_body", CoupStickman3 = "hit_body";
+  std::string HitWeapon = "hit_weapon", HitWeapon2 = "hit_weapon", HitWeapon3 = "hit_weapon";
+  std::string HitStickman1 = "hit_body", HitStickman2 = "hit_body", HitStickman3 = "hit_body";
 
   // Whether this weapon's team may hurt a body on the given layer.
   bool Hits(int layer) const;

@@ -12,7 +12,7 @@
 #include "game/core/layer.h"
 #include "game/core/manager.h"
 #include "game/core/scene_names.h"
-#include "game/duel/barre.h"
+#include "game/duel/fighter_health_bar.h"
 #include "game/duel/game_manager.h"
 
 namespace game {
@@ -46,7 +46,7 @@ void InstallDuel(rd::World& world) {
   // A hazard hurts the fighter whose part touched it: the red side's bar is the one marked
   // playerOne.
   ArenaLinks::Of(world).hurtFighter = [&world](int layer, float amount) {
-    for (barre* bar : world.FindObjectsOfType<barre>())
+    for (FighterHealthBar* bar : world.FindObjectsOfType<FighterHealthBar>())
       if (bar->playerOne == (layer == LayerNumber(Layer::RedFighter))) bar->TakeDamage(amount);
   };
   Manager::hooks.setMatchWeapon = [](int player, int weapon) {

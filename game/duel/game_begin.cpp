@@ -20,7 +20,7 @@
 #include "game/core/manager.h"
 #include "game/core/scene_names.h"
 #include "game/duel/articulation.h"
-#include "game/duel/endgame.h"
+#include "game/duel/boundary_zone.h"
 #include "game/duel/game_manager.h"
 
 namespace game {
@@ -28,7 +28,7 @@ namespace game {
 namespace {
 
 // A field that reacted to a red layer reacts to the matching blue one instead.
-uint32_t RelayerMask(uint32_t mask) {
+uint32_t CooperationLayerMask(uint32_t mask) {
   auto swap = [&mask](Layer from, Layer to) {
     if (mask & LayerMask(from)) mask = (mask & ~LayerMask(from)) | LayerMask(to);
   };
@@ -46,14 +46,14 @@ bool IsExactlyBlack(rd::Color c) { return c.r == 0 && c.g == 0 && c.b == 0 && c.
 
 }  // namespace
 
-void RelayerForCooperation(rd::World& world) {
+void ChangeLayersForCooperation(rd::World& world) {
   for (auto& object : world.objects()) {
     if (object->destroying()) continue;
     Layer layer = AsLayer(object->layer());
     if (layer == Layer::RedFighter) object->SetLayer(LayerNumber(Layer::BlueFighter));
     else if (layer == Layer::RedWeapon) {
       object->SetLayer(LayerNumber(Layer::BlueWeapon));
-      for (auto* field : object->GetComponents<rd::ForceField>()) field->SetLayerMask(RelayerMask(field->layerMask()));
+      for (auto* field : object->GetComponents<rd::ForceField>()) field->SetLayerMask(CooperationLayerMask(field->layerMask()));
     } else if (layer == Layer::RedWeaponSpecial) object->SetLayer(LayerNumber(Layer::BlueWeaponSpecial));
   }
 }
@@ -79,14 +79,14 @@ void GameBegin::ApplySurvivalVariants(const GameManager* config) {
   if (!config || !config->Survival) return;
   minMap = -1;
   if (config->TwoPlayerSurvival)
-    RelayerForCooperation(world());
+    ChangeLayersForCooperation(world());
   else if (rd::GameObject* second = TwoPLayer.get())
     second->SetActive(false);  // the survival enemies come from the waves instead
 }
 
 void GameBegin::FreezeFighters() {
-  Freeze(rbjoueur1.get(), rd::kFreezeAll);
-  Freeze(rbjoueur2.get(), rd::kFreezeAll);
+  Freeze(rbPlayer1.get(), rd::kFreezeAll);
+  Freeze(rbPlayer2.get(), rd::kFreezeAll);
 }
 
 void GameBegin::ShowBarsAndScores(const GameManager* config) {
@@ -94,8 +94,8 @@ void GameBegin::ShowBarsAndScores(const GameManager* config) {
   if (config && config->Survival) return;
   bool bars = !config || config->HealthBar;
   if (bars) {
-    if (auto* left = BarreGauche.get()) left->SetActive(true);
-    if (auto* right = BarreDroite.get()) right->SetActive(true);
+    if (auto* left = BarLeft.get()) left->SetActive(true);
+    if (auto* right = BarRight.get()) right->SetActive(true);
   }
   Manager* manager = Manager::Existing();
   auto show = [](rd::TextRenderer* label, int score) {
@@ -103,8 +103,8 @@ void GameBegin::ShowBarsAndScores(const GameManager* config) {
     label->gameObject().SetActive(true);
     label->text = std::to_string(score);
   };
-  show(ScoreGauche.get(), manager ? manager->playerBo : 0);
-  show(ScoreDroite.get(), manager ? manager->enemyBo : 0);
+  show(ScoreLeft.get(), manager ? manager->playerBo : 0);
+  show(ScoreRight.get(), manager ? manager->enemyBo : 0);
 }
 
 // Joint outlines are the objects carrying an Articulation: white on a black fighter, removed
@@ -143,9 +143,9 @@ int GameBegin::ChooseArenaNumber(const GameManager* config) {
 void GameBegin::Spawn(int number) {
   ArenaScene scene;
   scene.strip = SwordCharge.get();
-  scene.clouds = NuageSystem.get();
-  scene.sun = Soleil.get();
-  for (auto& zone : LimiteDeLaMap)
+  scene.clouds = Clouds.get();
+  scene.sun = Sun.get();
+  for (auto& zone : ArenaLimits)
     if (auto* z = zone.get()) scene.zones.push_back(z);
   scene.background = FindBackgroundSwitch();
   std::string error;
@@ -155,7 +155,7 @@ void GameBegin::Spawn(int number) {
 }
 
 void GameBegin::OnClickRate(bool isYes) {
-  if (endgame* zone = world().FindObjectOfType<endgame>(true)) zone->checkTouch(isYes);
+  if (BoundaryZone* zone = world().FindObjectOfType<BoundaryZone>(true)) zone->checkTouch(isYes);
 }
 
 BackgroundSwitch* GameBegin::FindBackgroundSwitch() const {
@@ -174,17 +174,17 @@ void GameBegin::FixedUpdate() {
   if (count > 1) return;
   released_ = true;
   if (Manager* manager = Manager::Existing()) manager->gameState = GameState::Playing;
-  Freeze(rbjoueur1.get(), rd::kFreezeNone);
-  Freeze(rbjoueur2.get(), rd::kFreezeNone);
+  Freeze(rbPlayer1.get(), rd::kFreezeNone);
+  Freeze(rbPlayer2.get(), rd::kFreezeNone);
 }
 
 void GameBegin::Fields(GameBegin& g, rd::FieldReader& f) {
-  f.Ref("rbjoueur1", &g.rbjoueur1).Ref("rbjoueur2", &g.rbjoueur2);
+  f.Ref("rbjoueur1", &g.rbPlayer1).Ref("rbjoueur2", &g.rbPlayer2);
   f.Int("count", &g.count, 0, 100000).Int("MapSelection", &g.MapSelection, kSurvivalArena, kUnboundedArenaNumber).Int("minMap", &g.minMap, kSurvivalArena, kUnboundedArenaNumber);
-  f.Ref("NuageSystem", &g.NuageSystem).Ref("Soleil", &g.Soleil).Ref("SwordCharge", &g.SwordCharge);
-  f.RefList("LimiteDeLaMap", &g.LimiteDeLaMap);
-  f.Ref("BarreGauche", &g.BarreGauche).Ref("BarreDroite", &g.BarreDroite);
-  f.Ref("ScoreGauche", &g.ScoreGauche).Ref("ScoreDroite", &g.ScoreDroite);
+  f.Ref("NuageSystem", &g.Clouds).Ref("Soleil", &g.Sun).Ref("SwordCharge", &g.SwordCharge);
+  f.RefList("LimiteDeLaMap", &g.ArenaLimits);
+  f.Ref("BarreGauche", &g.BarLeft).Ref("BarreDroite", &g.BarRight);
+  f.Ref("ScoreGauche", &g.ScoreLeft).Ref("ScoreDroite", &g.ScoreRight);
   f.Ref("Player1", &g.Player1).Ref("Player2", &g.Player2).Ref("TwoPLayer", &g.TwoPLayer);
   f.Ref("camScript", &g.background);
 }

@@ -31,16 +31,16 @@ class GameBegin final : public rd::Behaviour {
   // The analytics front's mode-entry event; empty until that front is installed.
   static inline std::function<void(GameMode)> logEnterMode;
 
-  rd::Handle<rd::RigidBody> rbjoueur1, rbjoueur2;
+  rd::Handle<rd::RigidBody> rbPlayer1, rbPlayer2;
   int count = 60;          // steps of countdown; the fighters stand still for count - 1 of them
   int MapSelection = kRandomArenaCode;
   int RandomMap = 0;
   int minMap = 0;
-  rd::Handle<rd::GameObject> NuageSystem, Soleil;
+  rd::Handle<rd::GameObject> Clouds, Sun;
   rd::Handle<rd::LineRenderer> SwordCharge;
-  std::vector<rd::Handle<rd::GameObject>> LimiteDeLaMap;
-  rd::Handle<rd::GameObject> BarreGauche, BarreDroite;
-  rd::Handle<rd::TextRenderer> ScoreGauche, ScoreDroite;
+  std::vector<rd::Handle<rd::GameObject>> ArenaLimits;
+  rd::Handle<rd::GameObject> BarLeft, BarRight;
+  rd::Handle<rd::TextRenderer> ScoreLeft, ScoreRight;
   rd::Handle<rd::GameObject> Player1, Player2;
   rd::Handle<rd::GameObject> TwoPLayer;
   rd::Handle<rd::GameObject> background;  // carries the camera's background switch
@@ -69,6 +69,6 @@ class GameBegin final : public rd::Behaviour {
 
 // Moves every object of the scene (inactive ones too) from the red side's layers to the blue
 // side's, for two players fighting together against the survival waves; force fields follow.
-void RelayerForCooperation(rd::World& world);
+void ChangeLayersForCooperation(rd::World& world);
 
 }  // namespace game

@@ -64,7 +64,7 @@ void GameManager::EnterMode(bool onePlayer, bool survival, const char* label) {
   OnePlayer = onePlayer;
   Survival = survival;
   CharCustomize = true;
-  if (label) player2Te = label;
+  if (label) player2Label = label;
   OnGoClick();
 }
 
@@ -103,7 +103,7 @@ void GameManager::OnChangeWeapon(int weaponID, bool isLeft) {
 
 void GameManager::OnDifficultyClick() {
   AiLevel = AiLevel >= 9 ? 1 : AiLevel + 1;
-  player2Te = "AI Lv" + std::to_string(AiLevel);
+  player2Label = "AI Lv" + std::to_string(AiLevel);
 }
 
 void GameManager::OnSoundClick() { Volume = Volume == VolumeMax ? 0.f : VolumeMax; }
@@ -116,14 +116,14 @@ void GameManager::OnMenuObjectTouched(std::string_view name, std::string_view ta
   if (name == "randomSame Button") RandomSameWeapon = !RandomSameWeapon;
   if (name == "Left Handed Option") LeftUser = !LeftUser;
   if (int d = step("map+", "map-"); d && !Survival) map = Wrap(map + d, 0, 31);
-  if (int d = step("accessB+", "accessB-")) AccesorieB = Wrap(AccesorieB + d, 0, 29);
-  if (int d = step("accessR+", "accessR-")) AccesorieR = Wrap(AccesorieR + d, 0, 29);
+  if (int d = step("accessB+", "accessB-")) AccessoryB = Wrap(AccessoryB + d, 0, 29);
+  if (int d = step("accessR+", "accessR-")) AccessoryR = Wrap(AccessoryR + d, 0, 29);
   if (int d = step("skinB+", "skinB-")) skinColor = SkinColor(player1Skin = Wrap(player1Skin + d, 0, 14));
   if (int d = step("skinY+", "skinY-")) skinColor2 = SkinColor(player2Skin = Wrap(player2Skin + d, 0, 14));
   if (int d = step("WeaponBlue+", "WeaponBlue-")) weaponB = Wrap(weaponB + d, 0, 30);
   if (int d = step("WeaponRed+", "WeaponRed-")) weaponR = Wrap(weaponR + d, 0, 30);
   if (name == "AddPlayer") {
-    player2Te = "Player 2";
+    player2Label = "Player 2";
     if (!TimerRunning()) {
       TwoPlayerSurvival = !TwoPlayerSurvival;
       OnePlayer = !TwoPlayerSurvival;
@@ -149,7 +149,7 @@ void GameManager::RunTimers() {
   if (TransitionTimerFight > 0) {
     if (TransitionTimerFight-- == 2) {
       world().LoadScene(kGamePlayScene);
-      nombreParty = GaucheVictory = DroiteVictory = 0;
+      roundsPlayed = LeftVictory = RightVictory = 0;
     }
   }
 }
@@ -160,7 +160,7 @@ void GameManager::FixedUpdate() {
     if (!CharCustomize) ResetMenuScreen = true;
     else if (ResetMenuScreen) ResetMenuScreen = false;
   }
-  Changeweapon = false;
+  ChangeWeapon = false;
 }
 
 void GameManager::Fields(GameManager& g, rd::FieldReader& f) {
@@ -179,8 +179,8 @@ void GameManager::Fields(GameManager& g, rd::FieldReader& f) {
       .Color("skinColor2", &g.skinColor2)
       .Int("player1Skin", &g.player1Skin, 0, 14)
       .Int("player2Skin", &g.player2Skin, 0, 14)
-      .Int("AccesorieB", &g.AccesorieB, 0, 29)
-      .Int("AccesorieR", &g.AccesorieR, 0, 29)
+      .Int("AccesorieB", &g.AccessoryB, 0, 29)
+      .Int("AccesorieR", &g.AccessoryR, 0, 29)
       .Float("Volume", &g.Volume, 0, 1)
       .Float("VolumeMax", &g.VolumeMax, 0, 1)
       .Ref("home", &g.home)

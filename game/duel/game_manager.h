@@ -45,19 +45,19 @@ class GameManager final : public rd::Behaviour {
   rd::Color skinColor2{0.4f, 0, 0, 1};
   int player1Skin = 2;
   int player2Skin = 3;
-  int AccesorieB = 0;
-  int AccesorieR = 0;
-  int GaucheVictory = 0;
-  int DroiteVictory = 0;
-  int nombreParty = 0;
+  int AccessoryB = 0;
+  int AccessoryR = 0;
+  int LeftVictory = 0;
+  int RightVictory = 0;
+  int roundsPlayed = 0;
   float Volume = 1;
   float VolumeMax = 1;
   int TransitionTimerHome = 0;
   int TransitionTimerFight = 0;
   bool CharCustomize = false;
   bool ResetMenuScreen = true;
-  bool Changeweapon = false;
-  std::string player2Te;
+  bool ChangeWeapon = false;
+  std::string player2Label;
   bool IsEuropean = false;
 
   rd::Handle<rd::GameObject> home;

@@ -75,7 +75,7 @@ void StickTouchSide<Stick>::Process(const rd::Touch& touch, rd::Vec2 screen, Scr
 template struct StickTouchSide<LeftJoystick>;
 template struct StickTouchSide<RightJoystick>;
 
-void DualJoystickTouchContoller::Start() {
+void DualJoystickTouchController::Start() {
   if (!left.stick)
     rd::Log(rd::LogLevel::kWarning, "joystick",
             "There is no LeftJoystick script attached to the Left Joystick game object.");
@@ -84,28 +84,28 @@ void DualJoystickTouchContoller::Start() {
   right.ShowAtStart();
 }
 
-void DualJoystickTouchContoller::FixedUpdate() {
+void DualJoystickTouchController::FixedUpdate() {
   ForEachTouch(world(), [this](const rd::Touch& t, rd::Vec2 screen) {
     left.Process(t, screen, ScreenHalf::Left);
     right.Process(t, screen, ScreenHalf::Right);
   });
 }
 
-void RightJoystickTouchContoller::Start() {
+void RightJoystickTouchController::Start() {
   if (!right.stick) WarnNoRightStick();
   right.ShowAtStart();
 }
 
-void RightJoystickTouchContoller::FixedUpdate() {
+void RightJoystickTouchController::FixedUpdate() {
   ForEachTouch(world(), [this](const rd::Touch& t, rd::Vec2 screen) { right.Process(t, screen, ScreenHalf::Right); });
 }
 
-void DualJoystickTouchContoller::Fields(DualJoystickTouchContoller& c, rd::FieldReader& f) {
+void DualJoystickTouchController::Fields(DualJoystickTouchController& c, rd::FieldReader& f) {
   c.left.ReadFields(f, "leftJoystick", "leftJoystickAlwaysVisible");
   c.right.ReadFields(f, "rightJoystick", "rightJoystickAlwaysVisible");
 }
 
-void RightJoystickTouchContoller::Fields(RightJoystickTouchContoller& c, rd::FieldReader& f) {
+void RightJoystickTouchController::Fields(RightJoystickTouchController& c, rd::FieldReader& f) {
   c.right.ReadFields(f, "rightJoystick", "rightJoyStickAlwaysVisible");
 }
 

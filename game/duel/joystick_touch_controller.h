@@ -31,9 +31,9 @@ struct StickTouchSide {
   void Process(const rd::Touch& touch, rd::Vec2 screenSize, ScreenHalf half);
 };
 
-class DualJoystickTouchContoller final : public rd::Behaviour {
+class DualJoystickTouchController final : public rd::Behaviour {
  public:
-  static void Fields(DualJoystickTouchContoller& c, rd::FieldReader& f);
+  static void Fields(DualJoystickTouchController& c, rd::FieldReader& f);
 
   StickTouchSide<LeftJoystick> left;
   StickTouchSide<RightJoystick> right;
@@ -44,9 +44,9 @@ class DualJoystickTouchContoller final : public rd::Behaviour {
   void FixedUpdate() override;
 };
 
-class RightJoystickTouchContoller final : public rd::Behaviour {
+class RightJoystickTouchController final : public rd::Behaviour {
  public:
-  static void Fields(RightJoystickTouchContoller& c, rd::FieldReader& f);
+  static void Fields(RightJoystickTouchController& c, rd::FieldReader& f);
 
   StickTouchSide<RightJoystick> right;
   int rightSideFingerID() const { return right.fingerID; }

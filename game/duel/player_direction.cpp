@@ -19,7 +19,7 @@ float StepLength(rd::World& world) { return world.time().fixedDeltaTime; }
 }  // namespace
 
 void PlayerDirection::Start() {
-  PauseCherche = 1;
+  PauseSeek = 1;
   ability = 1;
   ShieldIntensity = 40;
   if (!source)
@@ -35,13 +35,13 @@ void PlayerDirection::Start() {
   brain_ = gameObject().GetComponent<IOpponentBrain>();
   if (AI && brain_) {
     brain_->Begin(*this);
-    InvokeRepeating(0.5f, 0.5f, [this] { lul(); });
+    InvokeRepeating(0.5f, 0.5f, [this] { think(); });
   }
   if (!PlayerOneOrTwo) WireButtons();
   CheckControlPlayer();
 }
 
-void PlayerDirection::lul() {
+void PlayerDirection::think() {
   if (brain_) brain_->Decide(*this);
 }
 
@@ -69,19 +69,19 @@ rd::Vec2 PlayerDirection::RawDirection() {
 void PlayerDirection::FixedUpdate() {
   if (AiPause) return;
   PowerWeapon -= 1;
-  stunBras /= 1.4f;
-  direction = (RawDirection() + rd::Vec2{Devx, Devy}).Normalized() * ability;
-  if (direction.y > 0) direction.y *= DirectionHaut;
+  stunArm /= 1.4f;
+  direction = (RawDirection() + rd::Vec2{DeviationX, DeviationY}).Normalized() * ability;
+  if (direction.y > 0) direction.y *= DirectionUp;
   if (IsHuman) RunAbilities();
   if (ColTime > 0) {
-    DirectionHaut = 1;
+    DirectionUp = 1;
     ColTime -= 1;
   } else {
-    DirectionHaut = 0;
+    DirectionUp = 0;
   }
-  if (stunBras <= 1) {
+  if (stunArm <= 1) {
     if (rd::RigidBody* body = rb.get())
-      body->MovePosition(body->position() + direction * (speed * PauseCherche * StepLength(world())));
+      body->MovePosition(body->position() + direction * (speed * PauseSeek * StepLength(world())));
     ability = 1;
   }
 }
@@ -107,11 +107,11 @@ void PlayerDirection::Fields(PlayerDirection& p, rd::FieldReader& f) {
       .Ref("leftJoystick", &p.leftJoystick)
       .Ref("rightJoystick", &p.rightJoystick)
       .Bool("PlayerOneOrTwo", &p.PlayerOneOrTwo)
-      .Ref("RelativeCorpsPoint", &p.RelativeCorpsPoint)
+      .Ref("RelativeCorpsPoint", &p.RelativeTorsoPoint)
       .Bool("AiMaster", &p.AiMaster)
-      .Int("AiSuivrePlayer", &p.AiSuivrePlayer)
+      .Int("AiSuivrePlayer", &p.AiFollowPlayer)
       .Ref("Shield", &p.Shield)
-      .Ref("AbilityBarre", &p.AbilityBarre)
+      .Ref("AbilityBarre", &p.AbilityBar)
       .Ref("source", &p.source)
       .String("PowerJump", &p.PowerJump)
       .String("PowerBlock", &p.PowerBlock)

@@ -44,28 +44,28 @@ class PlayerDirection final : public rd::Behaviour {
   rd::Handle<RightJoystick> rightJoystick;
   bool PlayerOneOrTwo = false;
   bool AI = false;
-  float Devx = 0, Devy = 0;
+  float DeviationX = 0, DeviationY = 0;
   int PowerWeapon = 0;
-  float stunBras = 0;
-  rd::Handle<rd::RigidBody> RelativeCorpsPoint;
+  float stunArm = 0;
+  rd::Handle<rd::RigidBody> RelativeTorsoPoint;
   int Level = 1;
-  float DirectionHaut = 0;
+  float DirectionUp = 0;
   int ColTime = 0;
   bool AiMaster = false;
-  int AiSuivrePlayer = 0;
+  int AiFollowPlayer = 0;
   int AbilityControl = 0;
   int timeShield = 0;
   rd::Handle<rd::GameObject> Shield;
-  rd::Handle<rd::SpriteRenderer> AbilityBarre;
-  float lol = 0;
+  rd::Handle<rd::SpriteRenderer> AbilityBar;
+  float abilityCharge = 0;
   int ShieldIntensity = 40;
   rd::Handle<rd::AudioSource> source;
   std::string PowerJump = "power_jump";
   std::string PowerBlock = "power_block";
   bool IsHuman = true;
-  float PauseCherche = 1;
+  float PauseSeek = 1;
   float ability = 1;
-  int R_Cherche = 0, R_Random = 0, R_Shield = 0, R_Jump = 0, R_Ability = 0, R_Rienfaire = 0;
+  int R_Seek = 0, R_Random = 0, R_Shield = 0, R_Jump = 0, R_Ability = 0, R_DoNothing = 0;
   // The two-hand scheme's buttons (player 1's): shown under that scheme, pressed for Attack() and
   // Jump(), not interactable while their move recharges; the sweep over the attack button shows
   // imagesAttackFill (player_direction_buttons.cpp).
@@ -84,7 +84,7 @@ class PlayerDirection final : public rd::Behaviour {
   void Attack();
   void Jump();
   void CheckControlPlayer();
-  void lul();
+  void think();
 
   // The stick this fighter steers with, from the match configuration.
   Joystick* steeringStick() const;

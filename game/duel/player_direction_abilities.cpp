@@ -19,7 +19,7 @@ constexpr int kFullShieldSteps = 140;
 constexpr float kFullShieldSize = 6.0f;
 constexpr float kShieldWeakening = 1.4f;
 
-bool TwoHand() { return GameParameter::controllVersion == ControllVersion::TwoHand; }
+bool TwoHand() { return GameParameter::controlVersion == ControlVersion::TwoHand; }
 
 void SetShown(const rd::Handle<rd::GameObject>& object, bool shown) {
   if (rd::GameObject* o = object.get()) o->SetActive(shown);
@@ -50,9 +50,9 @@ void PlayerDirection::RunAbilities() {
 }
 
 void PlayerDirection::ChargeAbility(int divisor) {
-  if (rd::SpriteRenderer* bar = AbilityBarre.get()) {
+  if (rd::SpriteRenderer* bar = AbilityBar.get()) {
     float v = static_cast<float>(AbilityControl + 1) / static_cast<float>(divisor);
-    lol = v;
+    abilityCharge = v;
     bar->color = {v, v, v, v};
     bar->transform().SetLocalScale({3 * v, 0.27f});
   }
@@ -60,7 +60,7 @@ void PlayerDirection::ChargeAbility(int divisor) {
 }
 
 void PlayerDirection::HideAbilityBar() {
-  if (rd::SpriteRenderer* bar = AbilityBarre.get()) {
+  if (rd::SpriteRenderer* bar = AbilityBar.get()) {
     bar->color = {0, 0, 0, 0};
     bar->transform().SetLocalScale({0, 0});
   }
@@ -82,13 +82,13 @@ void PlayerDirection::ReleaseAbility() {
 }
 
 void PlayerDirection::PowerJumpRelease() {
-  if (rd::RigidBody* torso = RelativeCorpsPoint.get()) torso->AddImpulse(direction * kPowerJumpImpulse);
+  if (rd::RigidBody* torso = RelativeTorsoPoint.get()) torso->AddImpulse(direction * kPowerJumpImpulse);
   Play(PowerJump);
 }
 
 void PlayerDirection::RaiseShield() {
   rd::GameObject* shield = Shield.get();
-  if (rd::RigidBody* torso = RelativeCorpsPoint.get()) shield->transform.SetPosition(torso->position());
+  if (rd::RigidBody* torso = RelativeTorsoPoint.get()) shield->transform.SetPosition(torso->position());
   float size = kFullShieldSize;
   if (auto* life = shield->GetComponent<IShieldLifetime>())
     life->SetShieldLifeSteps(static_cast<int>(life->shieldLifeSteps() / kShieldWeakening));
@@ -107,7 +107,7 @@ void PlayerDirection::FreezeTorsoAfterShield() {
   if (timeShield <= 0) return;
   timeShield -= 1;
   if (timeShield == 1) return;
-  if (rd::RigidBody* torso = RelativeCorpsPoint.get()) torso->SetVelocity({0, 0});
+  if (rd::RigidBody* torso = RelativeTorsoPoint.get()) torso->SetVelocity({0, 0});
 }
 
 void PlayerDirection::Attack() {
@@ -123,7 +123,7 @@ void PlayerDirection::Attack() {
 void PlayerDirection::Jump() {
   if (ColTime <= 30 || !jumpIsReady) return;
   if (direction == rd::Vec2{}) direction = {0, 1};
-  if (rd::RigidBody* torso = RelativeCorpsPoint.get()) torso->AddImpulse({0, kJumpImpulse});
+  if (rd::RigidBody* torso = RelativeTorsoPoint.get()) torso->AddImpulse({0, kJumpImpulse});
   Play(PowerJump);
   jumpIsReady = false;
   jumpButtonInteractable = false;

@@ -68,7 +68,7 @@ void Sticks(rd::World& world, PlayerDirection* p1, PlayerDirection* p2) {
   auto* left = ui->AddComponent<LeftJoystick>();
   auto* right = ui->AddComponent<RightJoystick>();
   right->anchorOffset = {-40, 40};
-  auto* touch = ui->AddComponent<DualJoystickTouchContoller>();
+  auto* touch = ui->AddComponent<DualJoystickTouchController>();
   touch->left.stick.Reset(left);
   touch->right.stick.Reset(right);
   auto* look = ui->AddComponent<JoystickLook>();

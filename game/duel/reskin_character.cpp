@@ -59,10 +59,10 @@ void ReSkinCharacter::Dress(const std::string& id) {
       {"_head", {&sprHead}},
       {"_body1", {&than}},
       {"_body2", {&than1}},
-      {"_hand1", {&tayphai, &taytrai}},
-      {"_hand2", {&tayphai1, &taytrai1}},
-      {"_foot1", {&chanphai, &chantrai}},
-      {"_foot2", {&chanphai1, &chantrai1}},
+      {"_hand1", {&armRight, &armLeft}},
+      {"_hand2", {&armRight1, &armLeft1}},
+      {"_foot1", {&legRight, &legLeft}},
+      {"_foot2", {&legRight1, &legLeft1}},
   };
   for (const auto& [suffix, renderers] : parts) {
     std::string picture = PictureFor(id, suffix);
@@ -93,16 +93,16 @@ void ReSkinCharacter::setupWing() {
 }
 
 void ReSkinCharacter::SetupFxHotCharacter() {
-  if (dressedAs_ == character_id::kFlash) {
-    ShowAll(listFxGoku, true);
-  } else if (dressedAs_ == character_id::kDeadpool) {
-    ShowAll(listFxLuffy, true);
-  } else if (dressedAs_ == character_id::kBatman) {
-    ShowAll(listFxNaruto, true);
+  if (dressedAs_ == character_id::kTailwind) {
+    ShowAll(tailwindEffects, true);
+  } else if (dressedAs_ == character_id::kStoker) {
+    ShowAll(stokerEffects, true);
+  } else if (dressedAs_ == character_id::kMothwick) {
+    ShowAll(mothwickEffects, true);
   } else {
-    ShowAll(listFxGoku, false);
-    ShowAll(listFxLuffy, false);
-    ShowAll(listFxNaruto, false);
+    ShowAll(tailwindEffects, false);
+    ShowAll(stokerEffects, false);
+    ShowAll(mothwickEffects, false);
   }
 }
 
@@ -111,18 +111,18 @@ void ReSkinCharacter::Fields(ReSkinCharacter& r, rd::FieldReader& f) {
       .Ref("sprHead", &r.sprHead)
       .Ref("than", &r.than)
       .Ref("than1", &r.than1)
-      .Ref("tayphai", &r.tayphai)
-      .Ref("taytrai", &r.taytrai)
-      .Ref("tayphai1", &r.tayphai1)
-      .Ref("taytrai1", &r.taytrai1)
-      .Ref("chanphai", &r.chanphai)
-      .Ref("chantrai", &r.chantrai)
-      .Ref("chanphai1", &r.chanphai1)
-      .Ref("chantrai1", &r.chantrai1)
+      .Ref("tayphai", &r.armRight)
+      .Ref("taytrai", &r.armLeft)
+      .Ref("tayphai1", &r.armRight1)
+      .Ref("taytrai1", &r.armLeft1)
+      .Ref("chanphai", &r.legRight)
+      .Ref("chantrai", &r.legLeft)
+      .Ref("chanphai1", &r.legRight1)
+      .Ref("chantrai1", &r.legLeft1)
       .RefList("listWings", &r.listWings)
-      .RefList("listFxGoku", &r.listFxGoku)
-      .RefList("listFxLuffy", &r.listFxLuffy)
-      .RefList("listFxNaruto", &r.listFxNaruto)
+      .RefList("listFxGoku", &r.tailwindEffects)
+      .RefList("listFxLuffy", &r.stokerEffects)
+      .RefList("listFxNaruto", &r.mothwickEffects)
       .Ref("wonderHair", &r.wonderHair);
 }
 

@@ -29,11 +29,11 @@ class ReSkinCharacter final : public rd::Behaviour {
   const rd::SpriteAtlas* charAtlas = nullptr;  // null: the global atlas
   rd::Handle<rd::SpriteRenderer> sprHead;
   rd::Handle<rd::SpriteRenderer> than, than1;  // body, upper and lower piece
-  rd::Handle<rd::SpriteRenderer> tayphai, taytrai, tayphai1, taytrai1;  // arms, first and second segment
-  rd::Handle<rd::SpriteRenderer> chanphai, chantrai, chanphai1, chantrai1;  // legs
+  rd::Handle<rd::SpriteRenderer> armRight, armLeft, armRight1, armLeft1;  // arms, first and second segment
+  rd::Handle<rd::SpriteRenderer> legRight, legLeft, legRight1, legLeft1;    // legs
   // Position k is wing number k; position 0 is not used.
   std::vector<rd::Handle<rd::GameObject>> listWings;
-  std::vector<rd::Handle<rd::GameObject>> listFxGoku, listFxLuffy, listFxNaruto;
+  std::vector<rd::Handle<rd::GameObject>> tailwindEffects, stokerEffects, mothwickEffects;
   rd::Handle<rd::GameObject> wonderHair;
 
   void Start() override;

@@ -2,8 +2,8 @@
 
 #include "engine/core/world.h"
 #include "game/core/manager.h"
-#include "game/duel/barre.h"
-#include "game/duel/endgame.h"
+#include "game/duel/fighter_health_bar.h"
+#include "game/duel/boundary_zone.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ MatchScore ReadMatchScore() {
 // The red fighter's bar is the one marked playerOne (emptying it wins for the left side).
 FightersHealth ReadHealth(rd::World& world) {
   FightersHealth hp;
-  for (const barre* bar : world.FindObjectsOfType<barre>(true)) (bar->playerOne ? hp.right : hp.left) = bar->Hp;
+  for (const FighterHealthBar* bar : world.FindObjectsOfType<FighterHealthBar>(true)) (bar->playerOne ? hp.right : hp.left) = bar->Hp;
   return hp;
 }
 

@@ -7,13 +7,13 @@
 
 namespace game {
 
-void BouclierAbility::Start() {
+void ShieldAbility::Start() {
   baseSize = transform().localScale().x;
   baseKnown_ = true;
   OnEnable();
 }
 
-void BouclierAbility::OnEnable() {
+void ShieldAbility::OnEnable() {
   // The first showing comes before Start has read the designed size; Start runs it then.
   if (!baseKnown_) return;
   size = baseSize;
@@ -21,7 +21,7 @@ void BouclierAbility::OnEnable() {
   Resize();
 }
 
-void BouclierAbility::FixedUpdate() {
+void ShieldAbility::FixedUpdate() {
   if (size < sizeMax && !attackedShield) {
     size = std::min(size + growFactor, sizeMax);  // a last step never swells past the maximum
     Resize();
@@ -29,7 +29,7 @@ void BouclierAbility::FixedUpdate() {
   if (size > sizeMax / 1.2f) reachMaxSize = true;
 }
 
-void BouclierAbility::Struck(const std::string& tag) {
+void ShieldAbility::Struck(const std::string& tag) {
   if (tag != "arme" || !reachMaxSize) return;
   attackedShield = true;
   if (size > 0) {
@@ -38,9 +38,9 @@ void BouclierAbility::Struck(const std::string& tag) {
   }
 }
 
-void BouclierAbility::Resize() { transform().SetLocalScale({size, size}); }
+void ShieldAbility::Resize() { transform().SetLocalScale({size, size}); }
 
-void BouclierAbility::Fields(BouclierAbility& b, rd::FieldReader& f) {
+void ShieldAbility::Fields(ShieldAbility& b, rd::FieldReader& f) {
   f.Float("sizeMax", &b.sizeMax, 0, 100).Float("growFactor", &b.growFactor, 0, 100);
 }
 

@@ -12,9 +12,9 @@ class FieldReader;
 
 namespace game {
 
-class BouclierAbility final : public rd::Behaviour, public IShieldGrowth {
+class ShieldAbility final : public rd::Behaviour, public IShieldGrowth {
  public:
-  static void Fields(BouclierAbility& b, rd::FieldReader& f);
+  static void Fields(ShieldAbility& b, rd::FieldReader& f);
 
   float sizeMax = 6;
   float size = 1;

@@ -6,13 +6,13 @@
 namespace game {
 
 void DestroyInTime::FixedUpdate() {
-  if (++time < timeToDesactive) return;
+  if (++time < timeToDeactivate) return;
   time = 0;
   gameObject().SetActive(false);
 }
 
 void DestroyInTime::Fields(DestroyInTime& d, rd::FieldReader& f) {
-  f.Int("timeToDesactive", &d.timeToDesactive, 1, 1000000);
+  f.Int("timeToDesactive", &d.timeToDeactivate, 1, 1000000);
 }
 
 }  // namespace game

@@ -17,13 +17,13 @@ class DestroyInTime final : public rd::Behaviour, public IShieldLifetime {
   static void Fields(DestroyInTime& d, rd::FieldReader& f);
 
   int time = 0;
-  int timeToDesactive = 100;
+  int timeToDeactivate = 100;
 
   void OnEnable() override { time = 0; }
   void FixedUpdate() override;
 
-  int shieldLifeSteps() const override { return timeToDesactive; }
-  void SetShieldLifeSteps(int steps) override { timeToDesactive = steps; }
+  int shieldLifeSteps() const override { return timeToDeactivate; }
+  void SetShieldLifeSteps(int steps) override { timeToDeactivate = steps; }
 };
 
 }  // namespace game

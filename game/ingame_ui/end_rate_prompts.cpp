@@ -53,7 +53,7 @@ void EndRatePrompts::WireButtons() {
 
 void EndRatePrompts::ShowPopupRateGift() {
   AnimationPopup::Instance()->ShowPopup(popRateGift.live(), TypePopup::Scale, AnimationPopup::kTime);
-  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameRateGift);
+  BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameRateGift);
 }
 
 void EndRatePrompts::ClosePopupRateGift() {
@@ -65,7 +65,7 @@ void EndRatePrompts::ClosePopupRateGift() {
     m->SaveData();
   }
   hud::SetShown(popRateGift, false);
-  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameWinLose);
+  BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameWinLose);
   ShowPopupRate();
 }
 
@@ -78,7 +78,7 @@ void EndRatePrompts::ShowPopupRate() {
   hud::SetShown(Rate_success, false);
   for (const auto& star : _Star)
     if (rd::Image* i = star.live()) i->sprite = starOff;
-  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameRating);
+  BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameRating);
 }
 
 // A second star press restarts the thanks: the last answer is the one stored and shown.
@@ -104,7 +104,7 @@ void EndRatePrompts::ClosePopRate() {
   if (closeRate) return;
   closeRate = true;
   AnimationPopup::Instance()->HidePopup(popRate.live(), TypePopup::Scale, AnimationPopup::kTime);
-  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameWinLose);
+  BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameWinLose);
 }
 
 }  // namespace game

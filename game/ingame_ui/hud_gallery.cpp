@@ -25,7 +25,7 @@ void ShowPanels(rd::Gallery& gallery, UIGamePlayManager& hud) {
   hud.ButtonMusicOff();
   gallery.Capture("hud_pause_muted", 2);
   hud.ButtonMusicOn();
-  hud.ButtonResum();
+  hud.ButtonResume();
   gallery.Capture("hud_resumed", 20);
   if (rd::GameObject* choice = hud.selectControl.live()) choice->SetActive(true);
   gallery.Capture("hud_control_choice", 2);

@@ -9,7 +9,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/duel/barre.h"
+#include "game/duel/fighter_health_bar.h"
 
 namespace game {
 
@@ -31,15 +31,15 @@ rd::Color HealthColor(float hp) {
 }
 
 void HudHealthBar::Start() {
-  if (rd::GameObject* o = world().Find(bar, true)) source_.Reset(o->GetComponentInChildren<barre>(true));
-  if (barre* b = source_.get()) trailHp_ = b->Hp;
+  if (rd::GameObject* o = world().Find(bar, true)) source_.Reset(o->GetComponentInChildren<FighterHealthBar>(true));
+  if (FighterHealthBar* b = source_.get()) trailHp_ = b->Hp;
   HideWorldBar();
 }
 
 // The world bar's frame, fill and labels give way to this one; its blood bursts at the blows
 // stay, they are part of the fight.
 void HudHealthBar::HideWorldBar() {
-  barre* b = source_.get();
+  FighterHealthBar* b = source_.get();
   rd::GameObject* o = world().Find(bar, true);
   if (!b || !o) return;
   rd::GameObject* dripping = b->bloodDripping.get();
@@ -59,7 +59,7 @@ void HudHealthBar::Span(rd::RectTransform* rect, float amount, bool right) {
 }
 
 void HudHealthBar::Update() {
-  barre* b = source_.get();
+  FighterHealthBar* b = source_.get();
   if (!b) return;
   float hp = std::clamp(b->Hp, 0.f, 1.f);
   float dt = world().time().unscaledDeltaTime;

@@ -16,7 +16,7 @@ class RectTransform;
 
 namespace game {
 
-class barre;
+class FighterHealthBar;
 
 // The fill colour for a health from 0 to 1.
 rd::Color HealthColor(float hp);
@@ -38,7 +38,7 @@ class HudHealthBar final : public rd::Behaviour {
   static void Span(rd::RectTransform* rect, float amount, bool fromRight);
   void HideWorldBar();
 
-  rd::Handle<barre> source_;
+  rd::Handle<FighterHealthBar> source_;
   float trailHp_ = 1;
   float sinceHit_ = 0;
 };

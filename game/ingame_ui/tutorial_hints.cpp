@@ -35,7 +35,7 @@ void TutorialHints::Show(int index) {
   shown_ = index;
   rd::Label* label = text.get();
   if (!label) return;
-  bool oneHand = GameParameter::controllVersion == ControllVersion::OneHand;
+  bool oneHand = GameParameter::controlVersion == ControlVersion::OneHand;
   label->text = index >= 0 && index < kTutorialHints ? ResourceManager::GetString(TutorialHintKey(index, oneHand)) : "";
 }
 

@@ -34,7 +34,7 @@ void LogClick(const std::string& what) { Orvane::Constant::LogUIInteraction("gam
 
 void UIGamePlayManager::WireEndButtons() {
   hud::OnClick(buttonX2Coin, this, [this] { ButtonX2Coin(); });
-  for (auto* b : {&buttonReplayStoryQuickplaywinSurvival, &buttonReplayQuickplayLose, &buttonReplayQuickplayLose2})
+  for (auto* b : {&buttonReplayStoryQuickplayWinSurvival, &buttonReplayQuickplayLose, &buttonReplayQuickplayLose2})
     hud::OnClick(*b, this, [this] { ButtonReplay(); });
   hud::OnClick(buttonContinueStory, this, [this] { ButtonContinueStory(); });
   hud::OnClick(buttonHomeEndGame, this, [this] { ButtonHome(); });
@@ -57,7 +57,7 @@ void UIGamePlayManager::UnlockEndScreen() {
 }
 
 void UIGamePlayManager::SetEndButtonsInteractable(bool interactable) {
-  for (auto* o : {&buttonX2Coin, &buttonReplayStoryQuickplaywinSurvival, &buttonContinueStory, &buttonReplayQuickplayLose,
+  for (auto* o : {&buttonX2Coin, &buttonReplayStoryQuickplayWinSurvival, &buttonContinueStory, &buttonReplayQuickplayLose,
                   &buttonReplayQuickplayLose2, &buttonHomeEndGame, &buttonTryCharacter})
     if (rd::GameObject* g = o->live())
       if (rd::Button* b = g->GetComponent<rd::Button>()) b->interactable = interactable;
@@ -111,11 +111,11 @@ void UIGamePlayManager::ButtonReplay() {
   Manager* m = Manager::Existing();
   if (oneClickButtonOnlineMode || !m || !LockEndScreen()) return;
   oneClickButtonOnlineMode = true;
-  BackkeyManager* keys = BackkeyManager::Instance();
+  BackKeyManager* keys = BackKeyManager::Instance();
   keys->ChangeCurrentPopup(CurrentPopup::Ingame);
   keys->isClickButtonEndGame = true;
   Click();
-  for (auto* b : {&buttonContinueStory, &buttonReplayStoryQuickplaywinSurvival, &buttonReplayQuickplayLose}) SetShown(*b, false);
+  for (auto* b : {&buttonContinueStory, &buttonReplayStoryQuickplayWinSurvival, &buttonReplayQuickplayLose}) SetShown(*b, false);
   switch (m->gameMode) {
     case GameMode::Story:
     case GameMode::TwoPlayer:
@@ -151,10 +151,10 @@ void UIGamePlayManager::ButtonReplay() {
 void UIGamePlayManager::ButtonContinueStory() {
   Manager* m = Manager::Existing();
   if (!m || !LockEndScreen()) return;
-  BackkeyManager* keys = BackkeyManager::Instance();
+  BackKeyManager* keys = BackKeyManager::Instance();
   keys->isClickButtonEndGame = true;
   Click();
-  for (auto* b : {&buttonContinueStory, &buttonReplayStoryQuickplaywinSurvival, &buttonReplayQuickplayLose}) SetShown(*b, false);
+  for (auto* b : {&buttonContinueStory, &buttonReplayStoryQuickplayWinSurvival, &buttonReplayQuickplayLose}) SetShown(*b, false);
   if (m->gameMode == GameMode::QuickPlay) {
     keys->ChangeCurrentPopup(CurrentPopup::Ingame);
     m->ResetStory();
@@ -177,9 +177,9 @@ void UIGamePlayManager::ButtonTryCharacterAndWeapon() {
   ShowRewarded([this] {
     Manager* m = Manager::Existing();
     if (!m || !LockEndScreen()) return;
-    m->isTryCharacer = true;
+    m->isTryCharacter = true;
     m->idTempCharacter = m->idCurEnemyStory;
-    m->isTryCharacer1 = true;
+    m->isTryCharacter1 = true;
     m->isTryWeapon = true;
     m->idTempWeapon = indexWeaponEnemy + 1;
     m->isTryPlayer1 = true;
@@ -188,7 +188,7 @@ void UIGamePlayManager::ButtonTryCharacterAndWeapon() {
     if (Manager::hooks.setMatchAiLevel)
       Manager::hooks.setMatchAiLevel(rd::Services::Of(world()).Stream("try offer").Range(kTryAiMin, kTryAiMax + 1));
     m->RandomIdEnemy();
-    BackkeyManager::Instance()->isClickButtonEndGame = true;
+    BackKeyManager::Instance()->isClickButtonEndGame = true;
     StartMatchmaking();
   }, "ra_try_character_weapon_ingame", *this);
 }

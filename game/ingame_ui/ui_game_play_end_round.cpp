@@ -16,13 +16,13 @@ constexpr float kTextTime = 0.4f;
 constexpr float kCameraWait = 2;
 constexpr float kPopupWait = 1.5f;
 
-float HpOf(const rd::Handle<barre>& bar) {
-  barre* b = bar.live();
+float HpOf(const rd::Handle<FighterHealthBar>& bar) {
+  FighterHealthBar* b = bar.live();
   return b ? b->Hp : 0;
 }
 }  // namespace
 
-void UIGamePlayManager::CaculateTotalCoinReward(bool isPlayerWin) {
+void UIGamePlayManager::CalculateTotalCoinReward(bool isPlayerWin) {
   Manager* m = Manager::Existing();
   if (!m) return;
   m->totalCurCoinReward =
@@ -66,7 +66,7 @@ rd::Sequence UIGamePlayManager::PopUpWinAfter() {
 void UIGamePlayManager::ProcessCameraEndGame(bool isPlayerWin) {
   if (Manager* m = Manager::Existing()) m->gameState = GameState::EndGame;
   for (const auto& o : listUIDisableEndGameStory) hud::SetShown(o, false);
-  if (cameraDualJoystick* cam = mainCam.live()) cam->ZoomCamera(hud::Mode() == GameMode::Survival || isPlayerWin);
+  if (DuelCamera* cam = mainCam.live()) cam->ZoomCamera(hud::Mode() == GameMode::Survival || isPlayerWin);
 }
 
 }  // namespace game

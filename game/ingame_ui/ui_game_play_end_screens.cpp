@@ -14,7 +14,7 @@
 #include "game/menus/animation_popup.h"
 #include "game/menus/backkey_manager.h"
 #include "game/strings_sound/resource_manager.h"
-#include "game/weapons/weapon_choose.h"
+#include "game/weapons/weapon_hand_out.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ bool Unlocked(const CharacterDB* entry) { return entry && entry->isUnlock; }
 
 void UIGamePlayManager::ResetEndButtons() {
   SetShown(buttonX2Coin, true);
-  for (auto* b : {&buttonReplayStoryQuickplaywinSurvival, &buttonContinueStory, &buttonReplayQuickplayLose,
+  for (auto* b : {&buttonReplayStoryQuickplayWinSurvival, &buttonContinueStory, &buttonReplayQuickplayLose,
                   &buttonReplayQuickplayLose2, &buttonTryCharacter})
     SetShown(*b, false);
 }
@@ -46,7 +46,7 @@ void UIGamePlayManager::ShowEndPopup() {
 }
 
 void UIGamePlayManager::ReadWeaponChooser() {
-  if (weaponChoose* chooser = world().FindObjectOfType<weaponChoose>(true)) indexWeaponEnemy = chooser->indexWeaponEnemy;
+  if (WeaponHandOut* chooser = world().FindObjectOfType<WeaponHandOut>(true)) indexWeaponEnemy = chooser->indexWeaponEnemy;
 }
 
 Manager* UIGamePlayManager::OpenMatchEnd(bool isWin) {
@@ -111,7 +111,7 @@ void UIGamePlayManager::ShowEndGameSurvivalMode() {
   Orvane::Constant::LogCoinFlow("end_survival", "in", coinRewardSurvival);
   PayEndScreen(coinRewardSurvival, m->scoreSurvival, -1);
   Invoke(kButtonsDelay, [this] { ShowButtonReplay(); });
-  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameWinLose);
+  BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameWinLose);
   Orvane::Constant::LogLevelStatusFinishMode(m->scoreSurvival, false);
 }
 
@@ -129,7 +129,7 @@ void UIGamePlayManager::PayEndScreen(int coins, int shownScore, int shownEnemy) 
 }
 
 void UIGamePlayManager::FinishEndScreen(bool isWin, int reportedValue) {
-  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameWinLose);
+  BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngameWinLose);
   Orvane::Constant::LogLevelStatusFinishMode(reportedValue, isWin);
   OpenScheduledRating();
 }
@@ -155,7 +155,7 @@ void UIGamePlayManager::OpenScheduledRating() {
 }
 
 void UIGamePlayManager::ShowButtonReplay() {
-  SetShown(buttonReplayStoryQuickplaywinSurvival, TutorialDone());
+  SetShown(buttonReplayStoryQuickplayWinSurvival, TutorialDone());
   SetShown(buttonHomeEndGame, true);
 }
 

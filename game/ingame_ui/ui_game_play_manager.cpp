@@ -39,9 +39,9 @@ void UIGamePlayManager::OnDestroy() { world().context().Unbind<MatchScreens>(*th
 
 void UIGamePlayManager::OnEnable() {
   if (Mode() == GameMode::TwoPlayer) {
-    if (GameParameter::controllVersion == ControllVersion::TwoHand) {
-      GameParameter::controllVersion = ControllVersion::OneHand;
-      GameParameter::epControll2Player = true;
+    if (GameParameter::controlVersion == ControlVersion::TwoHand) {
+      GameParameter::controlVersion = ControlVersion::OneHand;
+      GameParameter::epControl2Player = true;
     }
     SetShown(joystick2, true);
     SetText(textNamePlayer1, "PLAYER1");
@@ -69,20 +69,20 @@ void UIGamePlayManager::Start() {
   SetupRoundMarkers();
   SetupTextMusicSetting();
   if (SoundManager* s = SoundManager::Existing()) s->PlaySoundBG(TypeSoundBG::Gameplay);
-  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::Ingame);
+  BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::Ingame);
   CountMatch();
 }
 
 // The fight scene may name its bars and camera for this controller; where it does not, they are
 // the scene's objects of those names.
 void UIGamePlayManager::FindFightParts() {
-  auto bar = [this](const char* name) -> barre* {
+  auto bar = [this](const char* name) -> FighterHealthBar* {
     rd::GameObject* o = world().Find(name, true);
-    return o ? o->GetComponentInChildren<barre>(true) : nullptr;
+    return o ? o->GetComponentInChildren<FighterHealthBar>(true) : nullptr;
   };
   if (!hpPlayer.live()) hpPlayer.Reset(bar(kBlueBar));
   if (!hpEnemy.live()) hpEnemy.Reset(bar(kRedBar));
-  if (!mainCam.live()) mainCam.Reset(world().FindObjectOfType<cameraDualJoystick>(true));
+  if (!mainCam.live()) mainCam.Reset(world().FindObjectOfType<DuelCamera>(true));
 }
 
 void UIGamePlayManager::Update() {
@@ -118,7 +118,7 @@ void UIGamePlayManager::SetupCharacterPortraits() {
   Manager* m = Manager::Existing();
   if (!m) return;
   ShowCharacter(spritePlayer, m->CharacterOfPlayer1());
-  ShowCharacter(spriteEnermy, m->CharacterOfPlayer2());
+  ShowCharacter(spriteEnemy, m->CharacterOfPlayer2());
 }
 
 void UIGamePlayManager::SetupRoundMarkers() {

@@ -20,8 +20,8 @@
 #include "game/ingame_ui/end_rate_prompts.h"
 #include "game/ingame_ui/rate_schedule.h"
 #include "game/core/match_screens.h"
-#include "game/duel/barre.h"
-#include "game/duel/camera_dual_joystick.h"
+#include "game/duel/fighter_health_bar.h"
+#include "game/duel/duel_camera.h"
 #include "game/duel/player_direction.h"
 #include "engine/core/field_reader.h"
 
@@ -41,7 +41,7 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
   rd::Handle<rd::GameObject> uiTopStoryMode;
   rd::Handle<rd::Image> avaPlayer, avaEnemy;          // pictures (quick play)
   rd::Handle<rd::Image> flagEnemy;                     // the online opponent's flag (quick play)
-  rd::Handle<rd::Image> spritePlayer, spriteEnermy;   // character portraits (story, two players)
+  rd::Handle<rd::Image> spritePlayer, spriteEnemy;    // character portraits (story, two players)
   rd::Handle<rd::Label> textNamePlayer1, textNamePlayer2;
   rd::Handle<rd::GameObject> imgBoPlayer, imgBoEnemy;
   rd::Handle<rd::GameObject> joystick2;
@@ -51,7 +51,7 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
 
   // --- the pause popup
   rd::Handle<rd::Image> buttonMusicOn, buttonMusicOff;
-  rd::Handle<rd::GameObject> poupPause, contentPopupPause;
+  rd::Handle<rd::GameObject> popupPause, contentPopupPause;
   // The buttons, wired to the operations below at start.
   rd::Handle<rd::Button> buttonPause, buttonResume, buttonHome;
   rd::Handle<rd::Button> buttonOneHand, buttonTwoHand;
@@ -68,12 +68,12 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
   rd::Handle<rd::GameObject> uiEndGame, imgBGWin, imgBGLose, imgBoPlayer2, imgBoEnemy2;
   rd::Handle<rd::GameObject> textWinEndGame, textLoseEndGame;
   rd::Handle<rd::Label> textScore, textX2CoinInButton;
-  rd::Handle<rd::GameObject> buttonX2Coin, buttonReplayStoryQuickplaywinSurvival, buttonContinueStory,
+  rd::Handle<rd::GameObject> buttonX2Coin, buttonReplayStoryQuickplayWinSurvival, buttonContinueStory,
       buttonReplayQuickplayLose, buttonReplayQuickplayLose2, buttonHomeEndGame, buttonTryCharacter;
   rd::Handle<rd::Image> imgTryCharacter;  // the rival's portrait on the try offer
   std::vector<rd::Handle<rd::GameObject>> listUIDisableEndGameStory;
-  rd::Handle<barre> hpPlayer, hpEnemy;
-  rd::Handle<cameraDualJoystick> mainCam;
+  rd::Handle<FighterHealthBar> hpPlayer, hpEnemy;
+  rd::Handle<DuelCamera> mainCam;
   int coinRewardStory = 0;
   int coinRewardSurvival = 0;
   float coinFactorSurvivalWin = 1;
@@ -101,7 +101,7 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
 
   void ButtonSelectControl(bool isOneHand);
   void ButtonPause();
-  void ButtonResum();
+  void ButtonResume();
   void HidePopupPause();
   void ButtonHome();
   void ButtonMusicOn();
@@ -117,7 +117,7 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
   void GetGemWatchAdsRewarded();
 
   // --- end of a round and of a match
-  void CaculateTotalCoinReward(bool isPlayerWin) override;
+  void CalculateTotalCoinReward(bool isPlayerWin) override;
   void ShowTextWinLose(bool isWin) override;
   // The end-of-match sequence: camera zoom after 2 s, the end popup 1.5 s later.
   void ShowPopUpWinAfter() override;

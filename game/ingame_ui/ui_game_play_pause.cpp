@@ -28,7 +28,7 @@ void SetAlpha(const rd::Handle<rd::Image>& image, float alpha) {
 
 void UIGamePlayManager::WireButtons() {
   OnClick(buttonPause, this, [this] { ButtonPause(); });
-  OnClick(buttonResume, this, [this] { ButtonResum(); });
+  OnClick(buttonResume, this, [this] { ButtonResume(); });
   OnClick(buttonHome, this, [this] { ButtonHome(); });
   OnClick(buttonOneHand, this, [this] { ButtonSelectControl(true); });
   OnClick(buttonTwoHand, this, [this] { ButtonSelectControl(false); });
@@ -40,15 +40,15 @@ void UIGamePlayManager::WireButtons() {
 // Owned by this controller, so the back key drops them with the scene; the next round's HUD
 // registers its own.
 void UIGamePlayManager::RegisterBackActions() {
-  BackkeyManager* keys = BackkeyManager::Instance();
+  BackKeyManager* keys = BackKeyManager::Instance();
   keys->SetBackAction(BackAction::Pause, [this] { ButtonPause(); }, this);
-  keys->SetBackAction(BackAction::Resume, [this] { ButtonResum(); }, this);
+  keys->SetBackAction(BackAction::Resume, [this] { ButtonResume(); }, this);
   keys->SetBackAction(BackAction::Home, [this] { ButtonHome(); }, this);
   keys->SetBackAction(BackAction::NoThank, [this] { ButtonNoThank(); }, this);
 }
 
 void UIGamePlayManager::ButtonSelectControl(bool isOneHand) {
-  GameParameter::controllVersion = isOneHand ? ControllVersion::OneHand : ControllVersion::TwoHand;
+  GameParameter::controlVersion = isOneHand ? ControlVersion::OneHand : ControlVersion::TwoHand;
   if (rd::GameObject* panel = selectControl.live()) panel->SetActive(false);
   if (PlayerDirection* p = playerDir1.live()) p->CheckControlPlayer();
   // Stored at once: the profile takes the scheme at every save, and the choice is asked only once.
@@ -69,19 +69,19 @@ bool UIGamePlayManager::CanPause() const {
 void UIGamePlayManager::ButtonPause() {
   if (!CanPause()) return;
   Click();
-  if (rd::GameObject* root = poupPause.live()) root->SetActive(true);
+  if (rd::GameObject* root = popupPause.live()) root->SetActive(true);
   if (rd::GameObject* content = contentPopupPause.live()) {
     content->SetActive(true);
     content->transform.SetLocalScale({1, 1});
   }
   paused_ = true;
   SetTimeScale(0);
-  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngamePause);
+  BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::IngamePause);
 }
 
 // Only a shown pause popup can be resumed: a back press after a refused pause must not restart a
 // clock the control choice stopped.
-void UIGamePlayManager::ButtonResum() {
+void UIGamePlayManager::ButtonResume() {
   if (!paused_) return;
   paused_ = false;
   SetTimeScale(1);
@@ -89,19 +89,19 @@ void UIGamePlayManager::ButtonResum() {
     AnimationPopup::Instance()->HidePopup(content, TypePopup::Scale, kHidePauseTime);
   pendingHide_ = Invoke(kHidePauseTime, [this] { HidePopupPause(); });
   Click();
-  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::Ingame);
+  BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::Ingame);
 }
 
 void UIGamePlayManager::HidePopupPause() {
   pendingHide_ = 0;
-  if (rd::GameObject* root = poupPause.live()) root->SetActive(false);
+  if (rd::GameObject* root = popupPause.live()) root->SetActive(false);
 }
 
 // From the pause popup, or as one of the end popup's buttons under its lock.
 void UIGamePlayManager::ButtonHome() {
   if (hud::Shown(uiEndGame) && !LockEndScreen()) return;
   StopAllSequences();
-  BackkeyManager* keys = BackkeyManager::Instance();
+  BackKeyManager* keys = BackKeyManager::Instance();
   keys->isClickButtonEndGame = true;
   Click();
   SetTimeScale(1);

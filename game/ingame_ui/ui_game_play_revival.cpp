@@ -52,7 +52,7 @@ rd::Sequence UIGamePlayManager::RevivalCountDown(int score) {
   SetShown(popupRevival, true);
   SetShown(textNoThankRevival, false);
   revivalOpen_ = true;
-  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::SurvivalRevival);
+  BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::SurvivalRevival);
   Invoke(kNoThankDelay, [this] { SetShown(textNoThankRevival, true); });
   float total = std::max(timeCountDownRevival, 0.001f);
   for (float t = timeCountDownRevival; t > 0;) {
@@ -78,13 +78,13 @@ void UIGamePlayManager::ButtonWatchAdsSurvival() {
     hud::ShowRewarded([this] {
       if (!revivalOpen_) return;
       EndRevival();
-      for (barre* bar : world().FindObjectsOfType<barre>()) bar->RewardDisplay = true;
+      for (FighterHealthBar* bar : world().FindObjectsOfType<FighterHealthBar>()) bar->RewardDisplay = true;
       AnimationPopup::Instance()->HidePopup(uiEndGame.live(), TypePopup::LeftToRightDefault, AnimationPopup::kTime);
-      BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::Ingame);
+      BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::Ingame);
       // The survival run's own manager restarts the round once it exists.
     }, "ra_revival_survival_mode", *this);
   } else if (m->gameMode == GameMode::Story) {
-    if (barre* enemy = hpEnemy.live()) m->cacheHpEnemyRevival = enemy->Hp;
+    if (FighterHealthBar* enemy = hpEnemy.live()) m->cacheHpEnemyRevival = enemy->Hp;
     hud::ShowRewarded([this] {
       Manager* mm = Manager::Existing();
       if (!revivalOpen_ || !mm) return;

@@ -19,7 +19,7 @@ struct StateRow {
   P state;
   std::string_view label;
   P resting;
-  BackkeyRule rule;
+  BackKeyRule rule;
 };
 
 const StateRow kStates[] = {
@@ -52,9 +52,9 @@ const StateRow* RowOf(P state) {
 
 }  // namespace
 
-BackkeyRule BackkeyRuleFor(CurrentPopup state) {
+BackKeyRule BackKeyRuleFor(CurrentPopup state) {
   const StateRow* row = RowOf(state);
-  return row ? row->rule : BackkeyRule{};
+  return row ? row->rule : BackKeyRule{};
 }
 
 CurrentPopup RestingStateOf(CurrentPopup p) {
@@ -68,19 +68,19 @@ std::optional<CurrentPopup> StateNamed(std::string_view label) {
   return std::nullopt;
 }
 
-std::string BackkeyManager::currentLabel() const {
+std::string BackKeyManager::currentLabel() const {
   if (MenuPopup* popup = stack_.back().popup.get()) return popup->state.empty() ? popup->gameObject().name : popup->state;
   const StateRow* row = RowOf(stack_.back().state);
   return row ? std::string(row->label) : std::string();
 }
 
-std::vector<CurrentPopup> BackkeyManager::popupStack() const {
+std::vector<CurrentPopup> BackKeyManager::popupStack() const {
   std::vector<CurrentPopup> states;
   for (const Entry& e : stack_) states.push_back(e.state);
   return states;
 }
 
-void BackkeyManager::StartScene(CurrentPopup resting) {
+void BackKeyManager::StartScene(CurrentPopup resting) {
   if (sceneMark_.live()) return;
   // The end-of-game buttons load a scene; their guard must not outlive it, or the back key
   // would stay dead on every later end-of-game popup after a replay.
@@ -90,12 +90,12 @@ void BackkeyManager::StartScene(CurrentPopup resting) {
 }
 
 // A data popup whose scene went away took its place on the stack with it.
-void BackkeyManager::DropClosedPopups() {
+void BackKeyManager::DropClosedPopups() {
   auto gone = [](const Entry& e) { return e.state == CurrentPopup::DataPopup && !e.popup.live(); };
   stack_.erase(std::remove_if(stack_.begin() + 1, stack_.end(), gone), stack_.end());
 }
 
-void BackkeyManager::ChangeCurrentPopup(CurrentPopup popup) {
+void BackKeyManager::ChangeCurrentPopup(CurrentPopup popup) {
   StartScene(RestingStateOf(popup));
   DropClosedPopups();
   if (!IsRestingState(popup)) {
@@ -107,23 +107,23 @@ void BackkeyManager::ChangeCurrentPopup(CurrentPopup popup) {
   }
 }
 
-void BackkeyManager::OpenPopup(MenuPopup& popup) {
+void BackKeyManager::OpenPopup(MenuPopup& popup) {
   StartScene(popup.resting);
   DropClosedPopups();
   std::string label = popup.state.empty() ? popup.gameObject().name : popup.state;
   Push({StateNamed(label).value_or(CurrentPopup::DataPopup), &popup}, popup.resting);
 }
 
-void BackkeyManager::ClosePopup(const MenuPopup& popup) {
+void BackKeyManager::ClosePopup(const MenuPopup& popup) {
   auto it = std::find_if(stack_.begin() + 1, stack_.end(), [&](const Entry& e) { return e.popup.get() == &popup; });
   if (it != stack_.end()) stack_.erase(it);
 }
 
-bool BackkeyManager::IsOnStack(const MenuPopup& popup) const {
+bool BackKeyManager::IsOnStack(const MenuPopup& popup) const {
   return std::any_of(stack_.begin(), stack_.end(), [&](const Entry& e) { return e.popup.get() == &popup; });
 }
 
-void BackkeyManager::Push(Entry entry, CurrentPopup resting) {
+void BackKeyManager::Push(Entry entry, CurrentPopup resting) {
   if (resting != stack_.front().state) stack_ = {{resting, {}}};
   auto same = [&](const Entry& e) { return e.state == entry.state && e.popup.get() == entry.popup.get(); };
   auto it = std::find_if(stack_.begin(), stack_.end(), same);
@@ -135,13 +135,13 @@ void BackkeyManager::Push(Entry entry, CurrentPopup resting) {
   stack_.push_back(std::move(entry));
 }
 
-void BackkeyManager::SetBackAction(BackAction action, std::function<void()> handler, rd::Object* owner) {
+void BackKeyManager::SetBackAction(BackAction action, std::function<void()> handler, rd::Object* owner) {
   handlers_[action] = Handler{std::move(handler), rd::Handle<rd::Object>(owner), owner != nullptr};
 }
 
-void BackkeyManager::ClearBackAction(BackAction action) { handlers_.erase(action); }
+void BackKeyManager::ClearBackAction(BackAction action) { handlers_.erase(action); }
 
-void BackkeyManager::Call(BackAction action) {
+void BackKeyManager::Call(BackAction action) {
   auto it = handlers_.find(action);
   if (it == handlers_.end()) return;
   if (it->second.owned && !it->second.owner.live()) {
@@ -152,13 +152,13 @@ void BackkeyManager::Call(BackAction action) {
   if (fn) fn();
 }
 
-void BackkeyManager::Settle(CurrentPopup after) {
+void BackKeyManager::Settle(CurrentPopup after) {
   if (after == stack_.back().state) return;
   if (!IsRestingState(after)) Push({after, {}}, RestingStateOf(after));
   else if (after != stack_.front().state) stack_ = {{after, {}}};
 }
 
-void BackkeyManager::PressBack() {
+void BackKeyManager::PressBack() {
   if (LoadingAnim* loading = LoadingAnim::Existing()) {
     if (loading->IsOnlineShowing()) {
       loading->ButtonBackMenu();
@@ -169,7 +169,7 @@ void BackkeyManager::PressBack() {
   DropClosedPopups();
   // A data popup on top decides for itself.
   if (MenuPopup* popup = stack_.back().popup.live()) return popup->OnBack();
-  BackkeyRule rule = BackkeyRuleFor(currentPopup());
+  BackKeyRule rule = BackKeyRuleFor(currentPopup());
   if (!rule.after || (rule.skipAfterEndGameClick && isClickButtonEndGame)) return;
   // The state written here overrides whatever the operation stored: the popup the key acted on
   // is gone, then the table's state applies.
@@ -180,7 +180,7 @@ void BackkeyManager::PressBack() {
   Settle(*rule.after);
 }
 
-void BackkeyManager::Update() {
+void BackKeyManager::Update() {
   rd::Input* input = rd::Input::Of(world());
   if (input && input->BackPressed()) PressBack();
 }

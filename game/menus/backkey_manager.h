@@ -32,7 +32,7 @@ enum class BackAction {
   Close2Player,         // UICharacterManager.ButtonClose2Player
   ClosePopupLogin7Day,  // UIMenuManager.ClosePopupLogin7Day
   Pause,                // UIGamePlayManager.ButtonPause
-  Resume,               // UIGamePlayManager.ButtonResum
+  Resume,               // UIGamePlayManager.ButtonResume
   Home,                 // UIGamePlayManager.ButtonHome
   NoThank,              // UIGamePlayManager.ButtonNoThank
   CloseFreeCoin,        // UIMenuManager.ClosePopupFreeCoin
@@ -41,17 +41,17 @@ enum class BackAction {
 };
 
 // What the back key does in one state.
-struct BackkeyRule {
+struct BackKeyRule {
   BackAction action = BackAction::None;
   std::optional<CurrentPopup> after;  // the state afterwards; none: unchanged
   bool skipAfterEndGameClick = false; // does nothing once an end-of-game button was pressed
 };
 
-BackkeyRule BackkeyRuleFor(CurrentPopup state);
+BackKeyRule BackKeyRuleFor(CurrentPopup state);
 
 class MenuPopup;
 
-class BackkeyManager final : public rd::Singleton<BackkeyManager> {
+class BackKeyManager final : public rd::Singleton<BackKeyManager> {
  public:
   static constexpr size_t kMaxDepth = 8;  // resting state included
 

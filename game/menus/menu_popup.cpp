@@ -24,18 +24,18 @@ rd::GameObject* MenuPopup::Content() {
 
 void MenuPopup::Open() {
   AnimationPopup::Instance()->OpenPopup(&gameObject(), Content(), TypePopup::Scale, showTime);
-  BackkeyManager::Instance()->OpenPopup(*this);
+  BackKeyManager::Instance()->OpenPopup(*this);
   Log(logOpen);
   OnOpened();
 }
 
 void MenuPopup::Close() {
   AnimationPopup::Instance()->ClosePopup(&gameObject(), Content(), TypePopup::Scale, AnimationPopup::kTime);
-  BackkeyManager::Instance()->ClosePopup(*this);
+  BackKeyManager::Instance()->ClosePopup(*this);
   Log(logClose);
 }
 
-bool MenuPopup::IsOpen() const { return BackkeyManager::Instance()->IsOnStack(*this); }
+bool MenuPopup::IsOpen() const { return BackKeyManager::Instance()->IsOnStack(*this); }
 
 void MenuPopup::OnBack() {
   if (back == Back::Close) Close();

@@ -23,7 +23,7 @@ namespace game {
 // Each type reads its own designer fields (its static Fields).
 void RegisterMenuTypes(rd::ComponentRegistry& types) {
   types.Register<AnimationPopup>("AnimationPopup");
-  types.Register<BackkeyManager>("BackkeyManager");
+  types.Register<BackKeyManager>("BackkeyManager");
   types.Register<LoadingAnim>("LoadingAnim");
   types.Register<TextLoading>("TextLoading");
   types.Register<LoadingFighter>("LoadingFighter");

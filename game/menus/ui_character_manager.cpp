@@ -62,7 +62,7 @@ void UICharacterManager::Start() {
     if (rd::GameObject* found = world().Find("leftButtonMenu")) leftButtonMenu.Reset(found);
   if (!buttonInfo)
     if (rd::GameObject* found = world().Find("ButtonCollection")) buttonInfo.Reset(found);
-  BackkeyManager* back = BackkeyManager::Instance();
+  BackKeyManager* back = BackKeyManager::Instance();
   back->SetBackAction(BackAction::CloseSurvivalMode, [this] { ButtonCloseSurvivalMode(); }, this);
   back->SetBackAction(BackAction::Close2Player, [this] { ButtonClose2Player(); }, this);
 }

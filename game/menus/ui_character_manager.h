@@ -64,7 +64,7 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   int cacheIndexLastSelectCharacter = 0, cacheIndexLastSelectCharacter2 = 0;
   int cacheIndexLastSelectWeapon = 0, cacheIndexLastSelectWeapon2 = 0;
   int cacheIndexLastSelectWing = 0, cacheIndexLastSelectWing2 = 0;
-  CollectionItem curInforSelected;
+  CollectionItem curInfoSelected;
 
   // Preview scales: one fighter shown, the fighter not being edited, the one being edited.
   float scaleParentCharacterDefault = 1.f;

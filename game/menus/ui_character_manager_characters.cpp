@@ -56,7 +56,7 @@ void UICharacterManager::ChooseCharacter(int index) {
   if (UICharacterElement* old = CharacterTile(EditedCharacter())) old->Selected(false);
   EditedCharacter() = index;
   tile->Selected(true);
-  curInforSelected = {CollectionKind::Character, tile->id, index};
+  curInfoSelected = {CollectionKind::Character, tile->id, index};
   ShowSkin(selectedPlayer2, index);
   CharacterDB* record = CharacterRecord(tile->id);
   if (!record) {

@@ -17,7 +17,7 @@ namespace {
 
 void Log(const char* value) { Orvane::Constant::LogUIInteraction("menu", "click", value); }
 
-void SetState(CurrentPopup state) { BackkeyManager::Instance()->ChangeCurrentPopup(state); }
+void SetState(CurrentPopup state) { BackKeyManager::Instance()->ChangeCurrentPopup(state); }
 
 // Moves (or scales) a preview root, replacing the move (or scale) still running in `slot`, so a
 // quick scale while the root still travels leaves the journey and its ending alone.
@@ -159,7 +159,7 @@ void UICharacterManager::ButtonOpen2Player() {
   rd::Handle<rd::GameObject> switcher = buttonSelectPlayer;
   TweenScale(parentPlayer1.live(), scaleParentCharacterSelected, 1.f, &parentScale_[0]);
   TweenMove(parentPlayer1.live(), positionParentPlayer1TwoPlayer, 1.f, &parentMove_[0], [switcher] {
-    if (BackkeyManager::Instance()->currentPopup() == CurrentPopup::Menu2PlayerMode) ShowObject(switcher, true);
+    if (BackKeyManager::Instance()->currentPopup() == CurrentPopup::Menu2PlayerMode) ShowObject(switcher, true);
   });
   if (rd::GameObject* second = parentPlayer2.live()) {
     second->SetActive(true);

@@ -44,7 +44,7 @@ CharacterDB* RecordOf(const CollectionItem& item) {
 
 }  // namespace
 
-CharacterDB* UICharacterManager::CurrentRecord() const { return RecordOf(curInforSelected); }
+CharacterDB* UICharacterManager::CurrentRecord() const { return RecordOf(curInfoSelected); }
 
 // Spends the price, or says why not. Nothing changes on a shortage.
 bool UICharacterManager::Pay(int price, bool gems) {
@@ -96,10 +96,10 @@ void UICharacterManager::Buy(CollectionKind kind, bool gems, const char* flowIte
   ClickFor(kind);
   const CollectionTile* tile = EditedTile(kind);
   CharacterDB* record = CurrentRecord();
-  if (!tile || !record || curInforSelected.kind != kind || record->isUnlock) return;
+  if (!tile || !record || curInfoSelected.kind != kind || record->isUnlock) return;
   int price = gems ? tile->priceGem : tile->priceCoin;
   if (!Pay(price, gems)) return;
-  Unlocked(curInforSelected, selectedPlayer2);
+  Unlocked(curInfoSelected, selectedPlayer2);
   if (gems) Orvane::Constant::LogGemFlow(flowItem, "out", price);
   else Orvane::Constant::LogCoinFlow(flowItem, "out", price);
 }
@@ -144,8 +144,8 @@ void UICharacterManager::RequestVideo(const char* placement, std::function<void(
 void UICharacterManager::WatchToward(CollectionKind kind, const char* placement) {
   ClickFor(kind);
   const CollectionTile* tile = EditedTile(kind);
-  if (!tile || curInforSelected.kind != kind) return;
-  CollectionItem item = curInforSelected;
+  if (!tile || curInfoSelected.kind != kind) return;
+  CollectionItem item = curInfoSelected;
   bool player2 = selectedPlayer2;
   int price = tile->priceVideo;
   RequestVideo(placement, [this, item, player2, price] { VideoWatched(item, player2, price); });
@@ -193,10 +193,10 @@ void UICharacterManager::ButtonTryCharacter() {
   if (!tile) return;
   Try(Constant::RA_TRY_CHARACTER, [id = tile->id, player1 = !selectedPlayer2] {
     if (Manager* m = Manager::Existing()) {
-      m->isTryCharacer = true;
+      m->isTryCharacter = true;
       m->idTempCharacter = id;
       m->isTryPlayer1 = player1;
-      m->isTryCharacer1 = player1;
+      m->isTryCharacter1 = player1;
     }
   });
 }

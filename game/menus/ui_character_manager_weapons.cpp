@@ -48,7 +48,7 @@ void UICharacterManager::ButtonSelectWeapon(int index) {
     if (UIWeaponElement* old = WeaponTile(EditedWeapon())) old->Selected(false);
     EditedWeapon() = index;
   }
-  curInforSelected = {CollectionKind::Weapon, "", index};
+  curInfoSelected = {CollectionKind::Weapon, "", index};
   if (CharacterDB* record = WeaponRecord(index)) {
     if (record->isUnlock) ConfirmWeapon(selectedPlayer2, index);
     else ShowOffers(*tile, *record, Offers(CollectionKind::Weapon));
@@ -78,7 +78,7 @@ void UICharacterManager::ButtonSelectRandomWeapon() {
   if (Manager::database) (selectedPlayer2 ? Manager::database->idWeaponGameplay2 : Manager::database->idWeaponGameplay) = 0;
   if (UIWeaponElement* tile = WeaponTile(EditedWeapon())) tile->Selected(false);
   HideButtons(CollectionKind::Weapon);
-  curInforSelected = {};
+  curInfoSelected = {};
   SetRandomWeaponLook();
 }
 

@@ -38,7 +38,7 @@ void UICharacterManager::ButtonSelectWing(int index) {
 
 void UICharacterManager::SelectWing(int index) {
   if (index < 1 || index > kWingCount) return SelectNoWing();
-  curInforSelected = {CollectionKind::Wing, "", index};
+  curInfoSelected = {CollectionKind::Wing, "", index};
   SetLabel(textWingName, WingName(index));
   if (UIWingElement* old = WingTile(EditedWing())) old->Selected(false);
   EditedWing() = index;

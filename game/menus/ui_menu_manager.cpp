@@ -81,13 +81,13 @@ void UIMenuManager::FirstRunGift() {
   CharacterDB* gift = profile->characters.Find(character_id::kLumbrel);
   if (gift && !gift->isUnlock) {
     if (Manager* manager = Manager::Existing()) {
-      manager->idCurEnemyStory = character_id::kCaptain;
-      manager->isTryCharacer = false;
-      manager->isTryCharacer1 = false;
+      manager->idCurEnemyStory = character_id::kRally;
+      manager->isTryCharacter = false;
+      manager->isTryCharacter1 = false;
     }
     gift->isUnlock = true;
     profile->idCharacter = character_id::kLumbrel;
-    profile->idCharacter2 = character_id::kCaptain;
+    profile->idCharacter2 = character_id::kRally;
   }
   profile->isFirstTut = true;
   Save();
@@ -95,16 +95,16 @@ void UIMenuManager::FirstRunGift() {
 
 void UIMenuManager::Start() {
   ShowTotals();
-  if (GameParameter::epControll2Player) {
-    GameParameter::epControll2Player = false;
-    GameParameter::controllVersion = ControllVersion::TwoHand;
+  if (GameParameter::epControl2Player) {
+    GameParameter::epControl2Player = false;
+    GameParameter::controlVersion = ControlVersion::TwoHand;
   }
   RefreshMusicButton();
   RefreshControlMarkers();
-  if (rd::Label* best = textHightScoreSurvival.live())
+  if (rd::Label* best = textHighScoreSurvival.live())
     best->text = std::to_string(static_cast<int>(rd::Services::Of(world()).prefs().GetFloat(GameParameter::HighScore_Survival, 0)));
   if (SoundManager* sound = SoundManager::Existing()) sound->PlaySoundBG(TypeSoundBG::Menu);
-  BackkeyManager* keys = BackkeyManager::Instance();
+  BackKeyManager* keys = BackKeyManager::Instance();
   keys->ChangeCurrentPopup(CurrentPopup::Menu);
   ConnectBackKey();
   if (rd::GameObject* gift = panelFirstGift.live(); gift && gift->activeSelf())
@@ -129,7 +129,7 @@ void UIMenuManager::Start() {
 }
 
 void UIMenuManager::ConnectBackKey() {
-  BackkeyManager* keys = BackkeyManager::Instance();
+  BackKeyManager* keys = BackKeyManager::Instance();
   keys->SetBackAction(BackAction::CloseSetting, [this] { ButtonCloseSetting(); }, this);
   keys->SetBackAction(BackAction::CloseShop, [this] { ButtonCloseShop(); }, this);
   keys->SetBackAction(BackAction::ClosePanelFistGift, [this] { ClosePanelFistGift(); }, this);

@@ -38,7 +38,7 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   static constexpr float kRateThanksDelay = 2.f, kRateCloseDelay = 1.f;
 
   // --- scene references, set by the designer
-  rd::Handle<rd::Label> textCoin, textGem, textHightScoreSurvival;
+  rd::Handle<rd::Label> textCoin, textGem, textHighScoreSurvival;
   rd::Handle<rd::Image> buttonMusic;
   std::string musicOn = "icon_music_on", musicOff = "icon_music_off";
   rd::Handle<rd::GameObject> button1HandSelected, button2HandSelected;
@@ -95,8 +95,8 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void ButtonMusicOn();
   void ButtonMusicOff();
   void ButtonMusic();
-  void ChangeTypeControll1Hand();
-  void ChangeTypeControll2Hand();
+  void ChangeTypeControl1Hand();
+  void ChangeTypeControl2Hand();
   void OpenPopupFreeCoin();
   void ClickButtonFreeCoin();
   void ClosePopupFreeCoin();

@@ -10,7 +10,7 @@ namespace {
 void ReadCounters(UIMenuManager& m, rd::FieldReader& f) {
   f.Ref("textCoin", &m.textCoin)
       .Ref("textGem", &m.textGem)
-      .Ref("textHightScoreSurvival", &m.textHightScoreSurvival)
+      .Ref("textHightScoreSurvival", &m.textHighScoreSurvival)
       .RefList("listEffectCoin", &m.listEffectCoin)
       .RefList("listEffectGem", &m.listEffectGem)
       .Ref("posEndCoin", &m.posEndCoin)

@@ -24,7 +24,7 @@ namespace {
 constexpr float kClosePause = 0.3f;  // ranking and rating close a little slower
 constexpr int kLoginDays = 7;
 
-void SetState(CurrentPopup state) { BackkeyManager::Instance()->ChangeCurrentPopup(state); }
+void SetState(CurrentPopup state) { BackKeyManager::Instance()->ChangeCurrentPopup(state); }
 
 void Toast(const char* key) {
   if (Manager* manager = Manager::Existing()) manager->ShowMessage(ResourceManager::GetString(key));
@@ -105,25 +105,25 @@ void UIMenuManager::RefreshMusicButton() {
   if (rd::Image* button = buttonMusic.live()) button->sprite = SoundManager::IsMuted() ? musicOn : musicOff;
 }
 
-void UIMenuManager::ChangeTypeControll1Hand() {
-  GameParameter::controllVersion = ControllVersion::OneHand;
+void UIMenuManager::ChangeTypeControl1Hand() {
+  GameParameter::controlVersion = ControlVersion::OneHand;
   RefreshControlMarkers();
   Click(false);
   Log("click", "change_control)");
 }
 
-void UIMenuManager::ChangeTypeControll2Hand() {
-  GameParameter::controllVersion = ControllVersion::TwoHand;
+void UIMenuManager::ChangeTypeControl2Hand() {
+  GameParameter::controlVersion = ControlVersion::TwoHand;
   RefreshControlMarkers();
   Click(false);
   Log("click", "change_control)");
 }
 
 void UIMenuManager::RefreshControlMarkers() {
-  ControllVersion v = GameParameter::controllVersion;
-  if (v != ControllVersion::OneHand && v != ControllVersion::TwoHand) return;
-  Show(button1HandSelected, v == ControllVersion::OneHand);
-  Show(button2HandSelected, v == ControllVersion::TwoHand);
+  ControlVersion v = GameParameter::controlVersion;
+  if (v != ControlVersion::OneHand && v != ControlVersion::TwoHand) return;
+  Show(button1HandSelected, v == ControlVersion::OneHand);
+  Show(button2HandSelected, v == ControlVersion::TwoHand);
 }
 
 // --- free coins
@@ -154,7 +154,7 @@ void UIMenuManager::ClickButtonFreeCoin() {
 
 void UIMenuManager::ClosePopupFreeCoin() {
   ClosePanel(popupFreeCoin.live(), contentPopupFreeCoin.live(), AnimationPopup::kTime);
-  if (BackkeyManager::Instance()->currentPopup() == CurrentPopup::MenuFreeCoin) SetState(CurrentPopup::Menu);
+  if (BackKeyManager::Instance()->currentPopup() == CurrentPopup::MenuFreeCoin) SetState(CurrentPopup::Menu);
 }
 
 // --- ranking (its boards come with the online screens)
@@ -245,9 +245,9 @@ void UnlockAndSave(const char* id) {
 
 }  // namespace
 
-void UIMenuManager::RewardDay3() { UnlockAndSave(character_id::kVenom); }
+void UIMenuManager::RewardDay3() { UnlockAndSave(character_id::kMurk); }
 
-void UIMenuManager::RewardDay7() { UnlockAndSave(character_id::kIronman); }
+void UIMenuManager::RewardDay7() { UnlockAndSave(character_id::kCopperclad); }
 
 void UIMenuManager::ButtonFreeChest() { ButtonComingSoon(); }
 

@@ -11,13 +11,13 @@ void UIMenuManager::ShowPopupQuit() {
   if (!popupQuit.live()) return;
   Click(false);
   OpenPanel(popupQuit.live(), contentPopupQuit.live(), AnimationPopup::kTime);
-  BackkeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::MenuQuit);
+  BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::MenuQuit);
 }
 
 void UIMenuManager::ClosePopupQuit() {
   Click(true);
   ClosePanel(popupQuit.live(), contentPopupQuit.live(), AnimationPopup::kTime);
-  BackkeyManager* keys = BackkeyManager::Instance();
+  BackKeyManager* keys = BackKeyManager::Instance();
   if (keys->currentPopup() == CurrentPopup::MenuQuit) keys->ChangeCurrentPopup(CurrentPopup::Menu);
 }
 

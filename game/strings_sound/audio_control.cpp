@@ -15,19 +15,19 @@ void AudioControl::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void buttongSoundControl::OnEnable() {
+void ButtonSoundControl::OnEnable() {
   _img = gameObject().GetComponent<rd::Image>();
-  if (rd::Image* img = _img.live()) img->sprite = AudioControl::enbaleSound ? sprOn : sprOff;
+  if (rd::Image* img = _img.live()) img->sprite = AudioControl::enableSound ? sprOn : sprOff;
   if (auto* button = gameObject().GetComponent<rd::Button>(); button && !wired_) {
     button->onClick.AddListener(this, [this] { OnClick(); });
     wired_ = true;
   }
 }
 
-void buttongSoundControl::OnClick() {
-  AudioControl::enbaleSound = !AudioControl::enbaleSound;
+void ButtonSoundControl::OnClick() {
+  AudioControl::enableSound = !AudioControl::enableSound;
   rd::Image* img = _img.live();
-  if (AudioControl::enbaleSound) {
+  if (AudioControl::enableSound) {
     if (img) img->sprite = sprOn;
     return;
   }
@@ -35,7 +35,7 @@ void buttongSoundControl::OnClick() {
   if (AudioControl::Instance) AudioControl::Instance->StopAllSound();
 }
 
-void buttongSoundControl::Fields(buttongSoundControl& b, rd::FieldReader& f) {
+void ButtonSoundControl::Fields(ButtonSoundControl& b, rd::FieldReader& f) {
   f.String("sprOn", &b.sprOn).String("sprOff", &b.sprOff);
 }
 

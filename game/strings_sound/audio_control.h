@@ -15,7 +15,7 @@ namespace game {
 class AudioControl : public rd::Behaviour {
  public:
   static inline AudioControl* Instance = nullptr;
-  static inline bool enbaleSound = true;
+  static inline bool enableSound = true;
 
   void Awake() override;
   void OnDestroy() override;
@@ -25,9 +25,9 @@ class AudioControl : public rd::Behaviour {
   void StopAllSound() {}
 };
 
-class buttongSoundControl : public rd::Behaviour {
+class ButtonSoundControl : public rd::Behaviour {
  public:
-  static void Fields(buttongSoundControl& b, rd::FieldReader& f);
+  static void Fields(ButtonSoundControl& b, rd::FieldReader& f);
 
   std::string sprOn;
   std::string sprOff;

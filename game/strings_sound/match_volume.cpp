@@ -8,12 +8,12 @@ namespace game {
 void Sound::Start() {
   rd::GameObject* manager = world().Find("GameManager");
   Manager = manager;
-  if (manager && MatchVolume::find) gManag = MatchVolume::find(*manager);
+  if (manager && MatchVolume::find) gManager = MatchVolume::find(*manager);
 }
 
 void Sound::Update() {
   rd::AudioSource* s = source.live();
-  rd::Behaviour* match = gManag.live();
+  rd::Behaviour* match = gManager.live();
   if (s && match && MatchVolume::read) s->SetVolume(VolumeFrom(MatchVolume::read(*match)));
 }
 
@@ -23,7 +23,7 @@ void Sound::Fields(Sound& s, rd::FieldReader& f) {
 
 void SoundMusic::Fields(SoundMusic& s, rd::FieldReader& f) {
   Sound::Fields(s, f);
-  f.Float("VolumexD", &s.VolumexD);
+  f.Float("VolumexD", &s.VolumeScale);
 }
 
 }  // namespace game

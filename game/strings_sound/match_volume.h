@@ -28,7 +28,7 @@ class Sound : public rd::Behaviour {
 
   rd::Handle<rd::AudioSource> source;
   rd::Handle<rd::GameObject> Manager;
-  rd::Handle<rd::Behaviour> gManag;
+  rd::Handle<rd::Behaviour> gManager;
 
   void Start() override;
   void Update() override;
@@ -41,11 +41,11 @@ class SoundMusic : public Sound {
  public:
   static void Fields(SoundMusic& s, rd::FieldReader& f);
 
-  float VolumexD = 1.f;
+  float VolumeScale = 1.f;
 
  protected:
   // A zero divisor would make the volume infinite or NaN: such a source stays silent instead.
-  float VolumeFrom(float matchVolume) const override { return VolumexD != 0 ? matchVolume / VolumexD : 0.f; }
+  float VolumeFrom(float matchVolume) const override { return VolumeScale != 0 ? matchVolume / VolumeScale : 0.f; }
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@ void RegisterStringsSoundTypes(rd::ComponentRegistry& types) {
   types.Register<SoundMusic>("SoundMusic");
   types.Register<ResourceManager>("ResourceManager");
   types.Register<AudioControl>("AudioControl");
-  types.Register<buttongSoundControl>("buttongSoundControl");
+  types.Register<ButtonSoundControl>("buttongSoundControl");
 }
 
 }  // namespace game

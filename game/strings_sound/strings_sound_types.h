@@ -1,6 +1,6 @@
 #pragma once
 // This module's behaviours as prefabs name them: SoundManager, Sound, SoundMusic, ResourceManager,
-// AudioControl and buttongSoundControl. Run once per registry: at start-up for the global one.
+// AudioControl and ButtonSoundControl. Run once per registry: at start-up for the global one.
 namespace rd {
 class ComponentRegistry;
 }

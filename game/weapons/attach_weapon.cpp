@@ -16,7 +16,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/weapon_catalogue.h"
-#include "game/duel/barre.h"
+#include "game/duel/fighter_health_bar.h"
 #include "game/duel/collision_weapon.h"
 #include "game/duel/player_direction.h"
 #include "game/weapons/weapon_grip.h"
@@ -40,8 +40,8 @@ Side FindSide(rd::GameObject& fighter) {
 }
 
 // The red fighter's bar is the one marked playerOne: emptying it wins for the blue side.
-barre* OpponentBar(rd::World& world, bool blue) {
-  for (barre* bar : world.FindObjectsOfType<barre>(true))
+FighterHealthBar* OpponentBar(rd::World& world, bool blue) {
+  for (FighterHealthBar* bar : world.FindObjectsOfType<FighterHealthBar>(true))
     if (bar->playerOne == blue) return bar;
   return nullptr;
 }
@@ -98,12 +98,12 @@ void AimHitsAtOpponent(rd::World& world, rd::GameObject& o, bool blue) {
   rd::GameObject* hand = world.Find(blue ? "bout" : "bout2", true);
   PlayerDirection* steering = hand ? hand->GetComponent<PlayerDirection>() : nullptr;
   for (CollisionWeapon* hits : o.GetComponentsInChildren<CollisionWeapon>(true)) {
-    hits->AttackOnlyEnnemy = true;
+    hits->AttackOnlyEnemy = true;
     hits->BlueObject = blue;
     hits->RedObject = !blue;
-    hits->AutreJoueur.Reset(OpponentBar(world, blue));
-    hits->CorpsDeAutreStick.Reset(OpponentTorso(world, blue));
-    hits->PlayerBout.Reset(steering);
+    hits->OtherPlayer.Reset(OpponentBar(world, blue));
+    hits->OtherStickTorso.Reset(OpponentTorso(world, blue));
+    hits->PlayerHand.Reset(steering);
   }
 }
 

@@ -15,12 +15,12 @@ void ChainSaw::Start() {
 void ChainSaw::Cutting(bool on) {
   if (rd::BoxCollider* teeth = box.get()) teeth->SetEnabled(on);
   ShowEffect(normal, !on);
-  ShowEffect(ulti, on);
+  ShowEffect(ultimate, on);
 }
 
 void ChainSaw::Fields(ChainSaw& c, rd::FieldReader& f) {
   DashBlade::Fields(c, f);
-  f.Ref("box", &c.box).Ref("normal", &c.normal).Ref("ulti", &c.ulti);
+  f.Ref("box", &c.box).Ref("normal", &c.normal).Ref("ulti", &c.ultimate);
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ class ChainSaw final : public DashBlade {
   static void Fields(ChainSaw& c, rd::FieldReader& f);
 
   rd::Handle<rd::BoxCollider> box;
-  rd::Handle<rd::GameObject> normal, ulti;
+  rd::Handle<rd::GameObject> normal, ultimate;
 
   void Start() override;
 

@@ -7,7 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/core/game_parameter.h"
 #include "game/duel/game_manager.h"
-#include "game/duel/jambe.h"
+#include "game/duel/leg.h"
 #include "game/duel/joystick.h"
 #include "game/duel/player_direction.h"
 #include "game/weapons/dash_effects.h"
@@ -35,25 +35,25 @@ void DashBlade::Start() {
   if (!SkinChoose) SkinChoose = GameManager::instance;
   if (!rbSword) rbSword.Reset(gameObject().GetComponent<rd::RigidBody>());
   FindOwnParts();
-  InvokeRepeating(kRefillDelay, kRefillPeriod, [this] { recupstate(); });
+  InvokeRepeating(kRefillDelay, kRefillPeriod, [this] { recoverState(); });
 }
 
 void DashBlade::FindOwnParts() {
   if (!DirPlayer) DirPlayer.Reset(HoldingFighter(gameObject()));
   if (PlayerDirection* fighter = DirPlayer.get()) PlayerOneOrTwo = fighter->PlayerOneOrTwo;
   rd::GameObject* fighterRoot = gameObject().parent();
-  if (!Jambe1 && !Jambe2 && fighterRoot) {
-    auto legs = fighterRoot->GetComponentsInChildren<Jambe>(true);
-    if (legs.size() > 0) Jambe1.Reset(&legs[0]->gameObject());
-    if (legs.size() > 1) Jambe2.Reset(&legs[1]->gameObject());
+  if (!Leg1 && !Leg2 && fighterRoot) {
+    auto legs = fighterRoot->GetComponentsInChildren<Leg>(true);
+    if (legs.size() > 0) Leg1.Reset(&legs[0]->gameObject());
+    if (legs.size() > 1) Leg2.Reset(&legs[1]->gameObject());
   }
-  if (rd::GameObject* leg = Jambe1.get()) Jambecode1.Reset(leg->GetComponent<Jambe>());
-  if (rd::GameObject* leg = Jambe2.get()) Jambecode2.Reset(leg->GetComponent<Jambe>());
+  if (rd::GameObject* leg = Leg1.get()) LegBehaviour1.Reset(leg->GetComponent<Leg>());
+  if (rd::GameObject* leg = Leg2.get()) LegBehaviour2.Reset(leg->GetComponent<Leg>());
 }
 
 rd::RigidBody* DashBlade::body() const { return rbSword.get(); }
 
-void DashBlade::recupstate() {
+void DashBlade::recoverState() {
   Propulsion = Propulsion > kFullGauge ? Propulsion - kRefillStep : kFullGauge;
   OnGauge(GaugeMoment::kRefill);
 }
@@ -72,10 +72,10 @@ rd::Vec2 DashBlade::RawInput() {
 }
 
 void DashBlade::FixedUpdate() {
-  for (const auto* leg : {&Jambecode1, &Jambecode2})
-    if (Jambe* j = leg->get()) j->WeaponMoove = Powerhit;
-  const rd::Vec2 raw = RecupHit >= kSteerFreeBelow ? Powerhit / 2 : RawInput();
-  if (raw != rd::Vec2{}) Powerhit = raw * 2;
+  for (const auto* leg : {&LegBehaviour1, &LegBehaviour2})
+    if (Leg* j = leg->get()) j->WeaponMove = PowerHit;
+  const rd::Vec2 raw = RecoveryHit >= kSteerFreeBelow ? PowerHit / 2 : RawInput();
+  if (raw != rd::Vec2{}) PowerHit = raw * 2;
   direction = raw.Normalized();
   gesture.Step(direction, JoystickOnZero, true);
   RechargeLock();
@@ -86,13 +86,13 @@ void DashBlade::FixedUpdate() {
 
 void DashBlade::RechargeLock() {
   if (gaugeFull())
-    zeroAtteintGaz = false;
-  else if (Propulsion > -3.1f && zeroAtteintGaz)
-    Powerhit = {};
+    gaugeReachedZero = false;
+  else if (Propulsion > -3.1f && gaugeReachedZero)
+    PowerHit = {};
 }
 
 void DashBlade::DashStep() {
-  RecupHit -= 1;
+  RecoveryHit -= 1;
   if (Propulsion > 0) {
     EndDash();
     return;
@@ -101,25 +101,25 @@ void DashBlade::DashStep() {
   DashMotion();
   OnGauge(GaugeMoment::kDashStep);
   // Out of steps before the gauge ran dry: the same ending, so no effect is left behind.
-  if (RecupHit == 0) EndDash();
+  if (RecoveryHit == 0) EndDash();
 }
 
 void DashBlade::DashMotion() {
-  if (rd::RigidBody* b = body()) b->MovePosition(b->position() + Powerhit * (speed2 * world().time().fixedDeltaTime));
+  if (rd::RigidBody* b = body()) b->MovePosition(b->position() + PowerHit * (speed2 * world().time().fixedDeltaTime));
 }
 
 void DashBlade::ServeGesture() {
   const PlayerDirection* fighter = DirPlayer.get();
-  if (gesture.directionChosen && ServesGestureNow(GameParameter::controllVersion, fighter && fighter->AI)) Launch();
+  if (gesture.directionChosen && ServesGestureNow(GameParameter::controlVersion, fighter && fighter->AI)) Launch();
 }
 
 void DashBlade::DoAttack() { Launch(); }
 
 void DashBlade::Launch() {
   gesture.directionChosen = false;
-  if (gaugeFull() && gesture.timeFirsAtt > ReleaseGesture::kWarmUpSteps) {
+  if (gaugeFull() && gesture.timeFirstAttack > ReleaseGesture::kWarmUpSteps) {
     Play(PowerAbility);
-    RecupHit = kDashSteps;
+    RecoveryHit = kDashSteps;
     ShowEffect(skillEffect, true);
     OnLaunch();
   }
@@ -127,8 +127,8 @@ void DashBlade::Launch() {
 }
 
 void DashBlade::EndDash() {
-  RecupHit = 0;
-  Powerhit = {};
+  RecoveryHit = 0;
+  PowerHit = {};
   Propulsion = 0;
   ShowEffect(skillEffect, false);
   OnDashEnd();
@@ -143,7 +143,7 @@ void DashBlade::Play(const std::string& clip) {
 
 void DashBlade::Fields(DashBlade& d, rd::FieldReader& f) {
   f.Ref("rbSword", &d.rbSword).Float("speed2", &d.speed2, 0, 1e5f).Ref("skillEffect", &d.skillEffect);
-  f.Bool("zeroAtteintGaz", &d.zeroAtteintGaz).Ref("source", &d.source).String("PowerAbility", &d.PowerAbility);
+  f.Bool("zeroAtteintGaz", &d.gaugeReachedZero).Ref("source", &d.source).String("PowerAbility", &d.PowerAbility);
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ class RigidBody;
 namespace game {
 
 class GameManager;
-class Jambe;
+class Leg;
 class PlayerDirection;
 
 class DashBlade : public rd::Behaviour, public IActionWeapon {
@@ -40,15 +40,15 @@ class DashBlade : public rd::Behaviour, public IActionWeapon {
   static constexpr float kComputerInputScale = 0.25f;
 
   float Propulsion = 0;
-  int RecupHit = 0;
-  rd::Vec2 Powerhit;   // twice the last non-zero raw input: dash vector and the legs' push
+  int RecoveryHit = 0;
+  rd::Vec2 PowerHit;   // twice the last non-zero raw input: dash vector and the legs' push
   rd::Vec2 direction;  // this step's normalised input
   rd::Handle<rd::RigidBody> rbSword;
   float speed2 = 10;
   rd::Handle<rd::GameObject> skillEffect;
-  bool zeroAtteintGaz = false;
-  rd::Handle<rd::GameObject> Jambe1, Jambe2;  // the fighter's legs when unset
-  rd::Handle<Jambe> Jambecode1, Jambecode2;
+  bool gaugeReachedZero = false;
+  rd::Handle<rd::GameObject> Leg1, Leg2;      // the fighter's legs when unset
+  rd::Handle<Leg> LegBehaviour1, LegBehaviour2;
   ReleaseGesture gesture;  // armed and fired whatever the gauge: only the launch looks at it
   bool JoystickOnZero = false;
   bool PlayerOneOrTwo = false;  // taken from the fighter holding the blade
@@ -57,11 +57,11 @@ class DashBlade : public rd::Behaviour, public IActionWeapon {
   rd::Handle<rd::AudioSource> source;  // "SoundEffect"'s when unset
   std::string PowerAbility = "swish";
 
-  bool dashing() const { return RecupHit > 0; }
+  bool dashing() const { return RecoveryHit > 0; }
   bool gaugeFull() const { return Propulsion <= kFullGauge; }
 
   // The refill, every 0.4 s of game time from 0.7 s after start (it keeps running during a dash).
-  void recupstate();
+  void recoverState();
   // The attack button: launches when the gauge is full and the warm-up is over.
   void DoAttack() override;
 
@@ -77,7 +77,7 @@ class DashBlade : public rd::Behaviour, public IActionWeapon {
   virtual void RechargeLock();
   // Each step while not dashing.
   virtual void HandlingForce() {}
-  // One dash step; the sword is carried along Powerhit.
+  // One dash step; the sword is carried along PowerHit.
   virtual void DashMotion();
   virtual void OnLaunch() {}
   virtual void OnDashEnd() {}

@@ -18,35 +18,35 @@ void DashSpinBlade::Start() {
     field->forceMagnitude = kKnockBackStrength;
     field->SetLayerMask(LayerMask(PlayerOneOrTwo ? Layer::BlueFighter : Layer::RedFighter));  // the other fighter only
   }
-  if (rd::CircleCollider* reach = KnockBackTaille.get()) reach->SetRadius(kKnockBackRadius);
+  if (rd::CircleCollider* reach = KnockBackSize.get()) reach->SetRadius(kKnockBackRadius);
   DrawGauge();
 }
 
 void DashSpinBlade::RechargeLock() {
-  if (gaugeFull() && zeroAtteintGaz) {
-    zeroAtteintGaz = false;
+  if (gaugeFull() && gaugeReachedZero) {
+    gaugeReachedZero = false;
     OnRecharged();
-  } else if (zeroAtteintGaz) {
-    Powerhit = {};
+  } else if (gaugeReachedZero) {
+    PowerHit = {};
   }
 }
 
 void DashSpinBlade::HandlingForce() {
-  if (rd::RigidBody* b = body()) b->AddForce(direction * (maniment * world().time().fixedDeltaTime));
+  if (rd::RigidBody* b = body()) b->AddForce(direction * (handling * world().time().fixedDeltaTime));
 }
 
 // The blade's own frame runs from the hand (its origin) out to its weight, so a push across it
 // turns the blade about the hand whichever way its art was laid out or mirrored.
 void DashSpinBlade::DashMotion() {
   rd::RigidBody* b = body();
-  if (!b || Powerhit.x == 0) return;
+  if (!b || PowerHit.x == 0) return;
   const rd::Vec2 along = (b->worldCenterOfMass() - b->position()).Normalized();
   const rd::Vec2 across{-along.y, along.x};
   const float push = speed2 * world().time().fixedDeltaTime;
-  b->AddForce(across * (Powerhit.x < 0 ? push : -push));
+  b->AddForce(across * (PowerHit.x < 0 ? push : -push));
 }
 
-void DashSpinBlade::OnDashEnd() { zeroAtteintGaz = true; }
+void DashSpinBlade::OnDashEnd() { gaugeReachedZero = true; }
 
 void DashSpinBlade::OnGauge(GaugeMoment moment) {
   if (moment == GaugeMoment::kRefill || GaugeFollowsEveryChange()) DrawGauge();
@@ -61,8 +61,8 @@ void DashSpinBlade::DrawGauge() {
 
 void DashSpinBlade::Fields(DashSpinBlade& d, rd::FieldReader& f) {
   DashBlade::Fields(d, f);
-  f.Ref("SwordCharge", &d.SwordCharge).Float("maniment", &d.maniment, 0, 1e5f);
-  f.Ref("KnockBack", &d.KnockBack).Ref("KnockBackTaille", &d.KnockBackTaille);
+  f.Ref("SwordCharge", &d.SwordCharge).Float("maniment", &d.handling, 0, 1e5f);
+  f.Ref("KnockBack", &d.KnockBack).Ref("KnockBackTaille", &d.KnockBackSize);
 }
 
 }  // namespace game

@@ -23,9 +23,9 @@ class DashSpinBlade : public DashBlade {
   static constexpr float kKnockBackRadius = 1.1f;
 
   rd::Handle<rd::LineRenderer> SwordCharge;  // its second point follows the gauge
-  float maniment = 10;
+  float handling = 10;
   rd::Handle<rd::PointForce> KnockBack;
-  rd::Handle<rd::CircleCollider> KnockBackTaille;
+  rd::Handle<rd::CircleCollider> KnockBackSize;
 
   void Start() override;
 

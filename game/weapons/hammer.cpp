@@ -12,12 +12,12 @@ void Hammer::Start() {
 }
 
 void Hammer::OnLaunch() {
-  ShowEffect(Gaz, true);
+  ShowEffect(Gas, true);
   if (rd::LineRenderer* line = SwordCharge.get()) line->startColor = {0, 0, 0, 1};
 }
 
 void Hammer::OnDashEnd() {
-  ShowEffect(Gaz, false);
+  ShowEffect(Gas, false);
   DashSpinBlade::OnDashEnd();
 }
 
@@ -27,7 +27,7 @@ void Hammer::OnRecharged() {
 
 void Hammer::Fields(Hammer& h, rd::FieldReader& f) {
   DashSpinBlade::Fields(h, f);
-  f.Ref("Gaz", &h.Gaz);
+  f.Ref("Gaz", &h.Gas);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ class Hammer final : public DashSpinBlade {
  public:
   static void Fields(Hammer& h, rd::FieldReader& f);
 
-  rd::Handle<rd::GameObject> Gaz;
+  rd::Handle<rd::GameObject> Gas;
   rd::Color Base;  // the gauge line's own start colour, saved at start
 
   void Start() override;

@@ -2,11 +2,11 @@
 
 #include "engine/core/registry.h"
 #include "game/weapons/chainsaw.h"
-#include "game/weapons/effacable.h"
+#include "game/weapons/erasable.h"
 #include "game/weapons/fire_blade.h"
 #include "game/weapons/hammer.h"
 #include "game/weapons/sword.h"
-#include "game/weapons/weapon_choose.h"
+#include "game/weapons/weapon_hand_out.h"
 #include "game/weapons/weapon_grip.h"
 
 namespace game {
@@ -16,8 +16,8 @@ void RegisterWeaponTypes(rd::ComponentRegistry& types) {
   types.Register<ChainSaw>("ChainSaw");
   types.Register<Hammer>("Hammer");
   types.Register<FireBlade>("FireBlade");
-  types.Register<weaponChoose>("weaponChoose");
-  types.Register<Effacable>("Effacable");
+  types.Register<WeaponHandOut>("weaponChoose");
+  types.Register<Erasable>("Effacable");
   types.Register<WeaponGrip>("WeaponGrip");
 }
 

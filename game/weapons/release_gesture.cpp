@@ -3,18 +3,18 @@
 namespace game {
 
 void ReleaseGesture::Step(rd::Vec2 direction, bool fingerOnStick, bool available) {
-  ++timeFirsAtt;
+  ++timeFirstAttack;
   if (!available) return;
   float length = direction.Length();
-  if (length > kArmLength && timeFirsAtt > kWarmUpSteps) PowerhitReady = true;
-  if (length == 0 && PowerhitReady && !fingerOnStick) {
-    PowerhitReady = false;
+  if (length > kArmLength && timeFirstAttack > kWarmUpSteps) PowerHitReady = true;
+  if (length == 0 && PowerHitReady && !fingerOnStick) {
+    PowerHitReady = false;
     directionChosen = true;
   }
 }
 
-bool ServesGestureNow(ControllVersion scheme, bool computer) {
-  return scheme == ControllVersion::OneHand || computer;
+bool ServesGestureNow(ControlVersion scheme, bool computer) {
+  return scheme == ControlVersion::OneHand || computer;
 }
 
 }  // namespace game

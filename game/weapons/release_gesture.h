@@ -4,7 +4,7 @@
 // step the stick is back at rest with no finger on it. A computer fires it by letting its
 // steering fall to exactly zero.
 #include "engine/core/math.h"
-#include "game/core/controll_version.h"
+#include "game/core/control_version.h"
 
 namespace game {
 
@@ -12,8 +12,8 @@ struct ReleaseGesture {
   static constexpr int kWarmUpSteps = 100;
   static constexpr float kArmLength = 0.2f;
 
-  int timeFirsAtt = 0;         // steps since the weapon started
-  bool PowerhitReady = false;  // armed
+  int timeFirstAttack = 0;     // steps since the weapon started
+  bool PowerHitReady = false;  // armed
   bool directionChosen = false;  // fired, waiting to be served
 
   // One physics step. `available`: the special move may be used now (cool-down over).
@@ -22,6 +22,6 @@ struct ReleaseGesture {
 
 // Whether a fired gesture is served at once: always with the one-hand scheme and for a computer;
 // a human with the two-hand scheme serves it with the attack button instead.
-bool ServesGestureNow(ControllVersion scheme, bool computer);
+bool ServesGestureNow(ControlVersion scheme, bool computer);
 
 }  // namespace game

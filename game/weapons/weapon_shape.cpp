@@ -22,7 +22,7 @@ PlayerDirection* FighterController(rd::World& world, bool playerTwo) {
 }  // namespace
 
 void WeaponBehaviour::Start() {
-  if (!gManag) gManag = GameManager::instance;
+  if (!gManager) gManager = GameManager::instance;
   if (!DirPlayer) DirPlayer.Reset(FighterController(world(), PlayerOneOrTwo));
   if (!rb) rb.Reset(gameObject().GetComponent<rd::RigidBody>());
   if (!source)
@@ -56,13 +56,13 @@ void WeaponBehaviour::ReadStick() {
 
 void WeaponBehaviour::PushBody() {
   rd::RigidBody* body = rb.get();
-  if (body && maniment != 0) body->AddForce(direction * maniment * world().time().fixedDeltaTime);
+  if (body && handling != 0) body->AddForce(direction * handling * world().time().fixedDeltaTime);
 }
 
 void WeaponBehaviour::ServeGesture() {
   if (!gesture.directionChosen) return;
   PlayerDirection* fighter = DirPlayer.get();
-  if (!ServesGestureNow(GameParameter::controllVersion, fighter && fighter->AI)) return;
+  if (!ServesGestureNow(GameParameter::controlVersion, fighter && fighter->AI)) return;
   gesture.directionChosen = false;
   SpecialMove();
 }

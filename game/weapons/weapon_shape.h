@@ -35,7 +35,7 @@ class WeaponBehaviour : public rd::Behaviour, public IActionWeapon {
  public:
   bool PlayerOneOrTwo = false;  // false on player 1's copy
   bool isBlue = true;
-  rd::Handle<GameManager> gManag;
+  rd::Handle<GameManager> gManager;
   rd::Handle<PlayerDirection> DirPlayer;
   rd::Vec2 direction;  // this step's stick, normalised (length 0 or 1)
   rd::Vec2 Power;      // aim memory: the last non-zero direction
@@ -43,7 +43,7 @@ class WeaponBehaviour : public rd::Behaviour, public IActionWeapon {
   bool JoystickOnZero = false;  // a finger is on the steering stick
   int Cooldown = 0;             // steps until the special move is available
   rd::Handle<rd::RigidBody> rb;
-  float maniment = 0;           // handling force
+  float handling = 0;           // handling force
   rd::Handle<rd::AudioSource> source;
   rd::Handle<rd::GameObject> positionCenter, positionDirection;
   rd::Handle<rd::SpriteRenderer> ImageIsReady;

@@ -27,8 +27,8 @@ class FighterArena {
     right = ui->AddComponent<RightJoystick>();
     fighter = SpawnPrefab(world, library_, prefab, spawn);
     if (!fighter) return;
-    rd::GameObject* bout = fighter->FindDeep("bout") ? fighter->FindDeep("bout") : fighter->FindDeep("bout2");
-    controller = bout->GetComponent<PlayerDirection>();
+    rd::GameObject* steeringHand = fighter->FindDeep("bout") ? fighter->FindDeep("bout") : fighter->FindDeep("bout2");
+    controller = steeringHand->GetComponent<PlayerDirection>();
     controller->leftJoystick.Reset(left);
     controller->rightJoystick.Reset(right);
     torso = fighter->FindDeep("Corps")->GetComponent<rd::RigidBody>();

@@ -8,7 +8,7 @@
 #include "engine/core/prefab_library.h"
 #include "engine/core/world.h"
 #include "game/core/manager.h"
-#include "game/duel/barre.h"
+#include "game/duel/fighter_health_bar.h"
 #include "tests/support/fight_world.h"
 
 namespace game::testing {
@@ -21,8 +21,8 @@ class TwoFighters : public ::testing::Test {
     Manager::hooks = {};
     manager = world.CreateObject("Manager")->AddComponent<Manager>();
     manager->gameState = GameState::Playing;
-    blueBar = world.CreateObject("Barre gauche")->AddComponent<barre>();
-    redBar = world.CreateObject("Barre droite")->AddComponent<barre>();
+    blueBar = world.CreateObject("Barre gauche")->AddComponent<FighterHealthBar>();
+    redBar = world.CreateObject("Barre droite")->AddComponent<FighterHealthBar>();
     redBar->playerOne = true;
   }
   ~TwoFighters() override { Manager::hooks = {}; }
@@ -35,7 +35,7 @@ class TwoFighters : public ::testing::Test {
 
   rd::World world;
   Manager* manager = nullptr;
-  barre *blueBar = nullptr, *redBar = nullptr;
+  FighterHealthBar *blueBar = nullptr, *redBar = nullptr;
 };
 
 }  // namespace game::testing

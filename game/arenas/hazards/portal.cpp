@@ -20,23 +20,23 @@ void LiftFoot(rd::RigidBody& body) {
 }  // namespace
 
 void Portal::Fields(Portal& p, rd::FieldReader& f) {
-  f.Ref("AutrePortal", &p.AutrePortal).Int("timeToDesactive", &p.timeToDesactive, 1, 1000000)
+  f.Ref("AutrePortal", &p.OtherPortal).Int("timeToDesactive", &p.timeToDeactivate, 1, 1000000)
       .String("PowerAbility1", &p.PowerAbility1);
 }
 
 Portal* Portal::Partner() const {
-  rd::GameObject* other = AutrePortal.get();
+  rd::GameObject* other = OtherPortal.get();
   if (!other || !other->activeInHierarchy()) return nullptr;
   return other->GetComponent<Portal>();
 }
 
 void Portal::OnEnable() {
-  TimeRecup = 0;
+  TimeRecovery = 0;
   time = 0;
 }
 
 void Portal::OnDisable() {
-  TimeRecup = 0;
+  TimeRecovery = 0;
   // A fighter caught half-way would be left without colliders for the rest of the round.
   if (restoring()) RestoreFighter();
   TimeUndoRotation = 0;
@@ -44,8 +44,8 @@ void Portal::OnDisable() {
 
 void Portal::FixedUpdate() {
   if (world().activeScene() == "Menu1") return;
-  if (TimeRecup > 0) --TimeRecup;
-  if (++time >= timeToDesactive && !restoring()) {
+  if (TimeRecovery > 0) --TimeRecovery;
+  if (++time >= timeToDeactivate && !restoring()) {
     time = 0;
     gameObject().SetActive(false);
     return;
@@ -68,7 +68,7 @@ void Portal::RestoreFighter() {
 
 void Portal::OnTriggerEnter(const rd::Collision& c) {
   Portal* partner = Partner();
-  if (TimeRecup != 0 || restoring() || !partner || !c.other) return;
+  if (TimeRecovery != 0 || restoring() || !partner || !c.other) return;
   DistanceToTeleport = partner->transform().position() - transform().position();
   if (c.other->GetComponentInParent<teleportable>()) {
     if (auto* body = c.other->GetComponentInParent<rd::RigidBody>()) SendObject(*body, *partner);
@@ -83,11 +83,11 @@ void Portal::SendObject(rd::RigidBody& body, Portal& partner) {
   body.SetFreezeRotation(true);
   body.SetPosition(transform().position() + DistanceToTeleport);
   body.SetConstraints(saved);
-  partner.TimeRecup = kObjectRecovery;
+  partner.TimeRecovery = kObjectRecovery;
 }
 
 void Portal::SendFighter(rd::GameObject& fighter, Portal& partner) {
-  TimeRecup = partner.TimeRecup = kFighterRecovery;
+  TimeRecovery = partner.TimeRecovery = kFighterRecovery;
   ParentStick.Reset(&fighter);
   // Only the colliders that were on come back: a part the fight had switched off stays off.
   switchedOff_.clear();

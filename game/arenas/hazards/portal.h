@@ -3,7 +3,7 @@
 // offset so it keeps its pose, to the other portal with its colliders off; nine steps later its
 // colliders and each body's own constraints come back. An object marked teleportable is moved
 // alone. After a teleport the pair ignores fighters for 50 steps, and the arrival portal ignores
-// objects for 15. A portal lives timeToDesactive steps after being shown, but never leaves while
+// objects for 15. A portal lives timeToDeactivate steps after being shown, but never leaves while
 // it is restoring a fighter; hidden in the middle of that, it restores the fighter at once.
 #include <string>
 #include <utility>
@@ -25,10 +25,10 @@ namespace game {
 class Portal final : public rd::Behaviour {
  public:
   static constexpr int kFighterRecovery = 50, kObjectRecovery = 15, kRestoreSteps = 10;
-  rd::Handle<rd::GameObject> AutrePortal;
-  int TimeRecup = 0;
+  rd::Handle<rd::GameObject> OtherPortal;
+  int TimeRecovery = 0;
   int time = 0;
-  int timeToDesactive = 300;
+  int timeToDeactivate = 300;
   int TimeUndoRotation = 0;
   rd::Handle<rd::GameObject> ParentStick;
   rd::Vec2 DistanceToTeleport;

@@ -10,8 +10,8 @@ namespace game {
 void roundGo::Fields(roundGo& r, rd::FieldReader& f) { f.Float("turnSpeed", &r.turnSpeed, -360, 360); }
 
 void roundGo::Start() {
-  sens = rd::Services::Of(world()).random().Range(-5, 5);
-  if (sens > 0) turnSpeed = -turnSpeed;  // 4 draws in 10
+  turnDraw = rd::Services::Of(world()).random().Range(-5, 5);
+  if (turnDraw > 0) turnSpeed = -turnSpeed;  // 4 draws in 10
 }
 
 void roundGo::FixedUpdate() {

@@ -14,7 +14,7 @@ class roundGo final : public rd::Behaviour {
   static constexpr int kStillSteps = 150;
   float turnSpeed = 1;
   int time = 0;
-  int sens = 0;
+  int turnDraw = 0;
 
   static void Fields(roundGo& r, rd::FieldReader& f);
 

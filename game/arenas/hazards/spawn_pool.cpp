@@ -5,10 +5,10 @@
 
 namespace game {
 
-void SpawnPool::Fill(rd::World& world, const rd::PrefabRef& bloc, int count, rd::GameObject* holder) {
+void SpawnPool::Fill(rd::World& world, const rd::PrefabRef& spawnPrefab, int count, rd::GameObject* holder) {
   copies_.clear();
   for (int i = 0; i < count; ++i) {
-    rd::GameObject* copy = bloc.Instantiate(world, holder);
+    rd::GameObject* copy = spawnPrefab.Instantiate(world, holder);
     if (!copy) return;
     copy->SetActive(false);
     copies_.push_back({rd::Handle<rd::GameObject>(copy), 0});

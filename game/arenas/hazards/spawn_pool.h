@@ -18,7 +18,7 @@ class SpawnPool {
  public:
   // Makes count hidden copies of the template under holder; a template that does not load
   // makes none (the spawner then skips every drop).
-  void Fill(rd::World& world, const rd::PrefabRef& bloc, int count, rd::GameObject* holder);
+  void Fill(rd::World& world, const rd::PrefabRef& spawnPrefab, int count, rd::GameObject* holder);
   // Shows the first hidden copy at a world pose, still and fresh; null when every copy is out.
   rd::GameObject* Place(rd::Vec2 position, float rotation, int64_t step);
   // Hides the copies that have been out for more than the given number of steps.

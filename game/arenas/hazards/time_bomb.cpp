@@ -10,21 +10,21 @@
 namespace game {
 
 void TimeBomb::Fields(TimeBomb& t, rd::FieldReader& f) {
-  f.Ref("TimeBombe", &t.TimeBombe).Ref("Explosion", &t.Explosion).Ref("rb", &t.rb).String("PowerAbility", &t.PowerAbility);
+  f.Ref("TimeBombe", &t.CountdownText).Ref("Explosion", &t.Explosion).Ref("rb", &t.rb).String("PowerAbility", &t.PowerAbility);
 }
 
 void TimeBomb::Start() {
   timeToActivate = rd::Services::Of(world()).random().Range(25, 30);
   if (!rb) rb.Reset(gameObject().GetComponent<rd::RigidBody>());
-  tick_ = InvokeRepeating(kFirstTick, kTickPeriod, [this] { Bommbedelay(); });
+  tick_ = InvokeRepeating(kFirstTick, kTickPeriod, [this] { BombDelay(); });
 }
 
 void TimeBomb::ShowCount(const std::string& text) {
-  if (rd::GameObject* display = TimeBombe.get())
+  if (rd::GameObject* display = CountdownText.get())
     if (auto* label = display->GetComponentInChildren<rd::TextRenderer>(true)) label->text = text;
 }
 
-void TimeBomb::Bommbedelay() {
+void TimeBomb::BombDelay() {
   if (timeToActivate != 0) {
     --timeToActivate;
     ShowCount(std::to_string(timeToActivate));

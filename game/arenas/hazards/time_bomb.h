@@ -19,7 +19,7 @@ class TimeBomb final : public rd::Behaviour {
  public:
   static constexpr float kFirstTick = 0.1f, kTickPeriod = 1;
   int timeToActivate = 25;
-  rd::Handle<rd::GameObject> TimeBombe;  // the countdown's world text
+  rd::Handle<rd::GameObject> CountdownText;  // the countdown's world text
   rd::Handle<rd::GameObject> Explosion;
   rd::Handle<rd::RigidBody> rb;          // its own body when not set
   std::string PowerAbility = "explosion";
@@ -27,7 +27,7 @@ class TimeBomb final : public rd::Behaviour {
   static void Fields(TimeBomb& t, rd::FieldReader& f);
 
   void Start() override;
-  void Bommbedelay();
+  void BombDelay();
   bool exploded() const { return tick_ == 0; }
 
  private:

@@ -8,34 +8,34 @@
 namespace game {
 
 void Trap::Fields(Trap& t, rd::FieldReader& f) {
-  f.Ref("piege", &t.piege).Color("ColorGrenade", &t.ColorGrenade).Ref("Explose", &t.Explose)
+  f.Ref("piege", &t.mineObject).Color("ColorGrenade", &t.ColorGrenade).Ref("Explose", &t.Blast)
       .String("PowerAbility", &t.PowerAbility);
 }
 
 void Trap::PaintMine(rd::Color color) {
-  if (rd::GameObject* mine = piege.get())
+  if (rd::GameObject* mine = mineObject.get())
     if (auto* sprite = mine->GetComponentInChildren<rd::SpriteRenderer>(true)) sprite->color = color;
 }
 
 void Trap::Arm() {
-  timeDisapear = 0;
-  Etat = false;
+  timeDisappear = 0;
+  triggered = false;
   PaintMine(rd::Color{1, 1, 1, 1});
 }
 
 void Trap::Touch(const rd::Collision& c) {
   // Already going off: more touches in its last steps change nothing.
-  if (Etat || !(IsFighterLayer(c.otherLayer) || c.otherTag == kWeaponTag)) return;
+  if (triggered || !(IsFighterLayer(c.otherLayer) || c.otherTag == kWeaponTag)) return;
   sound_.Play(world(), PowerAbility, kClickVolume);
-  Etat = true;
+  triggered = true;
   PaintMine(ColorGrenade);
 }
 
 void Trap::FixedUpdate() {
-  if (!Etat || ++timeDisapear <= kFuseSteps) return;
+  if (!triggered || ++timeDisappear <= kFuseSteps) return;
   rd::Vec2 at = transform().position();
   gameObject().SetActive(false);
-  if (rd::GameObject* blast = Explose.get()) {
+  if (rd::GameObject* blast = Blast.get()) {
     blast->transform.SetPosition(at);
     blast->SetActive(true);
   }

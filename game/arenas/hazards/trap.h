@@ -18,11 +18,11 @@ class Trap final : public rd::Behaviour {
  public:
   static constexpr int kFuseSteps = 2;  // it goes off when the count passes this
   static constexpr float kClickVolume = 0.2f;
-  rd::Handle<rd::GameObject> piege;
-  bool Etat = false;
-  int timeDisapear = 0;
+  rd::Handle<rd::GameObject> mineObject;
+  bool triggered = false;
+  int timeDisappear = 0;
   rd::Color ColorGrenade{1, 0.2f, 0.1f, 1};
-  rd::Handle<rd::GameObject> Explose;
+  rd::Handle<rd::GameObject> Blast;
   std::string PowerAbility = "power_up";
 
   static void Fields(Trap& t, rd::FieldReader& f);

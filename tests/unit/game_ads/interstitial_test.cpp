@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ads_fixture.h"
-#include "game/ads/spl_page_control.h"
-#include "game/ads/spl_page_view.h"
+#include "game/ads/splash_page_control.h"
+#include "game/ads/splash_page_view.h"
 
 namespace game::testing {
 namespace {
@@ -81,15 +81,15 @@ class OpeningAd : public AdsTest {
   OpeningAd() {
     EnterScene("Splash");
     ads = world.CreateObject("AdsManager")->AddComponent<AdsManager>();
-    page = &BuildSplPage(world);
-    ads->_splPage.Reset(page);
+    page = &BuildSplashPage(world);
+    ads->_splashPage.Reset(page);
     page->Begin([this] { ++continued; });
     bridge->start->onFinish(0, "");
   }
   bool PopupShown() const { return page->popupNetwork.get()->activeSelf(); }
 
   AdsManager* ads = nullptr;
-  splPageControl* page = nullptr;
+  SplashPageControl* page = nullptr;
   int continued = 0;
 };
 

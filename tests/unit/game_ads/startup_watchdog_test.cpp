@@ -2,8 +2,8 @@
 
 #include "ads_fixture.h"
 #include "engine/ui/button.h"
-#include "game/ads/spl_page_control.h"
-#include "game/ads/spl_page_view.h"
+#include "game/ads/splash_page_control.h"
+#include "game/ads/splash_page_view.h"
 
 namespace game::testing {
 namespace {
@@ -13,14 +13,14 @@ class Watchdog : public AdsTest {
   Watchdog() {
     EnterScene("Splash");
     ads = world.CreateObject("AdsManager")->AddComponent<AdsManager>();
-    page = &BuildSplPage(world);
-    ads->_splPage.Reset(page);
+    page = &BuildSplashPage(world);
+    ads->_splashPage.Reset(page);
   }
   void Begin() { page->Begin([this] { ++continued; }); }
   bool PopupShown() const { return page->popupNetwork.get()->activeSelf(); }
 
   AdsManager* ads = nullptr;
-  splPageControl* page = nullptr;
+  SplashPageControl* page = nullptr;
   int continued = 0;
 };
 

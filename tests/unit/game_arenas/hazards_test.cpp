@@ -15,12 +15,12 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "game/arenas/hazards/block_des.h"
+#include "game/arenas/hazards/breakable_block.h"
 #include "game/arenas/hazards/block_move.h"
-#include "game/arenas/hazards/chute_bloc.h"
+#include "game/arenas/hazards/crumbling_block.h"
 #include "game/arenas/hazards/hazard_damage.h"
 #include "game/arenas/hazards/arena_links.h"
-#include "game/arenas/hazards/movible_object.h"
+#include "game/arenas/hazards/moving_object.h"
 #include "game/arenas/hazards/portal.h"
 #include "game/arenas/hazards/round_go.h"
 #include "game/arenas/hazards/time_bomb.h"
@@ -64,7 +64,7 @@ TEST_F(HazardTest, BreakableBlockTakesSixteenBlowsAndBreaksOnTheSeventeenthOnlyF
     SCOPED_TRACE(std::string(c.tag) + " x" + std::to_string(c.blows));
     rd::GameObject* o = Piece("Block");
     auto* picture = o->AddComponent<rd::SpriteRenderer>();
-    auto* block = o->AddComponent<BlockDes>();
+    auto* block = o->AddComponent<BreakableBlock>();
     block->AppBlock.Reset(picture);
     Steps(1);
     for (int i = 0; i < c.blows; ++i) block->OnCollisionEnter(Touch(16, c.tag));
@@ -82,7 +82,7 @@ TEST_F(HazardTest, MineGoesOffOnItsThirdStepOnceAndShowsItsExplosionWhereItWas) 
     blast->SetActive(false);
     rd::GameObject* o = Piece("Mine", {3, 1});
     auto* trap = o->AddComponent<Trap>();
-    trap->Explose.Reset(blast);
+    trap->Blast.Reset(blast);
     Steps(1);
     trap->OnTriggerEnter(Touch(c.layer, c.tag));
     trap->OnTriggerEnter(Touch(c.layer, c.tag));  // a second touch while it ticks changes nothing
@@ -105,7 +105,7 @@ TEST_F(HazardTest, TimeBombCountsDownFromItsDrawAndExplodesOnce) {
   rd::GameObject* blast = Piece("Blast");
   blast->SetActive(false);
   auto* bomb = o->AddComponent<TimeBomb>();
-  bomb->TimeBombe.Reset(display);
+  bomb->CountdownText.Reset(display);
   bomb->Explosion.Reset(blast);
   Steps(1);
   int fuse = bomb->timeToActivate;
@@ -156,7 +156,7 @@ TEST_F(HazardTest, CloudCrossesFirstInTimeFirstPlusTenThenRestartsAtTheRightEdge
 TEST_F(HazardTest, TimedPiecesKeepTheirSchedule) {
   // A shrinking block is hidden on the 351st step after the touch.
   rd::GameObject* shrink = Piece("Shrink");
-  auto* block = shrink->AddComponent<chutebloc>();
+  auto* block = shrink->AddComponent<CrumblingBlock>();
   Steps(1);
   block->OnCollisionEnter(Touch(8));
   Steps(350);
@@ -167,8 +167,8 @@ TEST_F(HazardTest, TimedPiecesKeepTheirSchedule) {
 
   // A shuttle first waits its pause, then moves.
   rd::GameObject* shuttle = Piece("Shuttle");
-  auto* move = shuttle->AddComponent<MovibleObject>();
-  move->Moove1 = {5, 0};
+  auto* move = shuttle->AddComponent<MovingObject>();
+  move->Move1 = {5, 0};
   move->timePauseMax = 20;
   Steps(20);
   EXPECT_EQ(shuttle->transform.position().x, 0);
@@ -255,8 +255,8 @@ class PortalTest : public HazardTest {
     HazardTest::SetUp();
     a_ = MakePortal("Portal A", {0, 0});
     b_ = MakePortal("Portal B", {10, 5});
-    a_->AutrePortal.Reset(&b_->gameObject());
-    b_->AutrePortal.Reset(&a_->gameObject());
+    a_->OtherPortal.Reset(&b_->gameObject());
+    b_->OtherPortal.Reset(&a_->gameObject());
     fighter_ = Piece("Perso");
     for (rd::Vec2 at : {rd::Vec2{0, 0}, rd::Vec2{0, 1}}) {
       rd::GameObject* part = Piece("Part", at);
@@ -304,7 +304,7 @@ TEST_F(PortalTest, ReentryWindows) {
   for (Case c : {Case{"fighter right after a teleport", 20, false}, Case{"fighter after 50 steps", 50, true}}) {
     SCOPED_TRACE(c.what);
     for (rd::GameObject* p : parts_) p->transform.SetPosition(p->transform.position() * 0);
-    a_->TimeRecup = b_->TimeRecup = 0;
+    a_->TimeRecovery = b_->TimeRecovery = 0;
     b_->OnTriggerEnter(Entry());  // from B to A: now at (-10, -5)
     Steps(c.wait);
     rd::Vec2 before = parts_[0]->transform.position();

@@ -16,14 +16,14 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/install.h"
 #include "game/arenas/hazards/arena_links.h"
-#include "game/arenas/hazards/createrrain.h"
-#include "game/arenas/hazards/meteore_apparition.h"
+#include "game/arenas/hazards/enemy_spawner.h"
+#include "game/arenas/hazards/meteor_shower.h"
 #include "game/arenas/hazards/portal.h"
 #include "game/arenas/hazards/teleportable.h"
 #include "game/arenas/register_arena_types.h"
-#include "game/arenas/scenery/colide_reset_jump.h"
-#include "game/arenas/scenery/montagne.h"
-#include "game/arenas/scenery/parralax.h"
+#include "game/arenas/scenery/collide_reset_jump.h"
+#include "game/arenas/scenery/mountain.h"
+#include "game/arenas/scenery/parallax.h"
 #include "game/arenas/scenery/water_movement.h"
 
 namespace game {
@@ -52,25 +52,25 @@ class SpawnerTest : public ::testing::Test {
 };
 
 TEST_F(SpawnerTest, MeteorShowerDropsOnlyWhileEnabledSkipsWhenThePoolIsOutAndKeepsGoing) {
-  auto* shower = world_.CreateObject("Shower")->AddComponent<MeteoreApparition>();
-  shower->bloc = rd::PrefabRef(&library_, kCrate);
+  auto* shower = world_.CreateObject("Shower")->AddComponent<MeteorShower>();
+  shower->spawnPrefab = rd::PrefabRef(&library_, kCrate);
   shower->pooledAmount = 2;
   shower->fireTime = 1;
   shower->lifeTime = 2.5f;
   Seconds(1.1f);
-  EXPECT_EQ(Out(shower->blocs()), 0) << "nothing while Enable is clear";
+  EXPECT_EQ(Out(shower->spawnCopies()), 0) << "nothing while Enable is clear";
   shower->Enable = true;
   Seconds(1);
-  EXPECT_EQ(Out(shower->blocs()), 1) << "the next tick drops";
+  EXPECT_EQ(Out(shower->spawnCopies()), 1) << "the next tick drops";
   Seconds(1);
-  EXPECT_EQ(Out(shower->blocs()), 2);
+  EXPECT_EQ(Out(shower->spawnCopies()), 2);
   Seconds(0.4f);
-  for (auto* meteor : shower->blocs()) meteor->GetComponent<rd::RigidBody>()->SetVelocity({0, -30});
+  for (auto* meteor : shower->spawnCopies()) meteor->GetComponent<rd::RigidBody>()->SetVelocity({0, -30});
   Seconds(0.6f);  // a tick with both still out: skipped
-  EXPECT_EQ(Out(shower->blocs()), 2);
+  EXPECT_EQ(Out(shower->spawnCopies()), 2);
   Seconds(3);  // they come back and are dropped again, still and from the top
-  EXPECT_GE(Out(shower->blocs()), 1);
-  for (auto* meteor : shower->blocs())
+  EXPECT_GE(Out(shower->spawnCopies()), 1);
+  for (auto* meteor : shower->spawnCopies())
     if (meteor->activeSelf()) EXPECT_GT(meteor->GetComponent<rd::RigidBody>()->velocity().y, -25);
 }
 
@@ -79,12 +79,12 @@ TEST_F(SpawnerTest, EnemySpawnerPlacesRelativeToItselfAndTellsTheSurvivalLink) {
   ArenaLinks::Of(world_).enemySpawned = [&](rd::GameObject& e) { told.push_back(&e); };
   rd::GameObject* o = world_.CreateObject("Spawner");
   o->transform.SetPosition({100, 50});
-  auto* spawner = o->AddComponent<Createrrain>();
-  spawner->bloc = rd::PrefabRef(&library_, kCrate);
+  auto* spawner = o->AddComponent<EnemySpawner>();
+  spawner->spawnPrefab = rd::PrefabRef(&library_, kCrate);
   spawner->pooledAmount = 1;
-  spawner->TimeDepartBloc = 0.5f;
+  spawner->firstSpawnTime = 0.5f;
   spawner->MinPosition = spawner->MaxPosition = 2;
-  spawner->hauteurObjectmin = spawner->hauteurObjectmax = 3;
+  spawner->spawnHeightMin = spawner->spawnHeightMax = 3;
   Seconds(0.5f);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_NEAR(told[0]->transform.position().x, 102, 0.05f);
@@ -101,8 +101,8 @@ TEST_F(SpawnerTest, TeleportableObjectGoesThroughAndCannotComeStraightBack) {
   };
   Portal* a = make("A", {0, 0});
   Portal* b = make("B", {8, 0});
-  a->AutrePortal.Reset(&b->gameObject());
-  b->AutrePortal.Reset(&a->gameObject());
+  a->OtherPortal.Reset(&b->gameObject());
+  b->OtherPortal.Reset(&a->gameObject());
   rd::GameObject* crate = rd::PrefabRef(&library_, kCrate).Instantiate(world_);
   auto* body = crate->GetComponent<rd::RigidBody>();
   body->SetGravityScale(0);
@@ -125,7 +125,7 @@ TEST_F(SpawnerTest, TeleportableObjectGoesThroughAndCannotComeStraightBack) {
 
 TEST_F(SpawnerTest, GrowthPickupGrowsTheFirstTakerOnceAndNobodyAfter) {
   rd::GameObject* pickup = world_.CreateObject("Pickup");
-  auto* grow = pickup->AddComponent<ColideResetJump>();
+  auto* grow = pickup->AddComponent<CollideResetJump>();
   auto fighter = [&](const char* name) {
     rd::GameObject* root = world_.CreateObject(name);
     for (const char* part : {"Corps", "Tete"}) world_.CreateObject(part, root)->SetLayer(11);
@@ -150,7 +150,7 @@ TEST_F(SpawnerTest, ParallaxLayerStartsFromTheCameraWithoutAJump) {
   rd::GameObject* camera = world_.CreateObject("Main Camera");
   camera->transform.SetPosition({30, 10});
   rd::GameObject* layer = world_.CreateObject("Hills");
-  layer->AddComponent<Parralax>()->Speed = 2;
+  layer->AddComponent<Parallax>()->Speed = 2;
   world_.Frame(0.02f);
   EXPECT_EQ(layer->transform.position(), (rd::Vec2{0, 0}));
   camera->transform.SetPosition({31, 10});
@@ -160,17 +160,17 @@ TEST_F(SpawnerTest, ParallaxLayerStartsFromTheCameraWithoutAJump) {
 
 TEST_F(SpawnerTest, RockRegrowsFromNothingEachTimeItIsShown) {
   rd::GameObject* rock = world_.CreateObject("Rock");
-  auto* m = rock->AddComponent<Montagne>();
-  m->Maxtaille = 0.1f;
-  m->rationGrossi = 10;
+  auto* m = rock->AddComponent<Mountain>();
+  m->maxSize = 0.1f;
+  m->growthRatio = 10;
   for (int showing = 0; showing < 2; ++showing) {
     rock->SetActive(true);
     world_.Frame(0.02f);
     EXPECT_EQ(rock->transform.localScale().y, 0) << "showing " << showing;
     for (int i = 0; i < 300; ++i) world_.Frame(0.02f);
-    EXPECT_NEAR(m->taille, 1.0f, 0.01f);  // rationGrossi x Maxtaille
+    EXPECT_NEAR(m->currentSize, 1.0f, 0.01f);  // growthRatio x maxSize
     rock->SetActive(false);
-    EXPECT_EQ(m->taille, 0);
+    EXPECT_EQ(m->currentSize, 0);
   }
 }
 

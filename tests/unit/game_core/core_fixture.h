@@ -37,8 +37,8 @@ class CoreTest : public ::testing::Test {
   CoreTest() {
     Manager::database.reset();
     Manager::hooks = {};
-    GameParameter::controllVersion = ControllVersion::TwoHand;
-    GameParameter::epControll2Player = false;
+    GameParameter::controlVersion = ControlVersion::TwoHand;
+    GameParameter::epControl2Player = false;
     UserPropertyReporter::Install(reports);
     auto sys = std::make_unique<rd::RecordedSystemServices>();
     system = sys.get();

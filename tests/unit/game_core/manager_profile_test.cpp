@@ -18,7 +18,7 @@ class ManagerProfile : public testing::CoreTest {
     if (Manager* old = Manager::Existing()) world.Destroy(&old->gameObject());
     world.Frame(0.f);
     Manager::database.reset();
-    GameParameter::controllVersion = ControllVersion::TwoHand;
+    GameParameter::controlVersion = ControlVersion::TwoHand;
     return StartManager(setting);
   }
   std::string Stored() { return prefs().GetString(Constant::DATABASE); }
@@ -34,12 +34,12 @@ TEST_F(ManagerProfile, FirstStartCreatesAndStoresTheProfile) {
 
 TEST_F(ManagerProfile, SecondRunLoadsTheSameTextButForTheControlScheme) {
   StartManager();
-  GameParameter::controllVersion = ControllVersion::OneHand;
+  GameParameter::controlVersion = ControlVersion::OneHand;
   Manager::Existing()->SaveData();
   std::string first = Stored();
   Restart();
-  EXPECT_EQ(GameParameter::controllVersion, ControllVersion::OneHand) << "the scheme comes from the profile";
-  GameParameter::controllVersion = ControllVersion::TwoHand;
+  EXPECT_EQ(GameParameter::controlVersion, ControlVersion::OneHand) << "the scheme comes from the profile";
+  GameParameter::controlVersion = ControlVersion::TwoHand;
   Manager::Existing()->SaveData();
   std::string second = Stored();
   ASSERT_NE(first.find("\"control\":0"), std::string::npos);

@@ -16,7 +16,7 @@ namespace {
 class RecordedScreens final : public MatchScreens {
  public:
   explicit RecordedScreens(std::vector<std::string>& calls) : calls_(calls) {}
-  void CaculateTotalCoinReward(bool win) override { calls_.push_back(win ? "coins(win)" : "coins(lose)"); }
+  void CalculateTotalCoinReward(bool win) override { calls_.push_back(win ? "coins(win)" : "coins(lose)"); }
   void ShowTextWinLose(bool win) override { calls_.push_back(win ? "text(win)" : "text(lose)"); }
   void ShowPopUpWinAfter() override { calls_.push_back("endOfMatch"); }
   void ShowCountDownSurvival(int score) override { calls_.push_back(score < 0 ? "revival" : "survivalRevival"); }
@@ -140,13 +140,13 @@ TEST_F(ManagerRound, TutorialRoundEndsInTheMenuWhateverTheResult) {
     Manager::database->isFirstTut = false;
     manager->playerBo = manager->enemyBo = 0;
     manager->gameState = GameState::Playing;
-    manager->isTryWeapon = manager->isTryPlayer1 = manager->isTryCharacer = manager->isTryCharacer1 = true;
+    manager->isTryWeapon = manager->isTryPlayer1 = manager->isTryCharacter = manager->isTryCharacter1 = true;
     manager->EndStoryMode(win);
     Run(2.4f);
     EXPECT_EQ(world.activeScene(), "GamePlay") << win;
     Run(0.2f);
     EXPECT_EQ(world.activeScene(), "Menu1") << win;
-    EXPECT_FALSE(manager->isTryWeapon || manager->isTryCharacer || manager->isTryCharacer1 || manager->isTryPlayer1);
+    EXPECT_FALSE(manager->isTryWeapon || manager->isTryCharacter || manager->isTryCharacter1 || manager->isTryPlayer1);
   }
 }
 
@@ -176,13 +176,13 @@ TEST_P(TriedWeapon, OwnWeaponsComeBackWhenTheMatchIsDecided) {
   manager->isTryWeapon = true;
   manager->isTryPlayer1 = c.triedByPlayer1;
   manager->idTempWeapon = 14;
-  manager->isTryCharacer = true;
+  manager->isTryCharacter = true;
   manager->playerBo = 1;
   manager->EndStoryMode(true);
   std::vector<std::string> restored(calls.begin(), calls.begin() + c.restored.size());
   EXPECT_EQ(restored, c.restored);
   EXPECT_FALSE(manager->isTryWeapon);
-  EXPECT_FALSE(manager->isTryCharacer);
+  EXPECT_FALSE(manager->isTryCharacter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TriedWeapon,
@@ -219,8 +219,8 @@ TEST_P(ShownCharacters, FollowTheTriedCharacterAndTheMode) {
   manager->idCurEnemyStory = "enemy";
   manager->idTempCharacter = "tried";
   manager->gameMode = c.mode;
-  manager->isTryCharacer = c.tryCharacter;
-  manager->isTryCharacer1 = c.tryByPlayer1;
+  manager->isTryCharacter = c.tryCharacter;
+  manager->isTryCharacter1 = c.tryByPlayer1;
   EXPECT_EQ(manager->CharacterOfPlayer1(), c.player1);
   EXPECT_EQ(manager->CharacterOfPlayer2(), c.player2);
 }

@@ -35,7 +35,7 @@ TEST(NewProfile, OwnsOnlyTheDefaultCharacterAndTheFirstWeapons) {
   EXPECT_EQ(db.Coin(), 100);
   EXPECT_EQ(db.TotalCoin(), 100);
   EXPECT_EQ(db.Gem(), 7);
-  EXPECT_EQ(db.control, static_cast<int>(ControllVersion::TwoHand));
+  EXPECT_EQ(db.control, static_cast<int>(ControlVersion::TwoHand));
   EXPECT_EQ(PairKeys(db), (std::vector<std::string>{"char_a", "char_b", "char_c"}));
   EXPECT_FALSE(db.characters.Find("char_a")->isUnlock);
   EXPECT_TRUE(db.characters.Find("char_b")->isUnlock);
@@ -141,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrepareForSave, CarriesTheControlSchemeAndTheLiveMap) {
   Database db = NewProfile(SmallSetting());
   db.tempDictionary.clear();  // the map is the truth; the pairs are rebuilt from it
-  GameParameter::controllVersion = ControllVersion::OneHand;
+  GameParameter::controlVersion = ControlVersion::OneHand;
   std::string text = PrepareForSave(db);
-  GameParameter::controllVersion = ControllVersion::TwoHand;
+  GameParameter::controlVersion = ControlVersion::TwoHand;
   EXPECT_EQ(db.control, 0);
   auto back = DatabaseFromJson(text);
   ASSERT_TRUE(back);

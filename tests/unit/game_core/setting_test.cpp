@@ -42,7 +42,7 @@ TEST(Catalogue, ShippedCatalogueLoadsWithTheGamesSizes) {
   EXPECT_EQ(setting->totalWorldMapStory, 3);
   for (const auto& id : setting->listIdCharacter) EXPECT_EQ(id.rfind("char_", 0), 0u) << id;
   // The tutorial's player is tried, not owned: it must not be the one a new player starts with.
-  EXPECT_NE(setting->idCharacterDefault, character_id::kCaptain);
+  EXPECT_NE(setting->idCharacterDefault, character_id::kRally);
 }
 
 struct BrokenCase {

@@ -47,7 +47,7 @@ class AiDecision : public ::testing::Test {
     return *fighter;
   }
   int Total() const {
-    return fighter->R_Cherche + fighter->R_Random + fighter->R_Shield + fighter->R_Jump + fighter->R_Rienfaire;
+    return fighter->R_Seek + fighter->R_Random + fighter->R_Shield + fighter->R_Jump + fighter->R_DoNothing;
   }
   // Decides with draw a, no coin, and a follow-up draw that never fires.
   AiChoice DecideWith(int a) {
@@ -62,7 +62,7 @@ class AiDecision : public ::testing::Test {
 
 TEST_F(AiDecision, WeightsFollowTheLevelAndOutOfRangeLevelsAreClamped) {
   struct Case {
-    int asked, level, cherche, random, shield, jump, ability, rien;
+    int asked, level, seekWeight, random, shield, jump, ability, doNothingWeight;
   } cases[] = {
       {1, 1, 16, 24, 1, 2, 1, 32},   {3, 3, 38, 18, 1, 6, 1, 24},    {4, 4, 49, 15, 1, 8, 31, 20},
       {6, 6, 71, 9, 1, 12, 51, 12},  {7, 7, 82, 6, 24, 14, 64, 8},   {9, 9, 104, 0, 30, 18, 96, 0},
@@ -72,12 +72,12 @@ TEST_F(AiDecision, WeightsFollowTheLevelAndOutOfRangeLevelsAreClamped) {
     PlayerDirection& f = Fighter(c.asked);
     SCOPED_TRACE(c.asked);
     EXPECT_EQ(f.Level, c.level);
-    EXPECT_EQ(f.R_Cherche, c.cherche);
+    EXPECT_EQ(f.R_Seek, c.seekWeight);
     EXPECT_EQ(f.R_Random, c.random);
     EXPECT_EQ(f.R_Shield, c.shield);
     EXPECT_EQ(f.R_Jump, c.jump);
     EXPECT_EQ(f.R_Ability, c.ability);
-    EXPECT_EQ(f.R_Rienfaire, c.rien);
+    EXPECT_EQ(f.R_DoNothing, c.doNothingWeight);
   }
 }
 
@@ -133,27 +133,27 @@ TEST_F(AiDecision, EachBranchSetsItsDeviationsAndKeepsTheRest) {
   PlayerDirection& f = Fighter(4);  // chase 0..49, wave 50..64, down 65, up 66..73, still 74..92
   struct Case {
     int a;
-    float devx, devy, pause;
+    float deviationX, deviationY, pause;
   } cases[] = {
       {10, 0, 0, 1},        // chase clears both
       {55, 0.25f, -0.5f, 0},  // wave: the two real draws, standing still
-      {65, 0.7f, -30, 1},    // hold down keeps Devx
-      {70, 0.7f, 30, 1},     // hold up keeps Devx
+      {65, 0.7f, -30, 1},    // hold down keeps DeviationX
+      {70, 0.7f, 30, 1},     // hold up keeps DeviationX
       {80, 0.7f, 0.3f, 0},   // stand still keeps both
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a);
-    f.Devx = 0.7f;
-    f.Devy = 0.3f;
-    f.PauseCherche = 0.5f;
+    f.DeviationX = 0.7f;
+    f.DeviationY = 0.3f;
+    f.PauseSeek = 0.5f;
     ScriptedDice s;
     s.wholes = {c.a, 99};
     if (c.a == 65 || c.a == 70) s.wholes = {c.a, 0, 99};  // the holds' coin comes first
     s.reals = {0.25f, -0.5f};
     DecideStickman(f, s.dice());
-    EXPECT_FLOAT_EQ(f.Devx, c.devx);
-    EXPECT_FLOAT_EQ(f.Devy, c.devy);
-    EXPECT_FLOAT_EQ(f.PauseCherche, c.pause);
+    EXPECT_FLOAT_EQ(f.DeviationX, c.deviationX);
+    EXPECT_FLOAT_EQ(f.DeviationY, c.deviationY);
+    EXPECT_FLOAT_EQ(f.PauseSeek, c.pause);
     EXPECT_FLOAT_EQ(f.ability, 1);
   }
 }
@@ -193,7 +193,7 @@ TEST_F(AiDecision, TheHoldBranchesFlipACoinForTheFollowUp) {
 TEST_F(AiDecision, TheWandererPausesOnTwoAndDriftsOtherwise) {
   struct Case {
     int power;
-    float devx, devy;
+    float deviationX, deviationY;
     int follows;
     bool directionCleared;
   } cases[] = {
@@ -211,9 +211,9 @@ TEST_F(AiDecision, TheWandererPausesOnTwoAndDriftsOtherwise) {
     s.reals = {0.5f, -0.6f};
     DecideWanderer(f, s.dice());
     EXPECT_EQ(f.PowerWeapon, c.power);
-    EXPECT_FLOAT_EQ(f.Devx, c.devx);
-    EXPECT_FLOAT_EQ(f.Devy, c.devy);
-    EXPECT_EQ(f.AiSuivrePlayer, c.follows);
+    EXPECT_FLOAT_EQ(f.DeviationX, c.deviationX);
+    EXPECT_FLOAT_EQ(f.DeviationY, c.deviationY);
+    EXPECT_EQ(f.AiFollowPlayer, c.follows);
     EXPECT_EQ(f.direction.x == 0, c.directionCleared);
   }
 }

@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "game/core/layer.h"
 #include "game/duel/ai_hp.h"
-#include "game/duel/barre.h"
+#include "game/duel/fighter_health_bar.h"
 #include "game/duel/opponent_brain.h"
 #include "game/duel/player_direction.h"
 
@@ -21,12 +21,12 @@ class AiHpTest : public ::testing::Test {
     mover->speed = 6;
     normalEyes = world.CreateObject("yeux");
     deadEyes = world.CreateObject("yeux mort");
-    player = world.CreateObject("Barre")->AddComponent<barre>();
+    player = world.CreateObject("Barre")->AddComponent<FighterHealthBar>();
     hp = enemy->AddComponent<Ai_HP>();
-    hp->MouvementAi.Reset(mover);
-    hp->yeuxNormal.Reset(normalEyes);
-    hp->yeuxMort.Reset(deadEyes);
-    hp->JoueurVIe.Reset(player);
+    hp->MovementAi.Reset(mover);
+    hp->eyesNormal.Reset(normalEyes);
+    hp->eyesDead.Reset(deadEyes);
+    hp->PlayerHealth.Reset(player);
     weapon = world.CreateObject("arme");
     weapon->tag = "arme";
   }
@@ -41,7 +41,7 @@ class AiHpTest : public ::testing::Test {
   rd::World world;
   rd::GameObject *enemy = nullptr, *normalEyes = nullptr, *deadEyes = nullptr, *weapon = nullptr;
   PlayerDirection* mover = nullptr;
-  barre* player = nullptr;
+  FighterHealthBar* player = nullptr;
   Ai_HP* hp = nullptr;
 };
 
@@ -55,7 +55,7 @@ TEST_F(AiHpTest, AWeaponScoresOnceAndTheEnemyVanishesAfterFourCountdownCalls) {
   for (int call = 1; call <= 4; ++call) {
     hp->FixedUpdate();
     ASSERT_TRUE(enemy->activeSelf()) << "hidden before call " << call;
-    hp->fixeJoueur();
+    hp->faceMovement();
   }
   hp->FixedUpdate();
   EXPECT_FALSE(enemy->activeSelf());
@@ -106,10 +106,10 @@ TEST_F(AiHpTest, ItsControllerGetsTheDecisionRoutine) {
 TEST_F(AiHpTest, UntouchedItFacesItsSteeringDirection) {
   hp->angleRot = 90;
   mover->direction = {0, 1};
-  hp->fixeJoueur();
+  hp->faceMovement();
   EXPECT_NEAR(enemy->transform.rotation(), 0, 1e-3f);
   mover->direction = {-1, 0};
-  hp->fixeJoueur();
+  hp->faceMovement();
   EXPECT_NEAR(enemy->transform.rotation(), 90, 1e-3f);
 }
 

@@ -1,7 +1,7 @@
 // The match camera's follow point and zoom.
 #include <gtest/gtest.h>
 
-#include "game/duel/camera_dual_joystick.h"
+#include "game/duel/duel_camera.h"
 
 namespace game {
 namespace {

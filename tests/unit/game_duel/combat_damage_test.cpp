@@ -27,8 +27,8 @@ TEST_P(DamageTable, EachPartCostsItsShareOfTheWeaponsDamage) {
   const DamageCase& c = GetParam();
   manager->gameMode = c.mode;
   manager->factorHealthStory = 2;
-  if (!c.onStoryOpponent) weapon->AutreJoueur.Reset(blueBar);
-  barre* hit = c.onStoryOpponent ? redBar : blueBar;
+  if (!c.onStoryOpponent) weapon->OtherPlayer.Reset(blueBar);
+  FighterHealthBar* hit = c.onStoryOpponent ? redBar : blueBar;
   weapon->Strike(Touch(c.tag));
   EXPECT_NEAR(1 - hit->Hp, c.taken, 1e-5f);
 }
@@ -62,7 +62,7 @@ TEST_F(CombatTest, TheTeamFilterFollowsTheWeaponsColours) {
       {true, false, true, 12, false}, {true, true, false, 10, false},
   };
   for (const Case& c : cases) {
-    weapon->AttackOnlyEnnemy = c.onlyEnemy;
+    weapon->AttackOnlyEnemy = c.onlyEnemy;
     weapon->BlueObject = c.blue;
     weapon->RedObject = c.red;
     EXPECT_EQ(weapon->Hits(c.layer), c.hits) << c.onlyEnemy << c.blue << c.red << " layer " << c.layer;
@@ -111,11 +111,11 @@ TEST_F(CombatTest, GroundContactsNeitherHurtNorLockTheNextRealHit) {
 TEST_F(CombatTest, AClashStunsTheWieldersSteeringAndLeavesTheDamageLockOpen) {
   auto* sound = world.CreateObject("Main Camera")->AddComponent<rd::AudioSource>();
   weapon->Start();  // picks up the camera's source made after it
-  auto* bout = world.CreateObject("bout")->AddComponent<PlayerDirection>();
-  weapon->PlayerBout.Reset(bout);
+  auto* steeringHand = world.CreateObject("bout")->AddComponent<PlayerDirection>();
+  weapon->PlayerHand.Reset(steeringHand);
   bladeBody->SetVelocity({20, 0});
   weapon->Strike(Touch("arme", 12));
-  EXPECT_FLOAT_EQ(bout->stunBras, 100);
+  EXPECT_FLOAT_EQ(steeringHand->stunArm, 100);
   EXPECT_EQ(redBar->Hp, 1);
   EXPECT_EQ(sound->clip(), "hit_weapon");
   weapon->Strike(Touch("tete"));
@@ -156,7 +156,7 @@ TEST_F(CombatTest, HitsPastZeroStopAtZeroAndHitsOutsideAPlayedRoundChangeNothing
   EXPECT_EQ(redBar->Hp, 0);
 
   blueBar->Hp = 0.8f;
-  weapon->AutreJoueur.Reset(blueBar);
+  weapon->OtherPlayer.Reset(blueBar);
   for (GameState s : {GameState::CountDown, GameState::Pause, GameState::EndGame}) {
     manager->gameState = s;
     Steps(11);

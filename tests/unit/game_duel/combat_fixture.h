@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/manager.h"
-#include "game/duel/barre.h"
+#include "game/duel/fighter_health_bar.h"
 #include "game/duel/collision_weapon.h"
 #include "game/duel/game_manager.h"
 
@@ -25,8 +25,8 @@ class CombatTest : public ::testing::Test {
     manager->gameMode = GameMode::QuickPlay;
     config = world.CreateObject("GameManager")->AddComponent<GameManager>();
     GameManager::instance.Reset(config);
-    blueBar = world.CreateObject("Barre gauche")->AddComponent<barre>();
-    redBar = world.CreateObject("Barre droite")->AddComponent<barre>();
+    blueBar = world.CreateObject("Barre gauche")->AddComponent<FighterHealthBar>();
+    redBar = world.CreateObject("Barre droite")->AddComponent<FighterHealthBar>();
     redBar->playerOne = true;
     rd::GameObject* blade = world.CreateObject("Sword1");
     blade->tag = "arme";
@@ -36,7 +36,7 @@ class CombatTest : public ::testing::Test {
     weapon = blade->AddComponent<CollisionWeapon>();
     weapon->BlueObject = true;
     weapon->DAMAGE = 0.3f;
-    weapon->AutreJoueur.Reset(redBar);
+    weapon->OtherPlayer.Reset(redBar);
     redPart = world.CreateObject("Tete (3)");
     redPart->SetLayer(11);
     redPartBody = redPart->AddComponent<rd::RigidBody>();
@@ -67,7 +67,7 @@ class CombatTest : public ::testing::Test {
   rd::World world;
   Manager* manager = nullptr;
   GameManager* config = nullptr;
-  barre *blueBar = nullptr, *redBar = nullptr;
+  FighterHealthBar *blueBar = nullptr, *redBar = nullptr;
   rd::RigidBody* bladeBody = nullptr;
   CollisionWeapon* weapon = nullptr;
   rd::GameObject* redPart = nullptr;

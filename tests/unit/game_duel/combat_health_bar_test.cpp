@@ -7,7 +7,7 @@
 #include "engine/core/prefab_library.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/duel/endgame.h"
+#include "game/duel/boundary_zone.h"
 
 namespace game {
 namespace {
@@ -41,7 +41,7 @@ TEST_F(CombatTest, TheTrailDrainsAfterTheFillAndJumpsUpWithAHeal) {
 TEST_F(CombatTest, LabelsShowForAHundredStepsAfterAChange) {
   rd::GameObject* label = world.CreateObject("vert");
   auto* sprite = label->AddComponent<rd::SpriteRenderer>();
-  redBar->TexteVert.Reset(label);
+  redBar->TextGreen.Reset(label);
   redBar->Hp = 0.9f;
   world.FixedStep();
   EXPECT_EQ(sprite->alpha, 1);
@@ -88,7 +88,7 @@ TEST_F(CombatTest, StoryRevivalHealthReplacesOnlyTheOpponentsHealthOnce) {
   for (const Case& c : cases) {
     manager->gameMode = c.mode;
     manager->cacheHpEnemyRevival = 0.4f;
-    barre* bar = c.opponentsBar ? redBar : blueBar;
+    FighterHealthBar* bar = c.opponentsBar ? redBar : blueBar;
     redBar->Hp = blueBar->Hp = 1;
     world.FixedStep();
     EXPECT_FLOAT_EQ(bar->Hp, c.expected);
@@ -107,17 +107,17 @@ TEST_F(CombatTest, AnEmptiedBarGivesTheRoundToTheOtherSideOnce) {
     int left, right, playerBo, enemyBo;
   } cases[] = {{true, 1, 0, 1, 0}, {false, 0, 1, 0, 1}};
   for (const Case& c : cases) {
-    config->GaucheVictory = config->DroiteVictory = 0;
+    config->LeftVictory = config->RightVictory = 0;
     manager->playerBo = manager->enemyBo = 0;
     manager->gameState = GameState::Playing;
-    barre* bar = c.rightFightersBar ? redBar : blueBar;
+    FighterHealthBar* bar = c.rightFightersBar ? redBar : blueBar;
     bar->Hp = 0;
     bar->STOP = false;
     Steps(2);
     EXPECT_TRUE(bar->STOP);
-    EXPECT_EQ(bar->timeToReset, barre::kRoundEndSteps - 1);
-    EXPECT_EQ(config->GaucheVictory, c.left);
-    EXPECT_EQ(config->DroiteVictory, c.right);
+    EXPECT_EQ(bar->timeToReset, FighterHealthBar::kRoundEndSteps - 1);
+    EXPECT_EQ(config->LeftVictory, c.left);
+    EXPECT_EQ(config->RightVictory, c.right);
     EXPECT_EQ(manager->playerBo, c.playerBo);
     EXPECT_EQ(manager->enemyBo, c.enemyBo);
     EXPECT_EQ(manager->gameState, GameState::EndGame);
@@ -127,7 +127,7 @@ TEST_F(CombatTest, AnEmptiedBarGivesTheRoundToTheOtherSideOnce) {
 
 TEST_F(CombatTest, ABarAndAZoneFiringInTheSameStepCountOneRound) {
   rd::GameObject* zone = world.CreateObject("Limite bas");
-  auto* limit = zone->AddComponent<endgame>();
+  auto* limit = zone->AddComponent<BoundaryZone>();
   rd::GameObject* blueLeg = world.CreateObject("Jambe");
   blueLeg->SetLayer(8);
   redBar->Hp = 0;
@@ -161,10 +161,10 @@ TEST_F(CombatTest, TheBarPrefabsMarkTheRedBarAndWireTheirFillTrailLabelsAndBlood
     auto prefab = rd::PrefabLibrary::Default().Load(c.file, &errors);
     ASSERT_TRUE(prefab) << c.file << ": " << (errors.empty() ? "" : errors.front());
     rd::GameObject* root = rd::Instantiate(world, *prefab);
-    barre* bar = root->GetComponentInChildren<barre>();
+    FighterHealthBar* bar = root->GetComponentInChildren<FighterHealthBar>();
     ASSERT_NE(bar, nullptr) << c.file;
     EXPECT_EQ(bar->playerOne, c.playerOne) << c.file;
-    EXPECT_TRUE(bar->trail && bar->TexteVert && bar->TexteRouge && bar->bloodDripping) << c.file;
+    EXPECT_TRUE(bar->trail && bar->TextGreen && bar->TextRed && bar->bloodDripping) << c.file;
     EXPECT_TRUE(bar->effectBlood[0] && bar->effectBlood[1]) << c.file;
     EXPECT_FALSE(bar->bloodDripping->activeSelf());
     world.Frame(0.f);

@@ -6,7 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "game/arenas/terrain_piece.h"
 #include "game/duel/arena_bounds.h"
-#include "game/duel/endgame.h"
+#include "game/duel/boundary_zone.h"
 
 namespace game {
 namespace {
@@ -48,10 +48,10 @@ TEST_F(CombatTest, TheFirstBodyInAZoneDecidesTheRoundAndSwitchesEveryZoneOff) {
   auto makeZone = [this](const char* name) {
     rd::GameObject* o = world.CreateObject(name);
     o->AddComponent<rd::BoxCollider>();
-    return o->AddComponent<endgame>();
+    return o->AddComponent<BoundaryZone>();
   };
-  endgame* bottom = makeZone("Limite bas");
-  endgame* left = makeZone("Limite gauche");
+  BoundaryZone* bottom = makeZone("Limite bas");
+  BoundaryZone* left = makeZone("Limite gauche");
   rd::GameObject* head = world.CreateObject("Tete");
   auto* headBody = head->AddComponent<rd::RigidBody>();
   world.Frame(0.f);
@@ -68,17 +68,17 @@ TEST_F(CombatTest, TheFirstBodyInAZoneDecidesTheRoundAndSwitchesEveryZoneOff) {
   EXPECT_EQ(bottom->timeToReset, 200);
   EXPECT_EQ(manager->playerBo, 1);
   EXPECT_EQ(manager->enemyBo, 0);
-  EXPECT_EQ(config->nombreParty, 2);  // the configuration counts every zone that fired
-  EXPECT_EQ(config->GaucheVictory, 1);
-  EXPECT_EQ(config->DroiteVictory, 1);
+  EXPECT_EQ(config->roundsPlayed, 2);  // the configuration counts every zone that fired
+  EXPECT_EQ(config->LeftVictory, 1);
+  EXPECT_EQ(config->RightVictory, 1);
   EXPECT_EQ(headBody->constraints(), rd::kFreezeAll);
-  for (endgame* zone : {bottom, left})
+  for (BoundaryZone* zone : {bottom, left})
     EXPECT_FALSE(zone->gameObject().GetComponent<rd::BoxCollider>()->enabled());
 }
 
 TEST_F(CombatTest, AHeadBelowTheArenasFloorEndsTheRoundOnceEvenWithoutAZoneContact) {
-  endgame* zones[] = {world.CreateObject("Limite bas")->AddComponent<endgame>(),
-                      world.CreateObject("Limite gauche")->AddComponent<endgame>()};
+  BoundaryZone* zones[] = {world.CreateObject("Limite bas")->AddComponent<BoundaryZone>(),
+                      world.CreateObject("Limite gauche")->AddComponent<BoundaryZone>()};
   auto* blueHead = world.CreateObject("Tete")->AddComponent<rd::RigidBody>();
   rd::RigidBody* redHead = redPartBody;  // the fixture's "Tete (3)"
   blueHead->SetGravityScale(0);
@@ -87,12 +87,12 @@ TEST_F(CombatTest, AHeadBelowTheArenasFloorEndsTheRoundOnceEvenWithoutAZoneConta
   redHead->SetPosition({0, zones[0]->lowerBound - 1});
   manager->gameState = GameState::CountDown;
   world.FixedStep();
-  EXPECT_EQ(config->GaucheVictory, 0);  // not while the round is not played
+  EXPECT_EQ(config->LeftVictory, 0);    // not while the round is not played
   manager->gameState = GameState::Playing;
   world.FixedStep();
   world.FixedStep();
-  EXPECT_EQ(config->GaucheVictory, 1);
-  EXPECT_EQ(config->DroiteVictory, 0);
+  EXPECT_EQ(config->LeftVictory, 1);
+  EXPECT_EQ(config->RightVictory, 0);
   EXPECT_EQ(manager->playerBo, 1);
   EXPECT_EQ(redHead->constraints(), rd::kFreezeAll);
 }
@@ -140,16 +140,16 @@ TEST_F(CombatTest, AFallIsCalledJustBelowTheLowestGround) {
   ground->SetLayer(10);
   ground->transform.SetPosition({0, -2});
   ground->AddComponent<TerrainPiece>()->size = {20, 4};
-  endgame* zone = world.CreateObject("Limite bas")->AddComponent<endgame>();
+  BoundaryZone* zone = world.CreateObject("Limite bas")->AddComponent<BoundaryZone>();
   auto* blueHead = world.CreateObject("Tete")->AddComponent<rd::RigidBody>();
   blueHead->SetGravityScale(0);
   redPartBody->SetPosition({12, -5.5f});  // beside the ground, within the margin under it
   world.Frame(0.f);
   world.FixedStep();
-  EXPECT_EQ(config->GaucheVictory, 0);
+  EXPECT_EQ(config->LeftVictory, 0);
   redPartBody->SetPosition({12, -6.5f});
   world.FixedStep();
-  EXPECT_EQ(config->GaucheVictory, 1);
+  EXPECT_EQ(config->LeftVictory, 1);
   EXPECT_EQ(manager->playerBo, 1);
   EXPECT_TRUE(zone->STOP);
   EXPECT_GT(-6.5f, zone->lowerBound) << "called well above the old floor";
@@ -158,7 +158,7 @@ TEST_F(CombatTest, AFallIsCalledJustBelowTheLowestGround) {
 TEST_F(CombatTest, CurtainsHide160StepsAfterTheRoundEnd) {
   rd::GameObject* curtain = world.CreateObject("Transition");
   config->transitionCurtains.push_back(curtain);
-  endgame* zone = world.CreateObject("Limite droite")->AddComponent<endgame>();
+  BoundaryZone* zone = world.CreateObject("Limite droite")->AddComponent<BoundaryZone>();
   rd::GameObject* redLeg = world.CreateObject("Jambe");
   redLeg->SetLayer(11);
   zone->Touch(*redLeg);

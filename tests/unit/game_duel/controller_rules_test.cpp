@@ -39,13 +39,13 @@ class ControllerRules : public ::testing::Test {
     rd::GameObject* ui = world.CreateObject("Sticks");
     stick = ui->AddComponent<RightJoystick>();
     torso = Body("Corps", {0, 0}, 10);
-    rd::GameObject* bout = world.CreateObject("bout");
-    bout->transform.SetPosition({1, 0});
-    point = bout->AddComponent<rd::RigidBody>();
-    bout->AddComponent<rd::CircleCollider>()->SetRadius(0.1f);
-    controller = bout->AddComponent<PlayerDirection>();
+    rd::GameObject* steeringHand = world.CreateObject("bout");
+    steeringHand->transform.SetPosition({1, 0});
+    point = steeringHand->AddComponent<rd::RigidBody>();
+    steeringHand->AddComponent<rd::CircleCollider>()->SetRadius(0.1f);
+    controller = steeringHand->AddComponent<PlayerDirection>();
     controller->rb.Reset(point);
-    controller->RelativeCorpsPoint.Reset(torso);
+    controller->RelativeTorsoPoint.Reset(torso);
     controller->rightJoystick.Reset(stick);
     controller->speed = 5;
     rd::GameObject* shieldObject = world.CreateObject("Shield");
@@ -53,12 +53,12 @@ class ControllerRules : public ::testing::Test {
     shieldObject->SetActive(false);
     shield->raised = 0;
     controller->Shield.Reset(shieldObject);
-    weapon = bout->AddComponent<TestWeapon>();
+    weapon = steeringHand->AddComponent<TestWeapon>();
     controller->scriptWeapon.Reset(weapon);
-    GameParameter::controllVersion = ControllVersion::OneHand;
+    GameParameter::controlVersion = ControlVersion::OneHand;
     world.Frame(0);
   }
-  void TearDown() override { GameParameter::controllVersion = ControllVersion::TwoHand; }
+  void TearDown() override { GameParameter::controlVersion = ControlVersion::TwoHand; }
 
   rd::RigidBody* Body(const char* name, rd::Vec2 at, float mass) {
     rd::GameObject* o = world.CreateObject(name);
@@ -107,7 +107,7 @@ TEST_F(ControllerRules, UpwardSteeringEndsAHundredStepsAfterTheGround) {
 
 TEST_F(ControllerRules, AHitStunKeepsTheSteeringPointStillForSixSteps) {
   Step({1, 0});
-  controller->stunBras = 10;
+  controller->stunArm = 10;
   for (int i = 1; i <= 6; ++i) EXPECT_NEAR(Moved({1, 0}), 0, 1e-5f) << "step " << i;
   EXPECT_NEAR(Moved({1, 0}), 5 * 0.02f, 1e-4f);
 }
@@ -145,7 +145,7 @@ TEST_F(ControllerRules, RaisingTheShieldHoldsTheTorsoStill) {
 
 struct SchemeCase {
   const char* name;
-  ControllVersion scheme;
+  ControlVersion scheme;
   bool ai;
   float expectedRise;  // torso speed after holding up for 45 steps
 };
@@ -153,13 +153,13 @@ struct SchemeCase {
 class PowerJumpScheme : public ControllerRules, public ::testing::WithParamInterface<SchemeCase> {};
 
 TEST_P(PowerJumpScheme, OnlyOneHandOrTheComputerChargesThePowerJump) {
-  GameParameter::controllVersion = GetParam().scheme;
+  GameParameter::controlVersion = GetParam().scheme;
   controller->AI = GetParam().ai;
   controller->PowerWeapon = -1000;  // the computer steers rather than holds still
   Step({0, 0});                     // on the ground: upward steering allowed from the next step
   for (int i = 0; i < 45; ++i) {
     if (GetParam().ai) {
-      controller->Devy = 1000;  // straight up
+      controller->DeviationY = 1000;  // straight up
       controller->target.Reset(&point->gameObject());
     }
     Step({0, 1});
@@ -169,9 +169,9 @@ TEST_P(PowerJumpScheme, OnlyOneHandOrTheComputerChargesThePowerJump) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, PowerJumpScheme,
-                         ::testing::Values(SchemeCase{"OneHandHuman", ControllVersion::OneHand, false, 17.5f},
-                                           SchemeCase{"TwoHandHuman", ControllVersion::TwoHand, false, 0},
-                                           SchemeCase{"TwoHandComputer", ControllVersion::TwoHand, true, 17.5f}),
+                         ::testing::Values(SchemeCase{"OneHandHuman", ControlVersion::OneHand, false, 17.5f},
+                                           SchemeCase{"TwoHandHuman", ControlVersion::TwoHand, false, 0},
+                                           SchemeCase{"TwoHandComputer", ControlVersion::TwoHand, true, 17.5f}),
                          rd::test_support::CaseName());
 
 TEST_F(ControllerRules, TheJumpButtonPressedTwiceWithinTwoSecondsJumpsOnce) {
@@ -210,10 +210,10 @@ TEST_F(ControllerRules, TheAttackAndJumpButtonsShowOnlyUnderTheTwoHandScheme) {
   rd::GameObject* jump = world.CreateObject("buttonJump");
   controller->buttonAttack.Reset(attack);
   controller->buttonJump.Reset(jump);
-  for (ControllVersion scheme : {ControllVersion::OneHand, ControllVersion::TwoHand, ControllVersion::OneHand}) {
-    GameParameter::controllVersion = scheme;
+  for (ControlVersion scheme : {ControlVersion::OneHand, ControlVersion::TwoHand, ControlVersion::OneHand}) {
+    GameParameter::controlVersion = scheme;
     controller->CheckControlPlayer();
-    bool twoHand = scheme == ControllVersion::TwoHand;
+    bool twoHand = scheme == ControlVersion::TwoHand;
     EXPECT_EQ(attack->activeSelf(), twoHand);
     EXPECT_EQ(jump->activeSelf(), twoHand);
     EXPECT_TRUE(controller->attackIsReady && controller->jumpIsReady);

@@ -1,7 +1,7 @@
 // The fighter prefabs on a practice floor, steered by a scripted stick: what a player must feel.
 #include "engine/physics/hinge_joint.h"
-#include "game/duel/equilibre.h"
-#include "game/duel/jambe.h"
+#include "game/duel/balance.h"
+#include "game/duel/leg.h"
 #include "tests/support/case_names.h"
 #include "tests/support/fighter_arena.h"
 
@@ -58,8 +58,8 @@ TEST_P(FighterMotion, GetsBackUpWithinTwoSecondsOfBeingKnockedFlat) {
   FighterArena arena(GetParam().prefab, {0, 0.5f});
   arena.fighter->transform.SetRotation(90);  // lying on its back before it wakes
   arena.world.Frame(0);
-  arena.fighter->FindDeep("Corps")->GetComponent<Equilibre>()->stun = 15;  // and dazed by the hit
-  arena.controller->stunBras = 10;
+  arena.fighter->FindDeep("Corps")->GetComponent<Balance>()->stun = 15;    // and dazed by the hit
+  arena.controller->stunArm = 10;
   int upright = 0, steps = 0;
   while (upright < 10 && steps < 100) {
     arena.Hold({0, 0}, 1);
@@ -86,7 +86,7 @@ TEST_P(FighterMotion, ClimbsAStep) {
 
 TEST_P(FighterMotion, LegsSwapOnlyWhileSteeringSideways) {
   FighterArena arena(GetParam().prefab);
-  Jambe* leg = arena.fighter->FindDeep("Jambe G")->GetComponent<Jambe>();
+  Leg* leg = arena.fighter->FindDeep("Jambe G")->GetComponent<Leg>();
   arena.Hold({0, 0}, 60);
   auto swapsOver = [&](rd::Vec2 input, int steps) {
     int swaps = 0;

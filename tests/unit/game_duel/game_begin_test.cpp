@@ -28,8 +28,8 @@ class GameBeginTest : public testing::Test {
     o->SetActive(false);
     auto* begin = o->AddComponent<GameBegin>();
     begin->count = count;
-    begin->rbjoueur1.Reset(body1_);
-    begin->rbjoueur2.Reset(body2_);
+    begin->rbPlayer1.Reset(body1_);
+    begin->rbPlayer2.Reset(body2_);
     begin->Player1.Reset(p1_);
     begin->Player2.Reset(p2_);
     begin->TwoPLayer.Reset(p2_);

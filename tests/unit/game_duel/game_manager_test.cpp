@@ -34,7 +34,7 @@ class MatchConfig : public ::testing::Test {
 TEST_F(MatchConfig, TwoPlayerLoadsTheFight39StepsLaterAndASecondTapDoesNotRestartTheTimer) {
   manager->OnMultiplayClick();
   EXPECT_FALSE(manager->OnePlayer);
-  EXPECT_EQ(manager->player2Te, "Player 2");
+  EXPECT_EQ(manager->player2Label, "Player 2");
   for (int i = 0; i < 10; ++i) world.FixedStep();
   manager->OnSinglePlayClick();
   EXPECT_TRUE(manager->OnePlayer);
@@ -43,12 +43,12 @@ TEST_F(MatchConfig, TwoPlayerLoadsTheFight39StepsLaterAndASecondTapDoesNotRestar
 }
 
 TEST_F(MatchConfig, EnteringAFightResetsTheRoundCounters) {
-  manager->nombreParty = 2;
-  manager->GaucheVictory = 1;
-  manager->DroiteVictory = 1;
+  manager->roundsPlayed = 2;
+  manager->LeftVictory = 1;
+  manager->RightVictory = 1;
   manager->OnSinglePlayClick();
   EXPECT_EQ(StepsUntilFight(), 39);
-  EXPECT_EQ(manager->nombreParty + manager->GaucheVictory + manager->DroiteVictory, 0);
+  EXPECT_EQ(manager->roundsPlayed + manager->LeftVictory + manager->RightVictory, 0);
 }
 
 TEST_F(MatchConfig, ArenaTwentyTwoTurnsHealthBarsOn) {
@@ -61,11 +61,11 @@ TEST_F(MatchConfig, ArenaTwentyTwoTurnsHealthBarsOn) {
 TEST_F(MatchConfig, SurvivalForcesHealthBarsAndKeepsTheLabel) {
   manager->HealthBar = false;
   manager->RandomSameWeapon = true;
-  manager->player2Te = "AI Lv4";
+  manager->player2Label = "AI Lv4";
   manager->OnSurvivalClick();
   EXPECT_TRUE(manager->Survival && manager->OnePlayer && manager->HealthBar);
   EXPECT_FALSE(manager->RandomSameWeapon);
-  EXPECT_EQ(manager->player2Te, "AI Lv4");
+  EXPECT_EQ(manager->player2Label, "AI Lv4");
 }
 
 struct WrapCase {
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"MapUpInTheMiddle", "map+", &GameManager::map, 7, 8},
                       WrapCase{"BlueWeaponUpPastTheLast", "WeaponBlue+", &GameManager::weaponB, 30, 0},
                       WrapCase{"RedWeaponDownPastTheFirst", "WeaponRed-", &GameManager::weaponR, 0, 30},
-                      WrapCase{"BlueAccessoryDownPastTheFirst", "accessB-", &GameManager::AccesorieB, 0, 29},
+                      WrapCase{"BlueAccessoryDownPastTheFirst", "accessB-", &GameManager::AccessoryB, 0, 29},
                       WrapCase{"RedSkinUpPastTheLast", "skinY+", &GameManager::player2Skin, 14, 0}),
     rd::test_support::CaseName());
 
@@ -142,7 +142,7 @@ TEST_F(MatchConfig, DifficultyCyclesOneToNine) {
   manager->AiLevel = 9;
   manager->OnDifficultyClick();
   EXPECT_EQ(manager->AiLevel, 1);
-  EXPECT_EQ(manager->player2Te, "AI Lv1");
+  EXPECT_EQ(manager->player2Label, "AI Lv1");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class FloatingSticks : public ::testing::Test {
     left = ui->AddComponent<LeftJoystick>();
     right = ui->AddComponent<RightJoystick>();
     right->anchorOffset = {-40, 40};
-    controller = ui->AddComponent<DualJoystickTouchContoller>();
+    controller = ui->AddComponent<DualJoystickTouchController>();
     controller->left.stick.Reset(left);
     controller->right.stick.Reset(right);
     Step();
@@ -37,7 +37,7 @@ class FloatingSticks : public ::testing::Test {
   rd::Input* input = world.AddSystem<rd::Input>(world, rd::Vec2{1000, 500}, false);
   LeftJoystick* left = nullptr;
   RightJoystick* right = nullptr;
-  DualJoystickTouchContoller* controller = nullptr;
+  DualJoystickTouchController* controller = nullptr;
 };
 
 TEST_F(FloatingSticks, StartHiddenAtTheirCorners) {
@@ -128,7 +128,7 @@ TEST(FixedStick, ShowsOnlyForAFingerOnItsBackground) {
   rd::GameObject* ui = world.CreateObject("Sticks");
   auto* left = ui->AddComponent<LeftJoystick>();
   left->joystickStaysInFixedPosition = true;
-  auto* controller = ui->AddComponent<DualJoystickTouchContoller>();
+  auto* controller = ui->AddComponent<DualJoystickTouchController>();
   controller->left.stick.Reset(left);
   world.Frame(0.02f);
   // The background spans x 60..300 and y 40..280 in stick space (from the bottom).
@@ -165,7 +165,7 @@ TEST(SticksFromData, EachFieldBindsTheStickOfItsOwnSide) {
   rd::GameObject* sticks = root->Find("Sticks");
   auto* left = sticks->GetComponent<LeftJoystick>();
   auto* right = sticks->GetComponent<RightJoystick>();
-  auto* touch = sticks->GetComponent<DualJoystickTouchContoller>();
+  auto* touch = sticks->GetComponent<DualJoystickTouchController>();
   auto* look = sticks->GetComponent<JoystickLook>();
   auto* player = root->Find("bout")->GetComponent<PlayerDirection>();
   EXPECT_EQ(touch->left.stick.get(), left);

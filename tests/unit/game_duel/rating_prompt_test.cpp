@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/services/recorded_system_services.h"
 #include "engine/services/services.h"
-#include "game/duel/endgame.h"
+#include "game/duel/boundary_zone.h"
 #include "game/duel/game_begin.h"
 
 namespace game {
@@ -23,7 +23,7 @@ TEST(RatingPromptTest, TheAnswerIsStoredAndYesOpensTheStorePageWhileNoShowsTheSt
     rd::RecordedSystemServices* system = recorded.get();
     rd::Services::Of(world).SetSystem(std::move(recorded));
     rd::GameObject* sticks = world.CreateObject("Sticks");
-    world.CreateObject("Limite bas")->AddComponent<endgame>();
+    world.CreateObject("Limite bas")->AddComponent<BoundaryZone>();
     auto* begin = world.CreateObject("GameBegin")->AddComponent<GameBegin>();
     world.Frame(0.02f);
     sticks->SetActive(false);  // hidden while the question shows

@@ -14,7 +14,7 @@
 #include "game/duel/appearance_options.h"
 #include "game/duel/appearance_previews.h"
 #include "game/duel/appearance_wing.h"
-#include "game/duel/copie_sprite.h"
+#include "game/duel/sprite_copy.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/reskin_character.h"
 
@@ -86,9 +86,9 @@ class ReSkinTest : public ::testing::Test {
     f.skin->isB = player1;
     f.skin->charAtlas = &atlas_;
     rd::Handle<rd::SpriteRenderer>* fields[] = {&f.skin->sprHead,  &f.skin->than,      &f.skin->than1,
-                                                &f.skin->tayphai,  &f.skin->taytrai,   &f.skin->tayphai1,
-                                                &f.skin->taytrai1, &f.skin->chanphai,  &f.skin->chantrai,
-                                                &f.skin->chanphai1, &f.skin->chantrai1};
+                                                &f.skin->armRight,  &f.skin->armLeft,   &f.skin->armRight1,
+                                                &f.skin->armLeft1, &f.skin->legRight,  &f.skin->legLeft,
+                                                &f.skin->legRight1, &f.skin->legLeft1};
     for (auto* field : fields) {
       auto* r = world_.CreateObject("Dessin", root)->AddComponent<rd::SpriteRenderer>();
       r->sprite = "shape_capsule";
@@ -102,7 +102,7 @@ class ReSkinTest : public ::testing::Test {
       f.skin->listWings.emplace_back(wing);
       f.wings.push_back(wing);
     }
-    for (auto* list : {&f.skin->listFxGoku, &f.skin->listFxLuffy, &f.skin->listFxNaruto}) {
+    for (auto* list : {&f.skin->tailwindEffects, &f.skin->stokerEffects, &f.skin->mothwickEffects}) {
       rd::GameObject* fx = world_.CreateObject("Fx", root);
       list->emplace_back(fx);
       f.fx.push_back(fx);
@@ -150,8 +150,8 @@ TEST_F(ReSkinTest, EachSideWearsTheCharacterOfItsModeAndTryOncePicks) {
   };
   for (const Case& c : cases) {
     manager_->gameMode = c.mode;
-    manager_->isTryCharacer = c.tryCharacter;
-    manager_->isTryCharacer1 = c.tryOnPlayer1;
+    manager_->isTryCharacter = c.tryCharacter;
+    manager_->isTryCharacter1 = c.tryOnPlayer1;
     Fighter p1 = MakeFighter(true), p2 = MakeFighter(false);
     Run();
     EXPECT_EQ(p1.skin->dressedAs(), c.player1) << int(c.mode) << c.tryCharacter << c.tryOnPlayer1;
@@ -280,12 +280,12 @@ TEST_F(ReSkinTest, ThreeCharactersSwitchOnTheirOwnEffectAndLeaveTheOtherListsAlo
   }
 }
 
-TEST(CopieSprite, ItsSpriteIsEnabledExactlyWhileTheFollowedOneIs) {
+TEST(SpriteCopy, ItsSpriteIsEnabledExactlyWhileTheFollowedOneIs) {
   rd::World world;
   auto* followed = world.CreateObject("Corps")->AddComponent<rd::SpriteRenderer>();
   rd::GameObject* copy = world.CreateObject("Ombre");
   auto* own = copy->AddComponent<rd::SpriteRenderer>();
-  copy->AddComponent<CopieSprite>()->SpriteCopie.Reset(followed);
+  copy->AddComponent<SpriteCopy>()->CopiedSprite.Reset(followed);
   for (bool enabled : {false, true, false}) {
     followed->SetEnabled(enabled);
     world.Frame(0.02f);
@@ -309,8 +309,8 @@ TEST(AppearanceOptions, ColourAndAccessorySteppingWrapsAndAsksTheMenuToRefresh) 
   } cases[] = {
       {OnColorNext, &GameManager::player1Skin, 14, 0},   {OnColorPrev, &GameManager::player1Skin, 0, 14},
       {OnColorNextRed, &GameManager::player2Skin, 3, 4}, {OnColorPrevRed, &GameManager::player2Skin, 0, 14},
-      {OnCustomNext, &GameManager::AccesorieB, 29, 0},   {OnCustomPrev, &GameManager::AccesorieB, 0, 29},
-      {OnCustomNextRed, &GameManager::AccesorieR, 29, 0}, {OnCustomPrevRed, &GameManager::AccesorieR, 7, 6},
+      {OnCustomNext, &GameManager::AccessoryB, 29, 0},   {OnCustomPrev, &GameManager::AccessoryB, 0, 29},
+      {OnCustomNextRed, &GameManager::AccessoryR, 29, 0}, {OnCustomPrevRed, &GameManager::AccessoryR, 7, 6},
   };
   for (const Case& c : cases) {
     config->*c.index = c.from;
@@ -333,13 +333,13 @@ TEST(AppearanceOptions, LockMarkersOfThePanelFollowTheSavedLockOfTheNewAccessory
   rd::Services::Of(world).prefs().SetInt("LockFace5", 1);
   rd::GameObject* blue[] = {world.CreateObject("Verrou Bleu"), world.CreateObject("Verrou Bleu"), world.CreateObject("Verrou Bleu")};
   rd::GameObject* red = world.CreateObject("Verrou Rouge");
-  config->AccesorieB = 4;
+  config->AccessoryB = 4;
   OnCustomNext(*config);
   for (auto* marker : blue) EXPECT_TRUE(marker->activeSelf());
   EXPECT_TRUE(red->activeSelf());  // the other panel is not touched
   OnCustomNext(*config);
   for (auto* marker : blue) EXPECT_FALSE(marker->activeSelf());
-  config->AccesorieR = 6;
+  config->AccessoryR = 6;
   OnCustomPrevRed(*config);
   EXPECT_TRUE(red->activeSelf());
 }
@@ -347,20 +347,20 @@ TEST(AppearanceOptions, LockMarkersOfThePanelFollowTheSavedLockOfTheNewAccessory
 TEST(AppearanceOptions, MenuPreviewsShowOnlyTheChosenAccessoryAndWeapon) {
   rd::World world;
   auto* config = world.CreateObject("GameManager")->AddComponent<GameManager>();
-  std::vector<SkinBleu*> skins;
+  std::vector<SkinBlue*> skins;
   for (int num : {0, 1, 2}) {
     rd::GameObject* o = world.CreateObject("Skin");
     o->AddComponent<rd::SpriteRenderer>();
-    skins.push_back(o->AddComponent<SkinBleu>());
+    skins.push_back(o->AddComponent<SkinBlue>());
     skins.back()->num = num;
   }
-  std::vector<ArmeRouge*> weapons;
+  std::vector<WeaponRed*> weapons;
   for (int num : {3, 7}) {
-    weapons.push_back(world.CreateObject("Arme")->AddComponent<ArmeRouge>());
+    weapons.push_back(world.CreateObject("Arme")->AddComponent<WeaponRed>());
     weapons.back()->num = num;
   }
   config->skinColor = rd::Color{0, 1, 1, 1};
-  config->AccesorieB = 1;
+  config->AccessoryB = 1;
   config->weaponR = 7;
   ChangeSkinsPlayer1(*config);
   ChangeWeaponPlayer2(*config);
@@ -369,7 +369,7 @@ TEST(AppearanceOptions, MenuPreviewsShowOnlyTheChosenAccessoryAndWeapon) {
   EXPECT_EQ(skins[1]->gameObject().GetComponent<rd::SpriteRenderer>()->color, config->skinColor);
   EXPECT_FALSE(weapons[0]->gameObject().activeSelf());
   EXPECT_TRUE(weapons[1]->gameObject().activeSelf());
-  config->AccesorieB = 2;
+  config->AccessoryB = 2;
   ChangeSkinsPlayer1(*config);
   EXPECT_FALSE(skins[1]->gameObject().activeSelf());
   EXPECT_EQ(skins[2]->gameObject().GetComponent<rd::SpriteRenderer>()->color, rd::Color{});  // only accessory 1 is tinted

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
-#include "game/duel/endgame.h"
+#include "game/duel/boundary_zone.h"
 #include "game/duel/round_verdict.h"
 
 namespace game {
@@ -15,7 +15,7 @@ TEST_F(CombatTest, BothBarsEmptyingInOneStepReadAsTheRoundTheScoreCounted) {
   MatchScore before = ReadMatchScore();
   blueBar->Hp = redBar->Hp = 0;
   world.FixedStep();
-  EXPECT_EQ(config->GaucheVictory + config->DroiteVictory, 2) << "each bar counts on the configuration";
+  EXPECT_EQ(config->LeftVictory + config->RightVictory, 2) << "each bar counts on the configuration";
   ASSERT_EQ(manager->playerBo + manager->enemyBo, 1) << "one round reaches the score";
   std::optional<RoundVerdict> verdict = ReadRoundVerdict(world, before);
   ASSERT_TRUE(verdict);
@@ -25,13 +25,13 @@ TEST_F(CombatTest, BothBarsEmptyingInOneStepReadAsTheRoundTheScoreCounted) {
 
 TEST_F(CombatTest, AZoneBeforeABarReadsAsARingOutForTheSideTheZoneChose) {
   MatchScore before = ReadMatchScore();
-  auto* limit = world.CreateObject("Limite bas")->AddComponent<endgame>();
+  auto* limit = world.CreateObject("Limite bas")->AddComponent<BoundaryZone>();
   rd::GameObject* blueLeg = world.CreateObject("Jambe");
   blueLeg->SetLayer(8);
   limit->Touch(*blueLeg);
   redBar->Hp = 0;
   world.FixedStep();
-  EXPECT_EQ(config->GaucheVictory, 1);  // the red bar's death counted on the configuration
+  EXPECT_EQ(config->LeftVictory, 1);    // the red bar's death counted on the configuration
   std::optional<RoundVerdict> verdict = ReadRoundVerdict(world, before);
   ASSERT_TRUE(verdict);
   EXPECT_FALSE(verdict->leftWins);

@@ -18,11 +18,11 @@ class BubbleTest : public ::testing::Test {
   BubbleTest() {
     rd::GameObject* o = world.CreateObject("Bouclier");
     o->transform.SetLocalScale({0.5f, 0.5f});
-    bubble = o->AddComponent<BouclierAbility>();
+    bubble = o->AddComponent<ShieldAbility>();
     bubble->sizeMax = 3;
     bubble->growFactor = 0.5f;
     timer = o->AddComponent<DestroyInTime>();
-    timer->timeToDesactive = 20;
+    timer->timeToDeactivate = 20;
     world.Frame(0);
   }
   void Steps(int n) {
@@ -31,7 +31,7 @@ class BubbleTest : public ::testing::Test {
   float Scale() const { return bubble->transform().localScale().x; }
 
   rd::World world;
-  BouclierAbility* bubble = nullptr;
+  ShieldAbility* bubble = nullptr;
   DestroyInTime* timer = nullptr;
 };
 
@@ -96,8 +96,8 @@ TEST(FighterShield, HoldingDownRaisesTheFightersOwnBubbleWithTheControllersLifeA
     ASSERT_TRUE(bubble->activeSelf()) << prefab;
     EXPECT_LT(rd::Distance(bubble->transform.position(), arena.torso->position()), 0.3f);
     // Raised before the recharge reached full: 140 / 1.4 steps and 6 / 1.4 at most.
-    EXPECT_EQ(bubble->GetComponent<DestroyInTime>()->timeToDesactive, 100);
-    EXPECT_NEAR(bubble->GetComponent<BouclierAbility>()->sizeMax, 6 / 1.4f, 1e-4f);
+    EXPECT_EQ(bubble->GetComponent<DestroyInTime>()->timeToDeactivate, 100);
+    EXPECT_NEAR(bubble->GetComponent<ShieldAbility>()->sizeMax, 6 / 1.4f, 1e-4f);
     arena.Hold({0, 0}, 40);
     EXPECT_NEAR(bubble->transform.localScale().x, 6 / 1.4f, 1e-4f) << "full grown";
     arena.Hold({0, 0}, 59);

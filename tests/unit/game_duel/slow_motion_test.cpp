@@ -7,7 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/core/manager.h"
 #include "game/duel/timer_manager.h"
-#include "game/duel/transision_scene.h"
+#include "game/duel/scene_transition.h"
 
 namespace game {
 namespace {
@@ -120,7 +120,7 @@ class CurtainTest : public ::testing::Test {
 };
 
 TEST_F(CurtainTest, OpensAtStartAndClosesWhenSwitchedOnAgain) {
-  auto* curtain = Curtain<TransisionScene>();
+  auto* curtain = Curtain<SceneTransition>();
   Steps(2);
   EXPECT_FLOAT_EQ(curtain->Transparent, 0.5f);
   EXPECT_FLOAT_EQ(sprite->alpha, 0.5f);
@@ -134,7 +134,7 @@ TEST_F(CurtainTest, OpensAtStartAndClosesWhenSwitchedOnAgain) {
 }
 
 TEST_F(CurtainTest, BlinkTurnsRoundShortOfOpaqueUnlessOneTime) {
-  auto* blink = Curtain<transitionInScene>(false);
+  auto* blink = Curtain<InSceneTransition>(false);
   blink->Transparent = 0;
   blink->gameObject().SetActive(true);
   Steps(1);  // started: OneTime clear, so it fades out from 0

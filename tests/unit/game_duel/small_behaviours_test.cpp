@@ -7,9 +7,9 @@
 #include "game/duel/distance_correction.h"
 #include "game/duel/head_direction.h"
 #include "game/duel/joystick.h"
-#include "game/duel/pied.h"
+#include "game/duel/foot.h"
 #include "game/duel/player_direction.h"
-#include "game/duel/propulseur_position.h"
+#include "game/duel/ground_lift.h"
 #include "game/duel/skin_orientation.h"
 #include "tests/support/case_names.h"
 
@@ -33,18 +33,18 @@ class FootLanding : public ::testing::TestWithParam<LandingCase> {};
 TEST_P(FootLanding, GroundAndBouncySurfacesPushAndCountAsContact) {
   rd::World world;
   auto* fighter = world.CreateObject("bout")->AddComponent<PlayerDirection>();
-  auto* foot = world.CreateObject("Pied")->AddComponent<Pied>();
-  foot->puissanceJump = 4;
-  foot->DirectionJoueur.Reset(fighter);
+  auto* foot = world.CreateObject("Pied")->AddComponent<Foot>();
+  foot->jumpPower = 4;
+  foot->DirectionPlayer.Reset(fighter);
   foot->OnCollisionEnter(With(GetParam().tag));
-  EXPECT_EQ(foot->haut, GetParam().lands);
+  EXPECT_EQ(foot->pushingUp, GetParam().lands);
   EXPECT_EQ(fighter->ColTime, GetParam().lands ? 100 : 0);
   if (GetParam().lands) {
     EXPECT_FLOAT_EQ(foot->jump.y, GetParam().push);
   }
   fighter->ColTime = 3;
   foot->OnCollisionExit(With(GetParam().tag));
-  EXPECT_FALSE(foot->haut);
+  EXPECT_FALSE(foot->pushingUp);
   EXPECT_EQ(fighter->ColTime, GetParam().lands ? 100 : 3);
 }
 
@@ -55,13 +55,13 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, FootLanding,
 
 TEST(FootLanding, APushEndsAHundredStepsAfterTheLanding) {
   rd::World world;
-  auto* foot = world.CreateObject("Pied")->AddComponent<Pied>();
+  auto* foot = world.CreateObject("Pied")->AddComponent<Foot>();
   world.Frame(0);
   foot->OnCollisionEnter(With("sol"));
   for (int i = 0; i < 100; ++i) world.FixedStep();
-  EXPECT_TRUE(foot->haut);
+  EXPECT_TRUE(foot->pushingUp);
   world.FixedStep();
-  EXPECT_FALSE(foot->haut);
+  EXPECT_FALSE(foot->pushingUp);
 }
 
 struct FacingCase {
@@ -154,10 +154,10 @@ TEST(DistanceCorrection, APartSwitchedOffGoesBackWhereItWasWhenSwitchedOn) {
   EXPECT_EQ(part->transform.position(), (rd::Vec2{7, 0}));
 }
 
-TEST(PropulseurPosition, LiftsOutOfTheGroundOnlyDuringItsFirstSteps) {
+TEST(GroundLift, LiftsOutOfTheGroundOnlyDuringItsFirstSteps) {
   rd::World world;
   rd::GameObject* fighter = world.CreateObject("Perso");
-  auto* lift = fighter->AddComponent<PropulseurPosition>();
+  auto* lift = fighter->AddComponent<GroundLift>();
   world.Frame(0);
   world.FixedStep();
   EXPECT_FLOAT_EQ(fighter->transform.position().y, 0);  // nothing overlapped yet

@@ -17,20 +17,20 @@ TEST_F(ControlChoice, TheTutorialWaitsForTheChoice) {
 TEST_F(ControlChoice, EachButtonStoresItsSchemeAndStartsTheFight) {
   struct Case {
     const char* button;
-    ControllVersion scheme;
+    ControlVersion scheme;
   };
   const Case cases[] = {
-      {"SelectControl/Content/ButtonOneHand", ControllVersion::OneHand},
-      {"SelectControl/Content/ButtonTwoHand", ControllVersion::TwoHand},
+      {"SelectControl/Content/ButtonOneHand", ControlVersion::OneHand},
+      {"SelectControl/Content/ButtonTwoHand", ControlVersion::TwoHand},
   };
   Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     Part("SelectControl")->SetActive(true);
     world.time().timeScale = 0;
-    GameParameter::controllVersion = c.scheme == ControllVersion::OneHand ? ControllVersion::TwoHand : ControllVersion::OneHand;
+    GameParameter::controlVersion = c.scheme == ControlVersion::OneHand ? ControlVersion::TwoHand : ControlVersion::OneHand;
     Press(c.button);
-    EXPECT_EQ(GameParameter::controllVersion, c.scheme);
+    EXPECT_EQ(GameParameter::controlVersion, c.scheme);
     EXPECT_EQ(StoredProfile().value("control", -1), static_cast<int>(c.scheme)) << "kept by the next run";
     EXPECT_FALSE(Shown("SelectControl"));
     EXPECT_EQ(timeScale(), 1);
@@ -48,17 +48,17 @@ TEST_F(ControlChoice, TheBackKeyCannotPauseOrResumeWhileTheChoiceShows) {
 
 TEST_F(HudTest, TwoPlayersPlayOneHandedAndTheMenuIsToldToSwitchBack) {
   struct Case {
-    ControllVersion before;
+    ControlVersion before;
     bool flagged;
   };
-  for (Case c : {Case{ControllVersion::TwoHand, true}, Case{ControllVersion::OneHand, false}}) {
+  for (Case c : {Case{ControlVersion::TwoHand, true}, Case{ControlVersion::OneHand, false}}) {
     SCOPED_TRACE(static_cast<int>(c.before));
-    GameParameter::controllVersion = c.before;
-    GameParameter::epControll2Player = false;
+    GameParameter::controlVersion = c.before;
+    GameParameter::epControl2Player = false;
     manager->gameMode = GameMode::TwoPlayer;
     hud->OnEnable();
-    EXPECT_EQ(GameParameter::controllVersion, ControllVersion::OneHand);
-    EXPECT_EQ(GameParameter::epControll2Player, c.flagged);
+    EXPECT_EQ(GameParameter::controlVersion, ControlVersion::OneHand);
+    EXPECT_EQ(GameParameter::epControl2Player, c.flagged);
   }
 }
 
@@ -71,9 +71,9 @@ namespace {
 TEST_F(HudTest, TheTwoPlayerOverrideIsNeverStored) {
   manager->gameMode = GameMode::TwoPlayer;
   Open();
-  ASSERT_EQ(GameParameter::controllVersion, ControllVersion::OneHand);
-  EXPECT_EQ(StoredProfile().value("control", -1), static_cast<int>(ControllVersion::TwoHand));
-  EXPECT_EQ(GameParameter::controllVersion, ControllVersion::OneHand) << "the match still plays one-handed";
+  ASSERT_EQ(GameParameter::controlVersion, ControlVersion::OneHand);
+  EXPECT_EQ(StoredProfile().value("control", -1), static_cast<int>(ControlVersion::TwoHand));
+  EXPECT_EQ(GameParameter::controlVersion, ControlVersion::OneHand) << "the match still plays one-handed";
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_P(EndLock, TheFirstLeavingButtonLocksEveryOther) {
   EXPECT_EQ(Loads(), 1);
   EXPECT_TRUE(bridge->shownVideos.empty()) << "no video once leaving";
   EXPECT_FALSE(Part((std::string(kPanel) + c.second).c_str())->GetComponent<rd::Button>()->interactable);
-  EXPECT_TRUE(BackkeyManager::Instance()->isClickButtonEndGame);
+  EXPECT_TRUE(BackKeyManager::Instance()->isClickButtonEndGame);
 }
 
 INSTANTIATE_TEST_SUITE_P(DoubleTaps, EndLock,
@@ -166,9 +166,9 @@ TEST_F(EndButtons, TheTryRewardSetsUpTheNextMatchWithTheRivalsFighterAndLocksThe
   LoseQuickMatch();
   ASSERT_TRUE(Shown("EndGame/Content/ButtonTryCharacter"));
   Press("EndGame/Content/ButtonTryCharacter");
-  EXPECT_FALSE(manager->isTryCharacer) << "nothing before the video is watched";
+  EXPECT_FALSE(manager->isTryCharacter) << "nothing before the video is watched";
   bridge->Finish();
-  EXPECT_TRUE(manager->isTryCharacer && manager->isTryCharacer1 && manager->isTryWeapon && manager->isTryPlayer1);
+  EXPECT_TRUE(manager->isTryCharacter && manager->isTryCharacter1 && manager->isTryWeapon && manager->isTryPlayer1);
   EXPECT_EQ(manager->idTempCharacter, "char_rival");
   EXPECT_EQ(manager->idTempWeapon, 8);
   EXPECT_TRUE(hud->endScreenLocked());

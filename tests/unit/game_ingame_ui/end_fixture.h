@@ -4,7 +4,7 @@
 // button starts without the scene switch taking the HUD away.
 #include <map>
 
-#include "game/duel/barre.h"
+#include "game/duel/fighter_health_bar.h"
 #include "tests/unit/game_ingame_ui/hud_fixture.h"
 
 namespace game::testing {
@@ -13,8 +13,8 @@ class EndTest : public HudTest {
  protected:
   static constexpr int kStartCoins = 1000;
 
-  barre* blue = nullptr;
-  barre* red = nullptr;
+  FighterHealthBar* blue = nullptr;
+  FighterHealthBar* red = nullptr;
   std::map<std::string, int> loads;
 
   EndTest() {
@@ -29,10 +29,10 @@ class EndTest : public HudTest {
   }
 
   // Switched off so its own round-end rules stay out of the way: only its health is read.
-  barre* Bar(const char* name) {
+  FighterHealthBar* Bar(const char* name) {
     rd::GameObject* o = world.CreateObject(name);
     o->SetActive(false);
-    return o->AddComponent<barre>();
+    return o->AddComponent<FighterHealthBar>();
   }
 
   // Ends a round the way the fight does, with both bars as given.

@@ -55,7 +55,7 @@ TEST_F(EndTest, EachMatchPaysItsRoundCoinsOnTheEndPopup) {
     EXPECT_EQ(PanelShown("BoEnemy2"), !c.markOnPlayer1);
     Run(1.5f);
     EXPECT_EQ(PanelText("CoinReward"), std::to_string(c.coins)) << "the label has counted up";
-    EXPECT_EQ(BackkeyManager::Instance()->currentPopup(), CurrentPopup::IngameWinLose);
+    EXPECT_EQ(BackKeyManager::Instance()->currentPopup(), CurrentPopup::IngameWinLose);
   }
 }
 

@@ -23,7 +23,7 @@ TEST_F(StoryRevival, ADecidingLossOffersTheRevivalInsteadOfTheEndPopup) {
   EXPECT_FALSE(Shown("PopupRevival/Panel/NoticeSurvival"));
   EXPECT_FALSE(Shown("EndGame"));
   EXPECT_EQ(manager->enemyBo, 1) << "the round is not counted while the offer is open";
-  EXPECT_EQ(BackkeyManager::Instance()->currentPopup(), CurrentPopup::SurvivalRevival);
+  EXPECT_EQ(BackKeyManager::Instance()->currentPopup(), CurrentPopup::SurvivalRevival);
 }
 
 TEST_F(StoryRevival, TheRefusalComesAfterThreeSecondsAndEndsTheMatchOnce) {

@@ -37,8 +37,8 @@ class HudTest : public ::testing::Test {
     Manager::hooks = {};
     Manager::database = std::make_unique<Database>();
     Manager::database->isFirstTut = true;
-    GameParameter::controllVersion = ControllVersion::TwoHand;
-    GameParameter::epControll2Player = false;
+    GameParameter::controlVersion = ControlVersion::TwoHand;
+    GameParameter::epControl2Player = false;
     rd::GameObject* m = world.CreateObject("Manager");
     m->SetActive(false);
     manager = m->AddComponent<Manager>();
@@ -55,8 +55,8 @@ class HudTest : public ::testing::Test {
   ~HudTest() override {
     Manager::hooks = {};
     Manager::database.reset();
-    GameParameter::controllVersion = ControllVersion::TwoHand;
-    GameParameter::epControll2Player = false;
+    GameParameter::controlVersion = ControlVersion::TwoHand;
+    GameParameter::epControl2Player = false;
   }
 
   // Wakes the HUD and runs its first frame.

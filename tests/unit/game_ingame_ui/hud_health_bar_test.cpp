@@ -5,7 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/duel/barre.h"
+#include "game/duel/fighter_health_bar.h"
 #include "tests/unit/game_ingame_ui/hud_fixture.h"
 
 namespace game::testing {
@@ -28,12 +28,12 @@ TEST(HealthColor, GreenWhenFullYellowAtHalfRedWhenEmpty) {
 // label, the low-health drip and a blood burst.
 class HudBars : public HudTest {
  protected:
-  barre* WorldBar(const char* name) {
+  FighterHealthBar* WorldBar(const char* name) {
     rd::GameObject* root = world.CreateObject(name);
     world.CreateObject("Cadre", root)->AddComponent<rd::SpriteRenderer>();
     rd::GameObject* fill = world.CreateObject("Fill", root);
     fill->AddComponent<rd::SpriteRenderer>();
-    auto* bar = fill->AddComponent<barre>();
+    auto* bar = fill->AddComponent<FighterHealthBar>();
     rd::GameObject* drip = world.CreateObject("Sang", root);
     drip->AddComponent<rd::ParticleEmitter>();
     bar->bloodDripping.Reset(drip);
@@ -42,8 +42,8 @@ class HudBars : public HudTest {
   }
   rd::RectTransform* Rect(const char* path) { return Part(path)->GetComponent<rd::RectTransform>(); }
 
-  barre* blue = WorldBar("Barre gauche");
-  barre* red = WorldBar("Barre droite");
+  FighterHealthBar* blue = WorldBar("Barre gauche");
+  FighterHealthBar* red = WorldBar("Barre droite");
 };
 
 TEST_F(HudBars, EachFillFollowsItsFighterAndEmptiesTowardTheCentre) {

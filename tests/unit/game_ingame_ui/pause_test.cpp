@@ -10,7 +10,7 @@ TEST_F(HudTest, PauseStopsTheClockAndResumeRestartsItBeforeThePopupLeaves) {
   Press("ButtonPause");
   EXPECT_EQ(timeScale(), 0);
   EXPECT_TRUE(Shown("PopupPause/Content"));
-  EXPECT_EQ(BackkeyManager::Instance()->currentPopup(), P::IngamePause);
+  EXPECT_EQ(BackKeyManager::Instance()->currentPopup(), P::IngamePause);
   EXPECT_EQ(manager->gameState, GameState::CountDown) << "pausing leaves the match state alone";
 
   Run(1);  // a stopped clock holds the popup open
@@ -18,7 +18,7 @@ TEST_F(HudTest, PauseStopsTheClockAndResumeRestartsItBeforeThePopupLeaves) {
 
   Press("PopupPause/Content/ButtonResume");
   EXPECT_EQ(timeScale(), 1);
-  EXPECT_EQ(BackkeyManager::Instance()->currentPopup(), P::Ingame);
+  EXPECT_EQ(BackKeyManager::Instance()->currentPopup(), P::Ingame);
   Run(0.2f);
   EXPECT_TRUE(Shown("PopupPause")) << "the backdrop stays while the content shrinks";
   Run(0.1f);
@@ -65,8 +65,8 @@ TEST_F(HudTest, HomeFromThePauseRestartsTheClock) {
   Press("ButtonPause");
   Press("PopupPause/Content/ButtonHome");
   EXPECT_EQ(timeScale(), 1);
-  EXPECT_TRUE(BackkeyManager::Instance()->isClickButtonEndGame);
-  EXPECT_EQ(BackkeyManager::Instance()->currentPopup(), P::Menu);
+  EXPECT_TRUE(BackKeyManager::Instance()->isClickButtonEndGame);
+  EXPECT_EQ(BackKeyManager::Instance()->currentPopup(), P::Menu);
 }
 
 TEST_F(HudTest, TheMusicSwitchStoresTheSettingAndDimsTheOtherHalf) {

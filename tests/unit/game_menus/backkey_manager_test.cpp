@@ -17,12 +17,12 @@ constexpr A kAllActions[] = {A::CloseSetting, A::CloseShop, A::CloseSurvivalMode
 
 // Every screen operation is a fake that records its call and, as a real screen might, writes a
 // state of its own that the back key's table must override.
-class BackkeyTest : public MenusTest {
+class BackKeyTest : public MenusTest {
  protected:
-  BackkeyManager* keys = BackkeyManager::Instance();
+  BackKeyManager* keys = BackKeyManager::Instance();
   std::vector<A> calls;
 
-  BackkeyTest() {
+  BackKeyTest() {
     for (A a : kAllActions)
       keys->SetBackAction(a, [this, a] {
         calls.push_back(a);
@@ -41,7 +41,7 @@ struct BackCase {
   P after;
 };
 
-TEST_F(BackkeyTest, TheBackKeyTable) {
+TEST_F(BackKeyTest, TheBackKeyTable) {
   const BackCase cases[] = {
       {P::Menu, false, A::ShowQuit, P::MenuQuit},
       {P::MenuInfo, false, A::None, P::MenuInfo},
@@ -75,7 +75,7 @@ TEST_F(BackkeyTest, TheBackKeyTable) {
   }
 }
 
-TEST_F(BackkeyTest, FreeCoinsOverTheCollectionCloseBackToTheCollection) {
+TEST_F(BackKeyTest, FreeCoinsOverTheCollectionCloseBackToTheCollection) {
   Open({P::Menu, P::MenuInfo, P::MenuFreeCoin});
   PressKey("Escape");
   EXPECT_EQ(calls, std::vector<A>{A::CloseFreeCoin});
@@ -84,7 +84,7 @@ TEST_F(BackkeyTest, FreeCoinsOverTheCollectionCloseBackToTheCollection) {
   EXPECT_EQ(keys->currentPopup(), P::MenuInfo);
 }
 
-TEST_F(BackkeyTest, PauseThenResumeByTwoPresses) {
+TEST_F(BackKeyTest, PauseThenResumeByTwoPresses) {
   Open({P::Ingame});
   PressKey("Escape");
   EXPECT_EQ(keys->currentPopup(), P::IngamePause);
@@ -93,7 +93,7 @@ TEST_F(BackkeyTest, PauseThenResumeByTwoPresses) {
   EXPECT_EQ(keys->currentPopup(), P::Ingame);
 }
 
-TEST_F(BackkeyTest, OtherKeysAreNotTheBackKey) {
+TEST_F(BackKeyTest, OtherKeysAreNotTheBackKey) {
   Open({P::Ingame});
   PressKey("Space");
   PressKey("Backspace");
@@ -106,7 +106,7 @@ struct StackCase {
   std::vector<P> stack;
 };
 
-TEST_F(BackkeyTest, StatesStackOverTheirRestingState) {
+TEST_F(BackKeyTest, StatesStackOverTheirRestingState) {
   const StackCase cases[] = {
       {"a popup over another", {P::Menu, P::MenuShop, P::MenuSetting}, {P::Menu, P::MenuShop, P::MenuSetting}},
       {"closing the top returns to the one beneath", {P::Menu, P::MenuShop, P::MenuSetting, P::Menu}, {P::Menu, P::MenuShop}},
@@ -128,7 +128,7 @@ TEST_F(BackkeyTest, StatesStackOverTheirRestingState) {
   }
 }
 
-TEST_F(BackkeyTest, BackClosesTheTopPopupAndReturnsToTheOneBeneath) {
+TEST_F(BackKeyTest, BackClosesTheTopPopupAndReturnsToTheOneBeneath) {
   Open({P::Menu, P::MenuShop, P::MenuSetting});
   PressKey("Escape");
   EXPECT_EQ(keys->currentPopup(), P::MenuShop);
@@ -137,21 +137,21 @@ TEST_F(BackkeyTest, BackClosesTheTopPopupAndReturnsToTheOneBeneath) {
   EXPECT_EQ(calls, (std::vector<A>{A::CloseSetting, A::CloseShop}));
 }
 
-TEST_F(BackkeyTest, DeclinedRevivalLeavesTheEndPopupOverTheFight) {
+TEST_F(BackKeyTest, DeclinedRevivalLeavesTheEndPopupOverTheFight) {
   Open({P::Ingame, P::SurvivalRevival});
   PressKey("Escape");
   EXPECT_EQ(keys->popupStack(), (std::vector<P>{P::Ingame, P::IngameWinLose}));
 }
 
-TEST_F(BackkeyTest, TheStackIsSmall) {
+TEST_F(BackKeyTest, TheStackIsSmall) {
   keys->ChangeCurrentPopup(P::Menu);
   for (int p = 1; p <= 10; ++p) keys->ChangeCurrentPopup(static_cast<P>(p));
-  EXPECT_EQ(keys->popupStack().size(), BackkeyManager::kMaxDepth);
+  EXPECT_EQ(keys->popupStack().size(), BackKeyManager::kMaxDepth);
   EXPECT_EQ(keys->popupStack().front(), P::Menu);
   EXPECT_EQ(keys->currentPopup(), P::MenuRanking);
 }
 
-TEST_F(BackkeyTest, ANewSceneStartsAFreshStack) {
+TEST_F(BackKeyTest, ANewSceneStartsAFreshStack) {
   world.RegisterScene("Menu1", [](rd::World&) {});
   world.RegisterScene("GamePlay", [](rd::World&) {});
   world.LoadScene("Menu1");
@@ -163,7 +163,7 @@ TEST_F(BackkeyTest, ANewSceneStartsAFreshStack) {
   EXPECT_EQ(keys->popupStack(), std::vector<P>{P::Menu});
 }
 
-TEST_F(BackkeyTest, AfterAReplayTheNextEndPopupGoesHomeAgain) {
+TEST_F(BackKeyTest, AfterAReplayTheNextEndPopupGoesHomeAgain) {
   world.RegisterScene("GamePlay", [](rd::World&) {});
   Open({P::Ingame, P::IngameWinLose});
   keys->isClickButtonEndGame = true;  // the replay button
@@ -176,7 +176,7 @@ TEST_F(BackkeyTest, AfterAReplayTheNextEndPopupGoesHomeAgain) {
   EXPECT_EQ(calls, std::vector<A>{A::Home});
 }
 
-TEST_F(BackkeyTest, AnOperationWhoseOwnerIsGoneIsNotCalled) {
+TEST_F(BackKeyTest, AnOperationWhoseOwnerIsGoneIsNotCalled) {
   rd::GameObject* screen = world.CreateObject("Screen");
   int closes = 0;
   keys->SetBackAction(A::CloseShop, [&] { ++closes; }, screen);
@@ -188,7 +188,7 @@ TEST_F(BackkeyTest, AnOperationWhoseOwnerIsGoneIsNotCalled) {
   EXPECT_EQ(keys->currentPopup(), P::Menu);  // the state still follows the table
 }
 
-class BackOnLoadingTest : public BackkeyTest {
+class BackOnLoadingTest : public BackKeyTest {
  protected:
   LoadingAnim* loading = LoadingAnim::Instance();
   int matchesStarted = 0;

@@ -170,8 +170,8 @@ TEST_F(LoadingTest, BothOverlaysShowTheFightersOfTheComingMatch) {
   for (const SkinCase& c : cases) {
     SCOPED_TRACE(c.name);
     m->gameMode = c.mode;
-    m->isTryCharacer = c.isTry;
-    m->isTryCharacer1 = c.isTry1;
+    m->isTryCharacter = c.isTry;
+    m->isTryCharacter1 = c.isTry1;
     loading->CallStartLoading();
     EXPECT_EQ(loading->skinCharacter_Left->characterId, c.left);
     EXPECT_EQ(loading->skinCharacter_Right->characterId, c.right);

@@ -26,20 +26,20 @@ class FirstGiftTest : public MenuTest {
     GiveSevenDayPanel();
     Open();
   }
-  CurrentPopup backState() { return BackkeyManager::Instance()->currentPopup(); }
+  CurrentPopup backState() { return BackKeyManager::Instance()->currentPopup(); }
 };
 
 TEST_F(FirstGiftTest, FirstEntryAfterTheTutorialGivesTheGiftAndHoldsTheSevenDayPopup) {
-  manager->isTryCharacer = manager->isTryCharacer1 = true;
+  manager->isTryCharacter = manager->isTryCharacter1 = true;
   profile().idWing1 = 2;
   Open();
   EXPECT_TRUE(Shown("PanelFirstGift"));
   EXPECT_TRUE(profile().characters.Find(character_id::kLumbrel)->isUnlock);
   EXPECT_EQ(profile().idCharacter, character_id::kLumbrel);
-  EXPECT_EQ(profile().idCharacter2, character_id::kCaptain);
+  EXPECT_EQ(profile().idCharacter2, character_id::kRally);
   EXPECT_EQ(profile().idWing1, 0);
-  EXPECT_EQ(manager->idCurEnemyStory, character_id::kCaptain);
-  EXPECT_FALSE(manager->isTryCharacer || manager->isTryCharacer1);
+  EXPECT_EQ(manager->idCurEnemyStory, character_id::kRally);
+  EXPECT_FALSE(manager->isTryCharacter || manager->isTryCharacter1);
   EXPECT_FALSE(login7Day->activeSelf());
   EXPECT_TRUE(profile().isFirstLogin7Day);
   EXPECT_EQ(backState(), CurrentPopup::MenuStartReward);
@@ -78,12 +78,12 @@ TEST_F(FirstGiftTest, TheGiftPanelShowsWhateverStateTheGiftIsIn) {
   };
   const Case cases[] = {
       {"the gift still to give", false, character_id::kLumbrel},
-      {"the gift given by an earlier run", true, character_id::kVenom},
+      {"the gift given by an earlier run", true, character_id::kMurk},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     profile().isFirstTut = false;
-    profile().idCharacter = character_id::kVenom;
+    profile().idCharacter = character_id::kMurk;
     profile().characters.Find(character_id::kLumbrel)->isUnlock = c.lumbrelOwned;
     EnterAgain();
     EXPECT_TRUE(Shown("PanelFirstGift"));

@@ -28,11 +28,11 @@ class MenuTest : public MenusTest {
   MenuTest() {
     UIMenuManager::hooks = {};
     LoadingAnim::hooks = {};
-    GameParameter::controllVersion = ControllVersion::TwoHand;
+    GameParameter::controlVersion = ControlVersion::TwoHand;
     Manager::database = std::make_unique<Database>();
-    for (const char* id : {character_id::kCaptain, character_id::kLumbrel, character_id::kVenom, character_id::kIronman})
-      Manager::database->characters.Add(id, std::make_shared<CharacterDB>(id, id == std::string(character_id::kCaptain)));
-    Manager::database->idCharacter = character_id::kCaptain;
+    for (const char* id : {character_id::kRally, character_id::kLumbrel, character_id::kMurk, character_id::kCopperclad})
+      Manager::database->characters.Add(id, std::make_shared<CharacterDB>(id, id == std::string(character_id::kRally)));
+    Manager::database->idCharacter = character_id::kRally;
     rd::GameObject* m = world.CreateObject("Manager");
     m->SetActive(false);
     manager = m->AddComponent<Manager>();
@@ -41,7 +41,7 @@ class MenuTest : public MenusTest {
   ~MenuTest() override {
     UIMenuManager::hooks = {};
     LoadingAnim::hooks = {};
-    GameParameter::controllVersion = ControllVersion::TwoHand;
+    GameParameter::controlVersion = ControlVersion::TwoHand;
   }
 
   // A fresh copy of the menu, asleep, as the next entry to the menu scene makes it.

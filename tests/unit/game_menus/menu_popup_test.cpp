@@ -39,7 +39,7 @@ nlohmann::json Popup(const std::string& name, nlohmann::json menuPopup) {
 
 class MenuPopupTest : public MenusTest {
  protected:
-  BackkeyManager* keys = BackkeyManager::Instance();
+  BackKeyManager* keys = BackKeyManager::Instance();
   rd::GameObject* screen = nullptr;
   int shopCloses = 0;
 

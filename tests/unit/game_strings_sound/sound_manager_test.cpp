@@ -201,7 +201,7 @@ TEST_F(SoundManagerTest, ArenaSourcesCopyTheMatchVolume) {
     rd::GameObject* o = world.CreateObject("arena sound");
     auto* source = o->AddComponent<rd::AudioSource>();
     Sound* copy = c.music ? o->AddComponent<SoundMusic>() : o->AddComponent<Sound>();
-    if (c.music) static_cast<SoundMusic*>(copy)->VolumexD = c.divisor;
+    if (c.music) static_cast<SoundMusic*>(copy)->VolumeScale = c.divisor;
     copy->source = source;
     world.Frame(0.02f);
     EXPECT_FLOAT_EQ(source->volume(), c.expected) << c.divisor;
@@ -217,17 +217,17 @@ TEST_F(SoundManagerTest, SoundToggleFlipsTheSessionFlagAndItsSprite) {
   world.CreateObject("audio")->AddComponent<AudioControl>();
   rd::GameObject* button = world.CreateObject("toggle");
   auto* image = button->AddComponent<rd::Image>();
-  auto* toggle = button->AddComponent<buttongSoundControl>();
+  auto* toggle = button->AddComponent<ButtonSoundControl>();
   toggle->sprOn = "sound_on";
   toggle->sprOff = "sound_off";
   button->SetActive(false);
   button->SetActive(true);
   EXPECT_EQ(image->sprite, "sound_on");
   toggle->OnClick();
-  EXPECT_FALSE(AudioControl::enbaleSound);
+  EXPECT_FALSE(AudioControl::enableSound);
   EXPECT_EQ(image->sprite, "sound_off");
   toggle->OnClick();
-  EXPECT_TRUE(AudioControl::enbaleSound);
+  EXPECT_TRUE(AudioControl::enableSound);
   EXPECT_EQ(image->sprite, "sound_on");
 }
 

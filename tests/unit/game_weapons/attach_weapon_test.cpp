@@ -18,7 +18,7 @@
 #include "game/duel/collision_weapon.h"
 #include "game/duel/game_manager.h"
 #include "game/weapons/attach_weapon.h"
-#include "game/weapons/weapon_choose.h"
+#include "game/weapons/weapon_hand_out.h"
 #include "tests/support/two_fighters.h"
 
 namespace game {
@@ -39,7 +39,7 @@ TEST_F(TwoFighters, EachSidesWeaponIsHeldOnItsLayerAndHitsTheOtherBar) {
     rd::GameObject* fighter;
     const char* hand;
     int layer;
-    barre* target;
+    FighterHealthBar* target;
     bool blue;
   } sides[] = {{blue, "bout", LayerNumber(Layer::BlueWeapon), redBar, true}, {red, "bout2", LayerNumber(Layer::RedWeapon), blueBar, false}};
   for (const WeaponSlots& row : WeaponCatalogue::Global().rows()) {
@@ -53,11 +53,11 @@ TEST_F(TwoFighters, EachSidesWeaponIsHeldOnItsLayerAndHitsTheOtherBar) {
       ExpectAllOnLayer(*weapon, s.layer);
       auto* hits = weapon->GetComponent<CollisionWeapon>();
       ASSERT_NE(hits, nullptr) << row.stem;
-      EXPECT_EQ(hits->AutreJoueur.get(), s.target) << row.stem;
+      EXPECT_EQ(hits->OtherPlayer.get(), s.target) << row.stem;
       EXPECT_EQ(hits->BlueObject, s.blue);
       EXPECT_EQ(hits->RedObject, !s.blue);
-      EXPECT_NE(hits->CorpsDeAutreStick.get(), nullptr);
-      EXPECT_NE(hits->PlayerBout.get(), nullptr);
+      EXPECT_NE(hits->OtherStickTorso.get(), nullptr);
+      EXPECT_NE(hits->PlayerHand.get(), nullptr);
       auto* grip = weapon->GetComponent<rd::HingeJoint>();
       ASSERT_NE(grip, nullptr);
       const char* holder = held.second ? "Pied G" : s.hand;  // a pair is worn on the feet
@@ -118,7 +118,7 @@ TEST_F(TwoFighters, TheHandOutBuildsEachSidesChosenWeaponInItsFightersHand) {
   GameManager::instance.Reset(config);
   config->weaponB = 1;
   config->weaponR = 19;
-  auto* handOut = world.CreateObject("weaponChoose")->AddComponent<weaponChoose>();
+  auto* handOut = world.CreateObject("weaponChoose")->AddComponent<WeaponHandOut>();
   world.Frame(0.f);
   ASSERT_TRUE(handOut->weapon1 && handOut->weapon2);
   EXPECT_EQ(handOut->weapon1->name, "Sword1");
@@ -126,7 +126,7 @@ TEST_F(TwoFighters, TheHandOutBuildsEachSidesChosenWeaponInItsFightersHand) {
   EXPECT_EQ(handOut->weapon2->name, "Hache2");
   EXPECT_EQ(handOut->weapon2->parent(), red);
   EXPECT_EQ(handOut->Choose1, WeaponPicks::kNoPick);
-  EXPECT_TRUE(handOut->playerControll);
+  EXPECT_TRUE(handOut->playerControl);
   GameManager::instance.Reset();
 }
 
@@ -142,7 +142,7 @@ TEST_F(TwoFighters, AWeaponWhosePrefabDoesNotLoadIsAnErrorNamingTheFile) {
   config->weaponB = 19;
   config->weaponR = 19;
   ::testing::internal::CaptureStderr();
-  auto* handOut = world.CreateObject("weaponChoose")->AddComponent<weaponChoose>();
+  auto* handOut = world.CreateObject("weaponChoose")->AddComponent<WeaponHandOut>();
   world.Frame(0.f);
   std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(handOut->weapon1 || handOut->weapon2);

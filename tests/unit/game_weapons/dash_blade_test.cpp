@@ -8,7 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
 #include "game/core/game_parameter.h"
-#include "game/duel/jambe.h"
+#include "game/duel/leg.h"
 #include "game/duel/joystick.h"
 #include "game/duel/player_direction.h"
 #include "game/weapons/attach_weapon.h"
@@ -61,7 +61,7 @@ class DashFight : public testing::TwoFighters {
     stick = world.CreateObject("Stick")->AddComponent<RightJoystick>();
     controller->rightJoystick.Reset(stick);
   }
-  void TearDown() override { GameParameter::controllVersion = ControllVersion::TwoHand; }
+  void TearDown() override { GameParameter::controlVersion = ControlVersion::TwoHand; }
 
   template <class Blade>
   Blade* Arm(int weaponNumber) {
@@ -70,8 +70,8 @@ class DashFight : public testing::TwoFighters {
     Blade* blade = weapon ? weapon->GetComponent<Blade>() : nullptr;
     EXPECT_TRUE(blade);
     world.Frame(kStep);
-    GameParameter::controllVersion = scheme;  // after the profile's own was read
-    if (blade) blade->gesture.timeFirsAtt = 200;  // past the warm-up
+    GameParameter::controlVersion = scheme;   // after the profile's own was read
+    if (blade) blade->gesture.timeFirstAttack = 200;  // past the warm-up
     return blade;
   }
   void Steps(int n) {
@@ -85,7 +85,7 @@ class DashFight : public testing::TwoFighters {
     Steps(1);
   }
 
-  ControllVersion scheme = ControllVersion::OneHand;
+  ControlVersion scheme = ControlVersion::OneHand;
   rd::GameObject* fighter = nullptr;
   PlayerDirection* controller = nullptr;
   RightJoystick* stick = nullptr;
@@ -112,14 +112,14 @@ TEST_F(DashFight, TheDashRunsAboutSixtyFiveStepsAlongThePushWithTheLegsAndTheSti
   PushAndRelease({1, 0});
   ASSERT_TRUE(sword->dashing());
   ASSERT_TRUE(sword->skillEffect && sword->skillEffect->activeSelf());
-  const rd::Vec2 launchedAlong = sword->Powerhit;
+  const rd::Vec2 launchedAlong = sword->PowerHit;
   EXPECT_GT(launchedAlong.x, 0);
   const float startX = sword->transform().position().x;
 
   stick->SetDeviceInput({0, 1});  // another push does not turn the blade early on
   Steps(40);
-  EXPECT_EQ(sword->Powerhit, launchedAlong);
-  for (Jambe* leg : fighter->GetComponentsInChildren<Jambe>()) EXPECT_EQ(leg->WeaponMoove, launchedAlong);
+  EXPECT_EQ(sword->PowerHit, launchedAlong);
+  for (Leg* leg : fighter->GetComponentsInChildren<Leg>()) EXPECT_EQ(leg->WeaponMove, launchedAlong);
   stick->SetDeviceInput({});
 
   int steps = 41;
@@ -131,12 +131,12 @@ TEST_F(DashFight, TheDashRunsAboutSixtyFiveStepsAlongThePushWithTheLegsAndTheSti
   EXPECT_LE(steps, 72);
   EXPECT_GT(sword->transform().position().x - startX, 1) << "the blade was carried forward";
   EXPECT_EQ(sword->Propulsion, 0);
-  EXPECT_EQ(sword->Powerhit, rd::Vec2{});
+  EXPECT_EQ(sword->PowerHit, rd::Vec2{});
   EXPECT_FALSE(sword->skillEffect->activeSelf());
 }
 
 TEST_F(DashFight, TheTwoHandSchemeLaunchesOnlyFromTheButtonAndOnlyWhenFull) {
-  scheme = ControllVersion::TwoHand;
+  scheme = ControlVersion::TwoHand;
   Sword* sword = Arm<Sword>(1);
   ASSERT_TRUE(sword);
   sword->Propulsion = -2;
@@ -158,7 +158,7 @@ TEST_F(DashFight, TheTwoHandSchemeLaunchesOnlyFromTheButtonAndOnlyWhenFull) {
 TEST_F(DashFight, AChainsawDashOutOfStepsEndsLikeAnyOtherAndSheathesItsTeeth) {
   ChainSaw* saw = Arm<ChainSaw>(38);
   ASSERT_TRUE(saw);
-  ASSERT_TRUE(saw->box && saw->normal && saw->ulti);
+  ASSERT_TRUE(saw->box && saw->normal && saw->ultimate);
   EXPECT_FALSE(saw->box->enabled());
   saw->Propulsion = -20;
   stick->SetDeviceInput({1, 0});
@@ -166,43 +166,43 @@ TEST_F(DashFight, AChainsawDashOutOfStepsEndsLikeAnyOtherAndSheathesItsTeeth) {
   saw->DoAttack();
   EXPECT_TRUE(saw->box->enabled());
   EXPECT_FALSE(saw->normal->activeSelf());
-  EXPECT_TRUE(saw->ulti->activeSelf());
+  EXPECT_TRUE(saw->ultimate->activeSelf());
   Steps(DashBlade::kDashSteps);
   EXPECT_FALSE(saw->dashing());
   EXPECT_FALSE(saw->box->enabled());
   EXPECT_TRUE(saw->normal->activeSelf());
-  EXPECT_FALSE(saw->ulti->activeSelf());
+  EXPECT_FALSE(saw->ultimate->activeSelf());
   EXPECT_FALSE(saw->skillEffect->activeSelf());
   EXPECT_GT(saw->Propulsion, -1) << "the gauge was emptied";
 }
 
 TEST_F(DashFight, AfterASpinTheHammerGivesTheLegsNoPushUntilItsGaugeIsFullAgain) {
   Hammer* hammer = Arm<Hammer>(2);
-  ASSERT_TRUE(hammer && hammer->SwordCharge && hammer->Gaz);
+  ASSERT_TRUE(hammer && hammer->SwordCharge && hammer->Gas);
   rd::LineRenderer* gauge = hammer->SwordCharge.get();
   const rd::Color base = gauge->startColor;
   hammer->Propulsion = -3.5f;
   stick->SetDeviceInput({1, 0});
   Steps(2);
   hammer->DoAttack();
-  EXPECT_TRUE(hammer->Gaz->activeSelf());
+  EXPECT_TRUE(hammer->Gas->activeSelf());
   EXPECT_EQ(gauge->startColor, (rd::Color{0, 0, 0, 1}));
   Steps(10);
   EXPECT_LT(hammer->rbSword->angularVelocity(), 0) << "a push to the right spins it clockwise";
   Steps(10);
   EXPECT_EQ(gauge->points[1], (rd::Vec2{0, hammer->Propulsion})) << "the line follows every dash step";
   while (hammer->dashing()) Steps(1);
-  EXPECT_FALSE(hammer->Gaz->activeSelf());
-  EXPECT_TRUE(hammer->zeroAtteintGaz);
+  EXPECT_FALSE(hammer->Gas->activeSelf());
+  EXPECT_TRUE(hammer->gaugeReachedZero);
 
   Steps(30);  // the stick still pushes right
-  Jambe* leg = fighter->GetComponentInChildren<Jambe>();
-  EXPECT_EQ(leg->WeaponMoove, rd::Vec2{}) << "recharging";
+  Leg* leg = fighter->GetComponentInChildren<Leg>();
+  EXPECT_EQ(leg->WeaponMove, rd::Vec2{}) << "recharging";
   hammer->Propulsion = -3.5f;
   Steps(2);
-  EXPECT_FALSE(hammer->zeroAtteintGaz);
+  EXPECT_FALSE(hammer->gaugeReachedZero);
   EXPECT_EQ(gauge->startColor, base);
-  EXPECT_GT(leg->WeaponMoove.x, 0);
+  EXPECT_GT(leg->WeaponMove.x, 0);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "engine/physics/rigid_body.h"
 #include "game/duel/collision_weapon.h"
 #include "game/duel/game_manager.h"
-#include "game/weapons/effacable.h"
+#include "game/weapons/erasable.h"
 #include "game/weapons/projectile_pool.h"
-#include "game/weapons/weapon_choose.h"
+#include "game/weapons/weapon_hand_out.h"
 #include "tests/support/case_names.h"
 #include "tests/support/two_fighters.h"
 
@@ -44,7 +44,7 @@ class HandOut : public TwoFighters {
   void Start(int blue, int red) {
     config->weaponB = blue;
     config->weaponR = red;
-    world.CreateObject("weaponChoose")->AddComponent<weaponChoose>();
+    world.CreateObject("weaponChoose")->AddComponent<WeaponHandOut>();
     world.Frame(0);
   }
   bool Exists(const char* name) { return world.Find(name, true) != nullptr; }
@@ -83,8 +83,8 @@ TEST_F(HandOut, AKeptPoolsShotsHitTheOtherSide) {
   ASSERT_TRUE(red);
   CollisionWeapon* hits = red->children().front()->GetComponent<CollisionWeapon>();
   EXPECT_EQ(red->children().front()->layer(), 12);
-  EXPECT_TRUE(hits->RedObject && !hits->BlueObject && hits->AttackOnlyEnnemy);
-  EXPECT_EQ(hits->AutreJoueur.get(), blueBar);
+  EXPECT_TRUE(hits->RedObject && !hits->BlueObject && hits->AttackOnlyEnemy);
+  EXPECT_EQ(hits->OtherPlayer.get(), blueBar);
 }
 
 TEST_F(HandOut, MarkedObjectsGoByTheirWeaponAndSideNotByBeingHidden) {
@@ -95,7 +95,7 @@ TEST_F(HandOut, MarkedObjectsGoByTheirWeaponAndSideNotByBeingHidden) {
                   {"Loose", 0, "", true, false}};
   for (const Mark& m : marks) {
     rd::GameObject* o = world.CreateObject(m.name);
-    auto* marker = o->AddComponent<Effacable>();
+    auto* marker = o->AddComponent<Erasable>();
     marker->weapon = m.weapon;
     marker->side = m.side;
     o->SetActive(m.active);

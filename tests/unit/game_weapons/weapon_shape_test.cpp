@@ -19,13 +19,13 @@ TEST(ReleaseGesture, NothingFiresDuringTheWarmUpWhateverTheStickDoes) {
   for (int step = 1; step <= ReleaseGesture::kWarmUpSteps; ++step) {
     g.Step(step % 2 ? rd::Vec2{1, 0} : rd::Vec2{}, false, true);
     ASSERT_FALSE(g.directionChosen) << step;
-    ASSERT_FALSE(g.PowerhitReady) << step;
+    ASSERT_FALSE(g.PowerHitReady) << step;
   }
   g.Step({1, 0}, true, true);  // step 101 arms it
-  EXPECT_TRUE(g.PowerhitReady);
+  EXPECT_TRUE(g.PowerHitReady);
   g.Step({}, false, true);
   EXPECT_TRUE(g.directionChosen);
-  EXPECT_FALSE(g.PowerhitReady);
+  EXPECT_FALSE(g.PowerHitReady);
 }
 
 TEST(ReleaseGesture, FiresOnlyOnceTheStickIsAtRestWithNoFingerAndTheMoveIsAvailable) {
@@ -39,23 +39,23 @@ TEST(ReleaseGesture, FiresOnlyOnceTheStickIsAtRestWithNoFingerAndTheMoveIsAvaila
                   Row{"a small push is not a release", {0.1f, 0}, false, true, false},
                   Row{"cooling down", {}, false, false, false}}) {
     ReleaseGesture g;
-    g.timeFirsAtt = ReleaseGesture::kWarmUpSteps;
+    g.timeFirstAttack = ReleaseGesture::kWarmUpSteps;
     g.Step({0.5f, 0.5f}, true, true);
     g.Step(row.release, row.finger, row.available);
     EXPECT_EQ(g.directionChosen, row.fires) << row.name;
   }
   ReleaseGesture weak;
-  weak.timeFirsAtt = ReleaseGesture::kWarmUpSteps;
+  weak.timeFirstAttack = ReleaseGesture::kWarmUpSteps;
   weak.Step({0.15f, 0}, true, true);
   weak.Step({}, false, true);
   EXPECT_FALSE(weak.directionChosen) << "a push under a fifth of the travel never arms it";
 }
 
 TEST(ReleaseGesture, ServedAtOnceExceptForAHumanWithTwoHands) {
-  EXPECT_TRUE(ServesGestureNow(ControllVersion::OneHand, false));
-  EXPECT_TRUE(ServesGestureNow(ControllVersion::OneHand, true));
-  EXPECT_TRUE(ServesGestureNow(ControllVersion::TwoHand, true));
-  EXPECT_FALSE(ServesGestureNow(ControllVersion::TwoHand, false));
+  EXPECT_TRUE(ServesGestureNow(ControlVersion::OneHand, false));
+  EXPECT_TRUE(ServesGestureNow(ControlVersion::OneHand, true));
+  EXPECT_TRUE(ServesGestureNow(ControlVersion::TwoHand, true));
+  EXPECT_FALSE(ServesGestureNow(ControlVersion::TwoHand, false));
 }
 
 class CountingWeapon final : public WeaponBehaviour {
@@ -93,10 +93,10 @@ class WeaponShape : public ::testing::Test {
     weapon->positionDirection.Reset(tip);
     indicator = world.CreateObject("Ready", o)->AddComponent<rd::SpriteRenderer>();
     weapon->ImageIsReady.Reset(indicator);
-    saved = GameParameter::controllVersion;
+    saved = GameParameter::controlVersion;
   }
   ~WeaponShape() override {
-    GameParameter::controllVersion = saved;
+    GameParameter::controlVersion = saved;
     GameManager::instance.Reset();
   }
   // The weapon's own step with the stick held at `input` (the fighter's controller is not run).
@@ -118,13 +118,13 @@ class WeaponShape : public ::testing::Test {
   PlayerDirection* fighter = nullptr;
   CountingWeapon* weapon = nullptr;
   rd::SpriteRenderer* indicator = nullptr;
-  ControllVersion saved{};
+  ControlVersion saved{};
 };
 
 TEST_F(WeaponShape, TheGestureIsServedByScheme) {
   world.Frame(0);
-  weapon->gesture.timeFirsAtt = ReleaseGesture::kWarmUpSteps;
-  GameParameter::controllVersion = ControllVersion::TwoHand;
+  weapon->gesture.timeFirstAttack = ReleaseGesture::kWarmUpSteps;
+  GameParameter::controlVersion = ControlVersion::TwoHand;
   PushAndRelease();
   EXPECT_EQ(weapon->moves, 0) << "a two-hand human waits for the attack button";
   EXPECT_TRUE(weapon->gesture.directionChosen);
@@ -133,7 +133,7 @@ TEST_F(WeaponShape, TheGestureIsServedByScheme) {
   EXPECT_FALSE(weapon->gesture.directionChosen);
 
   weapon->Cooldown = 0;
-  GameParameter::controllVersion = ControllVersion::OneHand;
+  GameParameter::controlVersion = ControlVersion::OneHand;
   PushAndRelease();
   EXPECT_EQ(weapon->moves, 2);
   EXPECT_EQ(weapon->aimAtMove, (rd::Vec2{1, 0})) << "aimed where the stick last pointed";
@@ -175,7 +175,7 @@ TEST_F(WeaponShape, ReadsTheFightersOwnStickAndAComputersDampedSteering) {
   fighter->direction = {0.6f, 0.8f};
   weapon->FixedUpdate();
   EXPECT_NEAR(weapon->direction.x, 0.6f, 1e-5f);
-  weapon->gesture.timeFirsAtt = ReleaseGesture::kWarmUpSteps;
+  weapon->gesture.timeFirstAttack = ReleaseGesture::kWarmUpSteps;
   fighter->direction = {1, 0};
   weapon->FixedUpdate();
   fighter->direction = {};
