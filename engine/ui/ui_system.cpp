@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/render/painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/grid_layout.h"
@@ -37,8 +38,11 @@ void UiSystem::Layout() {
 }
 
 void UiSystem::BeginFrame() {
-  Layout();
   Input* input = Input::Of(world_);
+  // On a frame nobody sees, the layout is only wanted by fingers looking for their widgets: the
+  // next drawn frame lays out before it draws, and a widget looked up by name lays out first.
+  bool unseen = painter_ && painter_->frameSkipped();
+  if (!unseen || (input && !input->touches().empty())) Layout();
   if (!input) return;
   // Fingers lifted before this frame are gone from the input, and free again.
   std::erase_if(owned_, [input](int id) { return input->touch(id) == nullptr; });
