@@ -231,7 +231,9 @@ TEST(ComponentRegistryTest, EachTypeReadsTheFieldsItsClassDeclares) {
     r.Finish();
     auto& spring = static_cast<Spring&>(*component);
     EXPECT_FLOAT_EQ(spring.stiffness, c.stiffness) << c.type;
-    if (auto* damper = dynamic_cast<Damper*>(&spring)) EXPECT_FLOAT_EQ(damper->damping, c.damping) << c.type;
+    if (auto* damper = dynamic_cast<Damper*>(&spring)) {
+      EXPECT_FLOAT_EQ(damper->damping, c.damping) << c.type;
+    }
     if (*c.error) {
       ASSERT_EQ(sink.errors.size(), 1u) << c.type;
       EXPECT_EQ(sink.errors[0], c.error) << c.type;

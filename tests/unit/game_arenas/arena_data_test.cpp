@@ -69,7 +69,9 @@ TEST_F(ArenaDataTest, EveryArenaNumberSpawnsADistinctTemplateWhoseShapesAllBuild
 TEST_F(ArenaDataTest, NoSunRisesOverTheNightSky) {
   constexpr int kNightBackground = 3;
   for (const ArenaRow& row : ArenaTable::Global().rows())
-    if (row.background == kNightBackground) EXPECT_FALSE(row.sun) << "arena " << row.number;
+    if (row.background == kNightBackground) {
+      EXPECT_FALSE(row.sun) << "arena " << row.number;
+    }
 }
 
 // Arenas without boundary zones end a round only by health, so nothing may fall out of them.

@@ -69,7 +69,9 @@ TEST_F(HazardTest, BreakableBlockTakesSixteenBlowsAndBreaksOnTheSeventeenthOnlyF
     Steps(1);
     for (int i = 0; i < c.blows; ++i) block->OnCollisionEnter(Touch(16, c.tag));
     EXPECT_EQ(o->activeSelf(), c.standing);
-    if (c.standing && c.blows == 16) EXPECT_NEAR(picture->color.r, 0.04f, 1e-4f);  // darkened with wear
+    if (c.standing && c.blows == 16) {  // darkened with wear
+      EXPECT_NEAR(picture->color.r, 0.04f, 1e-4f);
+    }
     world_.Destroy(o);
   }
 }
@@ -91,7 +93,9 @@ TEST_F(HazardTest, MineGoesOffOnItsThirdStepOnceAndShowsItsExplosionWhereItWas) 
     Steps(1);
     EXPECT_EQ(o->activeSelf(), !c.fires);
     EXPECT_EQ(blast->activeSelf(), c.fires);
-    if (c.fires) EXPECT_EQ(blast->transform.position(), (rd::Vec2{3, 1}));
+    if (c.fires) {
+      EXPECT_EQ(blast->transform.position(), (rd::Vec2{3, 1}));
+    }
     world_.Destroy(o);
     world_.Destroy(blast);
   }
@@ -230,7 +234,9 @@ TEST_F(HazardTest, BallVanishesOnTheStepItsFirstHitSays) {
     Steps(1);
     b->OnCollisionEnter(Touch(8, "sol"));  // a second hit keeps the first countdown
     Steps(c.steps - 2 > 0 ? c.steps - 2 : 0);
-    if (c.steps > 1) EXPECT_TRUE(o->activeSelf());
+    if (c.steps > 1) {
+      EXPECT_TRUE(o->activeSelf());
+    }
     Steps(c.steps > 1 ? 1 : 0);
     EXPECT_FALSE(o->activeSelf());
     world_.Destroy(o);

@@ -71,7 +71,9 @@ TEST_F(SpawnerTest, MeteorShowerDropsOnlyWhileEnabledSkipsWhenThePoolIsOutAndKee
   Seconds(3);  // they come back and are dropped again, still and from the top
   EXPECT_GE(Out(shower->spawnCopies()), 1);
   for (auto* meteor : shower->spawnCopies())
-    if (meteor->activeSelf()) EXPECT_GT(meteor->GetComponent<rd::RigidBody>()->velocity().y, -25);
+    if (meteor->activeSelf()) {
+      EXPECT_GT(meteor->GetComponent<rd::RigidBody>()->velocity().y, -25);
+    }
 }
 
 TEST_F(SpawnerTest, EnemySpawnerPlacesRelativeToItselfAndTellsTheSurvivalLink) {

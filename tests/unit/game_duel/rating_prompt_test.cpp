@@ -31,7 +31,9 @@ TEST(RatingPromptTest, TheAnswerIsStoredAndYesOpensTheStorePageWhileNoShowsTheSt
     begin->OnClickRate(c.yes);
     EXPECT_EQ(rd::Services::Of(world).prefs().GetInt("hasRated"), 1);
     EXPECT_EQ(!system->links().empty(), c.linkOpened) << "yes " << c.yes;
-    if (c.linkOpened) EXPECT_EQ(system->links().front(), "market://details?id=com.ragduel.game");
+    if (c.linkOpened) {
+      EXPECT_EQ(system->links().front(), "market://details?id=com.ragduel.game");
+    }
     EXPECT_EQ(sticks->activeSelf(), c.sticksShown) << "yes " << c.yes;
   }
 }

@@ -238,7 +238,9 @@ TEST_F(ServiceProtocol, TheOpponentIsShownWithItsFlagAndPictureOnceThatComes) {
 }
 
 TEST(Flags, ACodeNamesItsSpriteInAnyCaseAndStrangersGetTheNeutralFlag) {
-  rd::SpriteAtlas::Global().Add(rd::Sprite{"flag_br"});
+  rd::Sprite flag;
+  flag.name = "flag_br";
+  rd::SpriteAtlas::Global().Add(flag);
   struct Case {
     const char* code;
     const char* sprite;
