@@ -55,7 +55,8 @@ void DrawCatalogue(rd::Gallery& gallery) {
     rd::Vec2 at{(i % kColumns - (kColumns - 1) / 2.f) * kColumnStep, -(i / kColumns) * kRowStep};
     rd::GameObject* weapon = rd::Instantiate(world, *prefab, at, 0, sheet);
     weapon->GetComponent<rd::RigidBody>()->SetBodyType(rd::BodyType::kStatic);
-    std::string name = catalogue ? WeaponDisplayName(*catalogue, i) : std::string(row.stem);
+    // The scene data's stem is never a player's word: without the settings, the row's own name.
+    std::string name = catalogue ? WeaponDisplayName(*catalogue, i) : std::string(row.name);
     Label(world, weapon, std::to_string(row.number) + " " + name);
   }
   rd::GameObject* camera = GalleryCamera(world, {0, -6.3f}, 8.2f);

@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_matrix.h"
 #include "game/duel/ai_brain.h"
+#include "game/core/layer.h"
 #include "game/duel/ai_steering.h"
 #include "tests/support/fighter_arena.h"
 
@@ -53,8 +54,6 @@ TEST(AiBlade, ABladeInTheWayIsBackedOffUnlessTheFightersOwnWeaponIsThere) {
       {"a blade ahead, own weapon at the body: press on", {0.6f, -0.8f}, {true, true}, {0.6f, -0.8f}},
   });
 }
-
-constexpr int kBlueWeaponLayer = 9;
 
 // The red fighter at level 9 (it chases most of the time), run at a marker as its target.
 class AiGuardArena : public ::testing::Test {
@@ -127,13 +126,11 @@ class AiBladeArena : public AiGuardArena {
   }
 };
 
-constexpr int kTerrainLayer = 16;
-
-TEST_F(AiBladeArena, AgainstAPostItsBodyPressesOnTheBar) { EXPECT_GT(StepsTouching(kTerrainLayer), 150); }
+TEST_F(AiBladeArena, AgainstAPostItsBodyPressesOnTheBar) { EXPECT_GT(StepsTouching(LayerNumber(Layer::Terrain)), 150); }
 
 // Its own hops over the bar may still graze it; walking into it is what the guard stops.
 TEST_F(AiBladeArena, AgainstAStillBladeItsBodyStaysOffTheBarMostOfTheTime) {
-  EXPECT_LT(StepsTouching(kBlueWeaponLayer), 100);
+  EXPECT_LT(StepsTouching(LayerNumber(Layer::BlueWeapon)), 100);
 }
 
 }  // namespace
