@@ -45,11 +45,13 @@ std::optional<nlohmann::json> ReadJson(const std::string& path, Problems& proble
 }
 
 // Sprite sheets kept beside the prefabs that use them, loaded by their screens when first shown.
-const char* const kSheetsBesidePrefabs[] = {"weapons/sprites/weapons.json", "ui/collection_sprites.json",
-                                            "ui/menu_icons.json"};
+const char* const kSheetsBesidePrefabs[] = {"ui/collection_sprites.json", "ui/menu_icons.json"};
+// The weapons' art: every file of this folder, one or more a weapon family.
+const char* const kWeaponSheetFolder = "weapons/sprites/";
 
 bool IsDataBesidePrefabs(const std::string& name) {
   if (name == "ui/loading_tips.json") return true;  // the loading screens' table
+  if (name.rfind(kWeaponSheetFolder, 0) == 0) return true;
   for (const char* sheet : kSheetsBesidePrefabs)
     if (name == sheet) return true;
   return false;
@@ -62,6 +64,9 @@ void LoadSheetsBesidePrefabs(rd::SpriteAtlas& sheets, Problems& problems) {
     if (!sheets.LoadFile(rd::AssetsPath(std::string("prefabs/") + sheet), &errors))
       problems.insert(problems.end(), errors.begin(), errors.end());
   }
+  std::vector<std::string> errors;
+  if (!sheets.LoadFolder(rd::AssetsPath(std::string("prefabs/") + kWeaponSheetFolder), &errors))
+    problems.insert(problems.end(), errors.begin(), errors.end());
 }
 
 // Every prefab file under prefabs/, as names relative to it, in a stable order.

@@ -32,6 +32,7 @@
 #include "game/duel/game_begin.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/round_verdict.h"
+#include "game/weapons/special_move_tally.h"
 #include "game/weapons/weapon_hand_out.h"
 #include "game/weapons/weapon_selection.h"
 
@@ -75,6 +76,7 @@ struct RoundResult {
   const char* reason = "timeout";
   long steps = 0;
   game::FightersHealth health;  // as the round ended: how close it was
+  game::SpecialMoves moves;     // special moves each side fired
 };
 
 struct MatchResult {
@@ -245,6 +247,7 @@ bool PlayRound(rd::World& world, const SimOptions& o, long maxSteps, MatchResult
   }
   round.steps = world.time().fixedStepCount - start;
   round.health = game::ReadHealth(world);
+  round.moves = game::SpecialMovesThisRound(world);
   match.rounds.push_back(round);
   return true;
 }
@@ -283,7 +286,8 @@ std::string MatchLine(uint64_t seed, const MatchResult& match) {
     char health[48];
     std::snprintf(health, sizeof health, "[%.3f,%.3f]", r.health.left, r.health.right);
     rounds += "{\"winner\":" + Side(r.blueWins) + ",\"reason\":\"" + r.reason +
-              "\",\"steps\":" + std::to_string(r.steps) + ",\"health\":" + health + "}";
+              "\",\"steps\":" + std::to_string(r.steps) + ",\"health\":" + health + ",\"moves\":[" +
+              std::to_string(r.moves.blue) + "," + std::to_string(r.moves.red) + "]}";
   }
   char head[160];
   std::snprintf(head, sizeof head, "{\"seed\":%llu,\"weapons\":[%d,%d],\"arena\":%d,\"winner\":%s,\"score\":[%d,%d],",

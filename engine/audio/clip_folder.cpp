@@ -56,6 +56,7 @@ std::shared_ptr<const ClipFolder> SharedClipFolder(const std::string& dir, int s
 
 ClipFolder RenderClipFolder(const std::string& dir, int sampleRate, ClipRendering rendering) {
   ClipFolder out;
+  std::map<std::string, std::string> fileOfClip;  // a clip name taken by an earlier file
   for (const auto& path : RecipeFiles(dir, out.errors)) {
     std::ifstream in(path);
     nlohmann::json recipes = nlohmann::json::parse(in, nullptr, false);
@@ -64,6 +65,13 @@ ClipFolder RenderClipFolder(const std::string& dir, int sampleRate, ClipRenderin
       continue;
     }
     for (auto& [name, recipe] : recipes.items()) {
+      // Each family of sounds may keep a file of its own; two files naming one clip is a fault
+      // of the data, named here, and the first file's recipe stays the one played.
+      auto [taken, isNew] = fileOfClip.emplace(name, path.filename().string());
+      if (!isNew) {
+        out.errors.push_back(path.filename().string() + ": clip \"" + name + "\" is already defined in " + taken->second);
+        continue;
+      }
       std::string error;
       if (auto clip = RenderRecipe(name, recipe, sampleRate, &error, rendering)) out.clips.push_back(std::move(*clip));
       else out.errors.push_back(path.filename().string() + ": " + error);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_library.h"
 #include "engine/core/world.h"
@@ -107,13 +108,51 @@ void AimHitsAtOpponent(rd::World& world, rd::GameObject& o, bool blue) {
   }
 }
 
+// Every file of the weapons' sprite folder is read, so each weapon family keeps its art in a
+// file of its own; a broken file is named once and the others still load.
 void PrepareWeapons() {
   static bool artLoaded = false;
   if (artLoaded) return;
   std::vector<std::string> errors;
-  artLoaded = rd::SpriteAtlas::Global().LoadFile(
-      rd::AssetsPath("prefabs/weapons/sprites/weapons.json"), &errors);
+  artLoaded = rd::SpriteAtlas::Global().LoadFolder(rd::AssetsPath("prefabs/weapons/sprites"), &errors);
+  for (const std::string& e : errors) rd::Log(rd::LogLevel::kWarning, "ragduel", "weapon art: %s", e.c_str());
 }
+
+rd::GameObject& EffectsHolder(rd::World& world, bool blue) {
+  const char* name = blue ? "Effects Blue" : "Effects Red";
+  if (rd::GameObject* holder = world.Find(name, true)) return *holder;
+  rd::GameObject* holder = world.CreateObject(name);
+  holder->SetLayer(LayerNumber(blue ? Layer::BlueWeapon : Layer::RedWeapon));
+  return *holder;
+}
+
+namespace {
+
+// Built with the weapon (so it is mirrored, layered and aimed with it), then handed to the side's
+// holder keeping its place in the world.
+rd::GameObject* MoveEffectsOut(rd::World& world, rd::GameObject& weapon, bool blue) {
+  rd::GameObject* effects = weapon.Find("Effects");
+  if (!effects) return nullptr;
+  effects->SetParent(&EffectsHolder(world, blue), true);
+  return effects;
+}
+
+HeldWeapon HoldPair(rd::World& world, const rd::Prefab& prefab, rd::GameObject& fighter, rd::GameObject* weapon,
+                    const WeaponSlots& slots, const Side& side, bool onFeet) {
+  rd::GameObject* firstHolder = onFeet ? fighter.FindDeep("Pied G") : side.hand;
+  rd::GameObject* secondHolder = fighter.FindDeep(onFeet ? "Pied D" : "Main 2");
+  std::string_view second = side.blue ? slots.blueSecond : slots.redSecond;
+  if (!firstHolder || !secondHolder || second.empty()) {
+    world.Destroy(weapon);
+    return {};
+  }
+  rd::GameObject* other = Build(world, prefab, fighter, second, side);
+  HoldOn(*weapon, *firstHolder, side.blue);
+  HoldOn(*other, *secondHolder, side.blue);
+  return {weapon, other, nullptr};
+}
+
+}  // namespace
 
 HeldWeapon ArmFighter(rd::World& world, rd::GameObject* fighter, int weaponNumber, std::vector<std::string>* errors) {
   const WeaponSlots* slots = WeaponCatalogue::Global().Find(weaponNumber);
@@ -130,22 +169,20 @@ HeldWeapon ArmFighter(rd::World& world, rd::GameObject* fighter, int weaponNumbe
     return {};
   }
   rd::GameObject* weapon = Build(world, *prefab, *fighter, side.blue ? slots->blueFirst : slots->redFirst, side);
+  rd::GameObject* effects = MoveEffectsOut(world, *weapon, side.blue);
   const WeaponGrip* grip = weapon->GetComponent<WeaponGrip>();
-  if (!grip || !grip->onFeet) {
+  HeldWeapon held;
+  if (grip && (grip->onFeet || grip->twoHands)) {
+    held = HoldPair(world, *prefab, *fighter, weapon, *slots, side, grip->onFeet);
+    // A side has one set of effects: the second copy's are dropped.
+    if (rd::GameObject* spare = held.second ? held.second->Find("Effects") : nullptr) world.Destroy(spare);
+  } else {
     HoldOn(*weapon, *side.hand, side.blue);
-    return {weapon, nullptr};
+    held = {weapon, nullptr, nullptr};
   }
-  rd::GameObject* left = fighter->FindDeep("Pied G");
-  rd::GameObject* right = fighter->FindDeep("Pied D");
-  std::string_view second = side.blue ? slots->blueSecond : slots->redSecond;
-  if (!left || !right || second.empty()) {
-    world.Destroy(weapon);
-    return {};
-  }
-  rd::GameObject* other = Build(world, *prefab, *fighter, second, side);
-  HoldOn(*weapon, *left, side.blue);
-  HoldOn(*other, *right, side.blue);
-  return {weapon, other};
+  if (!held.first && effects) world.Destroy(effects);
+  else held.effects = effects;
+  return held;
 }
 
 }  // namespace game

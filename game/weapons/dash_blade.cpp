@@ -11,6 +11,7 @@
 #include "game/duel/joystick.h"
 #include "game/duel/player_direction.h"
 #include "game/weapons/dash_effects.h"
+#include "game/weapons/special_move_tally.h"
 
 namespace game {
 
@@ -118,6 +119,7 @@ void DashBlade::DoAttack() { Launch(); }
 void DashBlade::Launch() {
   gesture.directionChosen = false;
   if (gaugeFull() && gesture.timeFirstAttack > ReleaseGesture::kWarmUpSteps) {
+    CountSpecialMove(world(), !PlayerOneOrTwo);
     Play(PowerAbility);
     RecoveryHit = kDashSteps;
     ShowEffect(skillEffect, true);

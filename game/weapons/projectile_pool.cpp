@@ -24,15 +24,25 @@ rd::GameObject* TakeFreeShot(rd::GameObject& pool) {
 
 rd::GameObject* FireFromPool(rd::GameObject& pool, rd::Vec2 position, float rotation, rd::Vec2 impulse) {
   rd::GameObject* shot = TakeFreeShot(pool);
-  if (!shot) return nullptr;
-  shot->transform.SetPosition(position);
-  shot->transform.SetRotation(rotation);
-  shot->SetActive(true);
-  if (auto* body = shot->GetComponent<rd::RigidBody>()) {
+  if (shot) RestartShot(*shot, position, rotation, impulse, ImpulseFrame::kWorld, true);
+  return shot;
+}
+
+void RestartShot(rd::GameObject& shot, rd::Vec2 position, float rotation, rd::Vec2 impulse, ImpulseFrame frame,
+                 bool blue) {
+  shot.SetActive(false);
+  shot.transform.SetPosition(position);
+  shot.transform.SetRotation(rotation);
+  shot.SetActive(true);
+  if (frame == ImpulseFrame::kOwn) {
+    if (!blue) impulse.x = -impulse.x;
+    impulse = shot.transform.TransformDirection(impulse);
+  }
+  if (auto* body = shot.GetComponent<rd::RigidBody>()) {
     body->SetVelocity({0, 0});
+    body->SetAngularVelocity(0);
     body->AddImpulse(impulse);
   }
-  return shot;
 }
 
 }  // namespace game

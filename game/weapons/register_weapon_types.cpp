@@ -19,6 +19,14 @@ void RegisterWeaponTypes(rd::ComponentRegistry& types) {
   types.Register<WeaponHandOut>("weaponChoose");
   types.Register<Erasable>("Effacable");
   types.Register<WeaponGrip>("WeaponGrip");
+  RegisterGunsBeamsTypes(types);
+  RegisterRandomPowerTypes(types);
+  RegisterBowThrownInkTypes(types);
+  RegisterSaberShieldStaffTypes(types);
+  RegisterLeapLungeRocketTypes(types);
+  RegisterStanceThrowTypes(types);
+  RegisterWeaponEffectTypes(types);
+  RegisterWingTypes(types);
 }
 
 }  // namespace game

@@ -9,31 +9,25 @@
 #include "game/duel/game_manager.h"
 #include "game/duel/joystick.h"
 #include "game/duel/player_direction.h"
+#include "game/weapons/special_move_tally.h"
 
 namespace game {
 
-namespace {
-
-PlayerDirection* FighterController(rd::World& world, bool playerTwo) {
-  rd::GameObject* hand = world.Find(playerTwo ? "bout2" : "bout", true);
-  return hand ? hand->GetComponent<PlayerDirection>() : nullptr;
-}
-
-}  // namespace
-
 void WeaponBehaviour::Start() {
   if (!gManager) gManager = GameManager::instance;
-  if (!DirPlayer) DirPlayer.Reset(FighterController(world(), PlayerOneOrTwo));
+  parts = FighterParts::Of(world(), !PlayerOneOrTwo);
+  if (!DirPlayer) DirPlayer = parts.controller;
   if (!rb) rb.Reset(gameObject().GetComponent<rd::RigidBody>());
   if (!source)
     if (rd::GameObject* effects = world().Find("SoundEffect", true)) source.Reset(effects->GetComponent<rd::AudioSource>());
 }
 
 void WeaponBehaviour::FixedUpdate() {
-  if (Cooldown > 0) --Cooldown;
+  if (Cooldown > 0 && --Cooldown == 0) OnCooldownReady();
+  lastDirection = direction;
   ReadStick();
   PushBody();
-  gesture.Step(direction, JoystickOnZero, MoveAvailable());
+  if (FreezeCounter() <= freezeAbove) gesture.Step(direction, JoystickOnZero, MoveAvailable());
   ServeGesture();
   ColourIndicator();
   WeaponStep();
@@ -51,12 +45,28 @@ void WeaponBehaviour::ReadStick() {
     JoystickOnZero = stick->IsTouching;
   }
   direction = raw.Normalized();
-  if (direction.LengthSquared() > 0) Power = direction;
+  if (direction.LengthSquared() > 0 && FreezeCounter() <= freezeAbove) Power = direction;
+}
+
+rd::RigidBody* WeaponBehaviour::HandlingBody() const {
+  switch (handlingTarget) {
+    case HandlingTarget::kWeapon: return rb.get();
+    case HandlingTarget::kArm: return FighterParts::Body(parts.arm);
+    case HandlingTarget::kOtherArm: return FighterParts::Body(parts.otherArm);
+    case HandlingTarget::kAnchor: return handlingAnchor.get();
+  }
+  return nullptr;
 }
 
 void WeaponBehaviour::PushBody() {
-  rd::RigidBody* body = rb.get();
-  if (body && handling != 0) body->AddForce(direction * handling * world().time().fixedDeltaTime);
+  rd::RigidBody* body = HandlingBody();
+  rd::Vec2 along = handlingFromLastStep ? lastDirection : direction;
+  if (body && handling != 0) body->AddForce(along * (handling * handlingScale) * world().time().fixedDeltaTime);
+}
+
+void WeaponBehaviour::FireSpecialMove() {
+  CountSpecialMove(world(), !PlayerOneOrTwo);
+  SpecialMove();
 }
 
 void WeaponBehaviour::ServeGesture() {
@@ -64,7 +74,7 @@ void WeaponBehaviour::ServeGesture() {
   PlayerDirection* fighter = DirPlayer.get();
   if (!ServesGestureNow(GameParameter::controlVersion, fighter && fighter->AI)) return;
   gesture.directionChosen = false;
-  SpecialMove();
+  FireSpecialMove();
 }
 
 void WeaponBehaviour::ColourIndicator() {
@@ -74,7 +84,7 @@ void WeaponBehaviour::ColourIndicator() {
 void WeaponBehaviour::DoAttack() {
   if (Power.LengthSquared() == 0) Power = DefaultAim();
   gesture.directionChosen = false;
-  SpecialMove();
+  FireSpecialMove();
 }
 
 rd::Vec2 WeaponBehaviour::DefaultAim() const {

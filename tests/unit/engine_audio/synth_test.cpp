@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <set>
 #include <type_traits>
@@ -187,6 +188,24 @@ TEST(SharedClipFolder, MadeOncePerFolderUntilARecipeFileChanges) {
   EXPECT_NE(changed, first);
   ASSERT_EQ(changed->clips.size(), 1u);
   EXPECT_GT(changed->clips[0].seconds(), first->clips[0].seconds());
+  std::filesystem::remove_all(dir);
+}
+
+TEST(RenderClipFolder, TakesClipsFromEveryFileAndNamesAClipDefinedTwice) {
+  auto dir = std::filesystem::temp_directory_path() / ("clip_files_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "a_effects.json") << R"({"beep": {"layers": [{"note": "A4", "duration": 0.25}]}})";
+  std::ofstream(dir / "b_weapons.json") << R"({"zap": {"layers": [{"note": "C5", "duration": 0.1}]},
+                                              "beep": {"layers": [{"note": "C5", "duration": 1.0}]}})";
+  ClipFolder folder = RenderClipFolder(dir.string(), kRate, ClipRendering::kLengthOnly);
+  std::map<std::string, double> seconds;
+  for (const AudioClip& clip : folder.clips) seconds[clip.name] = clip.seconds();
+  EXPECT_EQ(seconds.size(), 2u) << "one beep and one zap";
+  EXPECT_TRUE(seconds.count("zap")) << "a second file adds its clips";
+  EXPECT_LT(seconds["beep"], 0.9) << "the first file's recipe is kept";
+  ASSERT_EQ(folder.errors.size(), 1u);
+  EXPECT_NE(folder.errors[0].find("b_weapons.json"), std::string::npos) << folder.errors[0];
+  EXPECT_NE(folder.errors[0].find("a_effects.json"), std::string::npos) << folder.errors[0];
   std::filesystem::remove_all(dir);
 }
 

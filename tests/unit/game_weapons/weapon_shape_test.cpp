@@ -79,7 +79,7 @@ class WeaponShape : public ::testing::Test {
     rd::GameObject* sticks = world.CreateObject("Sticks");
     left = sticks->AddComponent<LeftJoystick>();
     right = sticks->AddComponent<RightJoystick>();
-    rd::GameObject* hand = world.CreateObject("bout");
+    rd::GameObject* hand = world.CreateObject("bout", world.CreateObject("Perso"));
     fighter = hand->AddComponent<PlayerDirection>();
     fighter->leftJoystick.Reset(left);
     fighter->rightJoystick.Reset(right);

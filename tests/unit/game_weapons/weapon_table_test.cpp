@@ -103,16 +103,26 @@ TEST(WeaponTable, EveryPrefabLoadsAndDrawsWithArtThatExists) {
   EXPECT_GT(withArt, 0);
 }
 
+nlohmann::json ReadPrefabJson(const std::string& name) {
+  std::ifstream file(rd::AssetsPath("prefabs/" + name));
+  return nlohmann::json::parse(file, nullptr, true, true);
+}
+
 // The fight scene's pools are found by the table's names: a misspelt pool would leave its weapon
-// with nothing to fire and would never be removed for the side that does not use it.
+// with nothing to fire and would never be removed for the side that does not use it. Each pool
+// is a prefab file of its own, so weapon families edit different files.
 TEST(WeaponTable, EveryPoolOfTheTableIsInTheFightSceneWithShotsThatLoad) {
   PrepareWeapons();
-  std::ifstream file(rd::AssetsPath("prefabs/scenes/GamePlay.json"));
-  nlohmann::json scene = nlohmann::json::parse(file, nullptr, true, true);
+  nlohmann::json scene = ReadPrefabJson("scenes/GamePlay.json");
   std::map<std::string, nlohmann::json> pools;
   for (auto& root : scene["children"])
     if (root.value("name", "") == "Pools")
-      for (auto& pool : root["children"]) pools[pool["name"]] = pool;
+      for (auto& pool : root["children"]) {
+        ASSERT_TRUE(pool.contains("prefab")) << pool.value("name", "") << ": a pool keeps its own file";
+        nlohmann::json file = ReadPrefabJson(pool["prefab"]);
+        EXPECT_EQ(file.value("name", ""), pool.value("name", "")) << pool["prefab"];
+        pools[pool["name"]] = file;
+      }
   int named = 0;
   for (const WeaponSlots& row : WeaponCatalogue::Global().rows())
     for (std::string_view name : {row.bluePool, row.redPool}) {

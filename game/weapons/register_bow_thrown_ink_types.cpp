@@ -1,0 +1,14 @@
+// The behaviours of the bow, the thrown and returning weapons (grapple, yoyo, boomerang pair) and the ink brush, under the names their prefabs use.
+// This family's own list: add each new type here, next to its header include, so the families
+// never edit one shared file.
+#include "game/weapons/register_weapon_types.h"
+
+#include "engine/core/registry.h"
+
+namespace game {
+
+void RegisterBowThrownInkTypes(rd::ComponentRegistry& types) {
+  (void)types;  // none yet: the family's behaviours register here as they arrive
+}
+
+}  // namespace game
