@@ -15,8 +15,8 @@ void ForEachUnder(rd::GameObject& o, Fn fn) {
 
 }  // namespace
 
-void GhostMode::Enter(rd::GameObject& fighterRoot, float alpha) {
-  if (!active_) Save(fighterRoot);
+void GhostMode::Enter(rd::GameObject& fighterRoot, float alpha, std::string_view solidTag) {
+  if (!active_) Save(fighterRoot, solidTag);
   active_ = true;
   for (SavedLayer& saved : layers_)
     if (rd::GameObject* o = saved.object.get()) o->SetLayer(LayerNumber(Layer::Ghost));
@@ -35,11 +35,11 @@ void GhostMode::Exit() {
   alphas_.clear();
 }
 
-void GhostMode::Save(rd::GameObject& root) {
+void GhostMode::Save(rd::GameObject& root, std::string_view solidTag) {
   layers_.clear();
   alphas_.clear();
-  ForEachUnder(root, [this](rd::GameObject& o) {
-    layers_.push_back({rd::Handle<rd::GameObject>(&o), o.layer()});
+  ForEachUnder(root, [this, solidTag](rd::GameObject& o) {
+    if (solidTag.empty() || o.tag != solidTag) layers_.push_back({rd::Handle<rd::GameObject>(&o), o.layer()});
     for (rd::Drawable* d : o.GetComponents<rd::Drawable>()) alphas_.push_back({rd::Handle<rd::Drawable>(d), d->alpha});
   });
 }

@@ -3,6 +3,7 @@
 // layer (which touches neither fighter nor weapon) and everything it draws fades. Ending it puts
 // back each object's own layer and each drawing's own alpha, whatever they were, so a part that
 // was already intangible for its own reasons, or a hidden effect, comes back as it was.
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -21,7 +22,9 @@ class GhostMode {
   static constexpr float kInvisible = 0;
 
   // Entering again while ghosted only changes the alpha: the saved looks stay the original ones.
-  void Enter(rd::GameObject& fighterRoot, float alpha = kTranslucent);
+  // Objects tagged `solidTag` (a weapon's "arme" parts, say) fade but keep their layer, so the
+  // weapon still hits while its fighter is intangible; an empty tag moves everything.
+  void Enter(rd::GameObject& fighterRoot, float alpha = kTranslucent, std::string_view solidTag = {});
   void Exit();
   bool active() const { return active_; }
 
@@ -34,7 +37,7 @@ class GhostMode {
     rd::Handle<rd::Drawable> drawing;
     float alpha;
   };
-  void Save(rd::GameObject& root);
+  void Save(rd::GameObject& root, std::string_view solidTag);
 
   std::vector<SavedLayer> layers_;
   std::vector<SavedAlpha> alphas_;

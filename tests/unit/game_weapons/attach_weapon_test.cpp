@@ -18,6 +18,7 @@
 #include "game/duel/collision_weapon.h"
 #include "game/duel/game_manager.h"
 #include "game/weapons/attach_weapon.h"
+#include "game/weapons/weapon_grip.h"
 #include "game/weapons/weapon_hand_out.h"
 #include "tests/support/two_fighters.h"
 
@@ -60,7 +61,8 @@ TEST_F(TwoFighters, EachSidesWeaponIsHeldOnItsLayerAndHitsTheOtherBar) {
       EXPECT_NE(hits->PlayerHand.get(), nullptr);
       auto* grip = weapon->GetComponent<rd::HingeJoint>();
       ASSERT_NE(grip, nullptr);
-      const char* holder = held.second ? "Pied G" : s.hand;  // a pair is worn on the feet
+      const WeaponGrip* worn = weapon->GetComponent<WeaponGrip>();
+      const char* holder = worn && worn->onFeet ? "Pied G" : s.hand;  // boots are worn on the feet
       EXPECT_EQ(grip->connectedBody(), s.fighter->FindDeep(holder)->GetComponent<rd::RigidBody>()) << row.stem;
       world.Destroy(weapon);
       if (held.second) world.Destroy(held.second);

@@ -63,5 +63,21 @@ TEST_F(GhostModeTest, LeavingWithoutEnteringChangesNothingAndAGonePartIsSkipped)
   EXPECT_EQ(torso->layer(), 11);
 }
 
+// A weapon that stays solid: its tagged parts fade with the fighter but keep hitting from their
+// own layer, and the rest of the fighter is ghosted as usual.
+TEST_F(GhostModeTest, PartsWithTheSolidTagFadeButKeepTheirLayer) {
+  weapon->tag = "arme";
+  GhostMode ghost;
+  ghost.Enter(*root, GhostMode::kTranslucent, "arme");
+  EXPECT_EQ(weapon->layer(), 12);
+  EXPECT_FLOAT_EQ(Alpha(weapon), GhostMode::kTranslucent);
+  EXPECT_EQ(torso->layer(), LayerNumber(Layer::Ghost));
+  EXPECT_EQ(hiddenEffect->layer(), LayerNumber(Layer::Ghost)) << "an untagged child of the weapon is ghosted";
+  ghost.Exit();
+  EXPECT_EQ(weapon->layer(), 12);
+  EXPECT_EQ(torso->layer(), 11);
+  EXPECT_EQ(hiddenEffect->layer(), 12);
+}
+
 }  // namespace
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "game/duel/collision_weapon.h"
+#include "game/core/layer.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/duel/game_manager.h"
 #include "game/weapons/erasable.h"
 #include "game/weapons/projectile_pool.h"
@@ -133,6 +135,62 @@ TEST_F(HandOut, BootsAreWornOnBothFeet) {
     EXPECT_LT(rd::Distance(boot->transform.position(), foot->transform.position()), 0.15f) << row.boot;
     EXPECT_NEAR(boot->transform.rotation(), foot->transform.rotation(), 1) << row.boot << ": worn along the foot";
     EXPECT_EQ(boot->layer(), row.layer) << row.boot;
+  }
+}
+
+// The second object of a two-hand pair is held by the other hand, on the side's layer, its hits
+// aimed like the first's.
+TEST_F(HandOut, TwoHandPairsHoldTheirSecondObjectInTheOtherHand) {
+  for (int number : {3, 5, 9, 11, 18, 24, 25, 27, 30, 35, 40}) {
+    const WeaponSlots* row = WeaponCatalogue::Global().Find(number);
+    ASSERT_TRUE(row);
+    Start(number, number);
+    for (bool blue : {true, false}) {
+      rd::GameObject* second = world.Find(blue ? row->blueSecond : row->redSecond, true);
+      ASSERT_TRUE(second) << row->stem << (blue ? " blue" : " red");
+      EXPECT_TRUE(second->activeInHierarchy());
+      rd::GameObject* otherHand = second->parent()->FindDeep("Main 2");
+      auto* hold = second->GetComponent<rd::HingeJoint>();
+      ASSERT_TRUE(hold && otherHand) << row->stem;
+      EXPECT_EQ(hold->connectedBody(), otherHand->GetComponent<rd::RigidBody>()) << row->stem;
+      EXPECT_EQ(second->layer(), LayerNumber(blue ? Layer::BlueWeapon : Layer::RedWeapon)) << row->stem;
+      EXPECT_EQ(second->GetComponent<CollisionWeapon>()->BlueObject, blue) << row->stem;
+    }
+    WeaponHandOut* handOut = world.FindObjectOfType<WeaponHandOut>(true);
+    for (auto* built : {&handOut->weapon1, &handOut->weapon1Second, &handOut->weapon2, &handOut->weapon2Second})
+      if (built->get()) world.Destroy(built->get());
+    world.Destroy(&handOut->gameObject());
+    world.Frame(0);
+  }
+}
+
+// A restarted shot lands where asked and is pushed in the world's frame, or in its own, whose
+// forward is mirrored for the red side.
+TEST_F(HandOut, ARestartedShotIsPushedInTheFrameAskedForOnEachSide) {
+  Start(7, 7);
+  struct Row {
+    const char* name;
+    ImpulseFrame frame;
+    bool blue;
+    float rotation;
+    rd::Vec2 push, velocity;
+  };
+  for (Row row : {Row{"world, blue", ImpulseFrame::kWorld, true, 90, {4, 0}, {1, 0}},
+                  Row{"world, red", ImpulseFrame::kWorld, false, 90, {4, 0}, {1, 0}},
+                  Row{"own, blue, level", ImpulseFrame::kOwn, true, 0, {4, 0}, {1, 0}},
+                  Row{"own, red, level", ImpulseFrame::kOwn, false, 0, {4, 0}, {-1, 0}},
+                  Row{"own, blue, turned up", ImpulseFrame::kOwn, true, 90, {4, 0}, {0, 1}},
+                  Row{"own, red, turned up", ImpulseFrame::kOwn, false, 90, {4, 0}, {0, -1}}}) {
+    rd::GameObject* shot = FindPool(world, 7, row.blue)->children()[0];
+    shot->SetActive(true);
+    shot->GetComponent<rd::RigidBody>()->SetVelocity({0, -30});  // still flying from before
+    RestartShot(*shot, {3, 4}, row.rotation, row.push, row.frame, row.blue);
+    EXPECT_TRUE(shot->activeSelf()) << row.name;
+    EXPECT_EQ(shot->transform.position(), (rd::Vec2{3, 4})) << row.name;
+    EXPECT_NEAR(shot->transform.rotation(), row.rotation, 1e-3) << row.name;
+    rd::Vec2 v = shot->GetComponent<rd::RigidBody>()->velocity().Normalized();
+    EXPECT_NEAR(v.x, row.velocity.x, 1e-3) << row.name;
+    EXPECT_NEAR(v.y, row.velocity.y, 1e-3) << row.name;
   }
 }
 
