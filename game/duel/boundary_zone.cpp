@@ -28,7 +28,7 @@ rd::GameObject* FighterRoot(const rd::GameObject& body) {
 
 }  // namespace
 
-RoundSide WinnerForZoneContact(const rd::GameObject& body, bool bomb) {
+RoundSide WinnerForZoneContact(const rd::GameObject& body) {
   Layer layer = AsLayer(body.layer());
   bool teleport = body.name == "Slice Teleportation";
   if (layer == Layer::RedFighter && !teleport) return RoundSide::kLeft;
@@ -37,7 +37,7 @@ RoundSide WinnerForZoneContact(const rd::GameObject& body, bool bomb) {
   // (the weapon-special layers) it is on its way somewhere on purpose.
   if (IsBoot(body) && layer == Layer::BlueWeapon) return RoundSide::kRight;
   if (IsBoot(body) && layer == Layer::RedWeapon) return RoundSide::kLeft;
-  if (bomb && layer == Layer::Ghost) {
+  if (layer == Layer::Ghost) {
     rd::GameObject* root = FighterRoot(body);
     if (root && root->name == "Perso") return RoundSide::kRight;
     if (root && root->name == "Perso 2") return RoundSide::kLeft;
@@ -81,7 +81,6 @@ void BoundaryZone::Start() {
 }
 
 void BoundaryZone::FixedUpdate() {
-  CheckLowerBound();
   if (timeToReset < 2) return;
   --timeToReset;
   if (timeToReset != kCurtainStep) return;
@@ -90,26 +89,9 @@ void BoundaryZone::FixedUpdate() {
       if (curtain) curtain->SetActive(false);
 }
 
-void BoundaryZone::CheckLowerBound() {
-  Manager* m = Manager::Existing();
-  if (STOP || !m || m->gameState != GameState::Playing) return;
-  if (!measured_) {
-    measured_ = true;
-    arena_ = MeasureArena(world());
-  }
-  if (Out(rbPlayer1.get())) EndRound(false);
-  else if (Out(rbPlayer2.get())) EndRound(true);
-}
-
-bool BoundaryZone::Out(const rd::RigidBody* head) {
-  if (!head) return false;
-  rd::Vec2 p = head->position();
-  return p.y < lowerBound || (arena_ && arena_->FallenOut(p));
-}
-
 void BoundaryZone::Touch(rd::GameObject& body) {
   if (STOP) return;
-  RoundSide side = WinnerForZoneContact(body, Bomb);
+  RoundSide side = WinnerForZoneContact(body);
   if (side != RoundSide::kNone) EndRound(side == RoundSide::kLeft);
 }
 
@@ -143,7 +125,6 @@ void BoundaryZone::checkTouch(bool btYes) {
 
 void BoundaryZone::Fields(BoundaryZone& e, rd::FieldReader& f) {
   f.Bool("Bomb", &e.Bomb).Ref("rbjoueur1", &e.rbPlayer1).Ref("rbjoueur2", &e.rbPlayer2);
-  f.Float("lowerBound", &e.lowerBound);
 }
 
 }  // namespace game

@@ -2,12 +2,9 @@
 // A boundary zone of the arena: the first fighter body to reach it loses the round. Also the two
 // moves every round end shares, whichever way it came: freezing both heads and switching off
 // every zone, so nothing decides the round a second time.
-#include <optional>
-
 #include "engine/core/behaviour.h"
 #include "engine/core/contact.h"
 #include "engine/core/object.h"
-#include "game/duel/arena_bounds.h"
 
 namespace rd {
 class FieldReader;
@@ -21,8 +18,10 @@ class GameManager;
 
 enum class RoundSide { kNone, kLeft, kRight };
 
-// Which side a body reaching a zone hands the round to.
-RoundSide WinnerForZoneContact(const rd::GameObject& body, bool bomb);
+// Which side a body reaching a zone hands the round to. A ghosted part (the ghost layer) counts
+// for the fighter it belongs to, found by its root, in every zone: a fighter made intangible by a
+// special move still loses when it leaves the arena.
+RoundSide WinnerForZoneContact(const rd::GameObject& body);
 
 void FreezeHead(rd::World& world, const char* name);  // "Tete" or "Tete (3)"
 void FreezeHeads(rd::World& world);
@@ -40,12 +39,7 @@ class BoundaryZone final : public rd::Behaviour {
   rd::Handle<rd::GameObject> RightJoy, LeftJoy;
   bool STOP = false;
   int timeToReset = 1;
-  bool Bomb = false;
-  // A head below this height has left the arena even if no zone could feel it (a ghosted body
-  // passes through every zone).
-  float lowerBound = -40;
-  // A head clearly below the arena's lowest ground has left it too: the round is called then,
-  // not seconds later when the body reaches a zone far below.
+  bool Bomb = false;  // kept from the data: every zone now counts a ghosted fighter
 
   void Start() override;
   void FixedUpdate() override;
@@ -56,15 +50,11 @@ class BoundaryZone final : public rd::Behaviour {
   // The rating prompt's answer: remembered for good; yes opens the store page, no brings the
   // sticks back.
   void checkTouch(bool btYes);
+  // Decides the round for a side (also the kill plane's way, round_guard.h).
+  void EndRound(bool leftWins);
 
  private:
-  void CheckLowerBound();
-  bool Out(const rd::RigidBody* head);
-  void EndRound(bool leftWins);
   void ShowSticks(bool shown);
-
-  std::optional<ArenaBounds> arena_;  // measured at the round's first playing step
-  bool measured_ = false;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/duel/sprite_copy.h"
 #include "game/duel/distance_correction.h"
 #include "game/duel/boundary_zone.h"
+#include "game/duel/round_guard.h"
 #include "game/duel/balance.h"
 #include "game/duel/game_begin.h"
 #include "game/duel/game_manager.h"
@@ -58,6 +59,7 @@ void RegisterDuelTypes(rd::ComponentRegistry& types) {
   types.Register<CollisionWeapon>("CollisionWeapon");
   types.Register<FighterHealthBar>("barre");
   types.Register<BoundaryZone>("endgame");
+  types.Register<RoundGuard>("RoundGuard");
   types.Register<BodyPartReaction>("skinad");
   types.Register<HitFeedback>("HitFeedback");
   types.Register<HitFlashes>("HitFlashes");

@@ -28,6 +28,7 @@ void WeaponBehaviour::FixedUpdate() {
   ReadStick();
   PushBody();
   if (FreezeCounter() <= freezeAbove) gesture.Step(direction, JoystickOnZero, MoveAvailable());
+  else ++gesture.timeFirstAttack;  // the warm-up runs on while the gesture is not watched
   ServeGesture();
   ColourIndicator();
   WeaponStep();

@@ -7,6 +7,7 @@
 #include "game/arenas/terrain_piece.h"
 #include "game/duel/arena_bounds.h"
 #include "game/duel/boundary_zone.h"
+#include "game/duel/round_guard.h"
 
 namespace game {
 namespace {
@@ -20,27 +21,26 @@ TEST_F(CombatTest, AZoneGivesTheRoundToTheSideThatDidNotFallIn) {
     const char* name;
     int layer;
     rd::GameObject* parent;
-    bool bomb;
     RoundSide winner;
   } cases[] = {
-      {"Bras", 11, red, false, RoundSide::kLeft},
-      {"Bras", 8, blue, false, RoundSide::kRight},
-      {"Slice Teleportation", 11, nullptr, false, RoundSide::kNone},
-      {"Slice Teleportation", 8, nullptr, false, RoundSide::kNone},
-      {"Boot1", 9, blue, false, RoundSide::kRight},    // a blue boot loses for blue
-      {"Boot22", 12, red, false, RoundSide::kLeft},    // a red boot loses for red
-      {"Boot1", 18, blue, false, RoundSide::kNone},
-      {"Boot2", 19, red, false, RoundSide::kNone},
-      {"Sword1", 9, blue, false, RoundSide::kNone},    // a dropped weapon decides nothing
-      {"Corps", 20, blue, false, RoundSide::kNone},
-      {"Corps", 20, blue, true, RoundSide::kRight},
-      {"Corps", 20, red, true, RoundSide::kLeft},
-      {"Rocher", 10, nullptr, true, RoundSide::kNone},
+      {"Bras", 11, red, RoundSide::kLeft},
+      {"Bras", 8, blue, RoundSide::kRight},
+      {"Slice Teleportation", 11, nullptr, RoundSide::kNone},
+      {"Slice Teleportation", 8, nullptr, RoundSide::kNone},
+      {"Boot1", 9, blue, RoundSide::kRight},    // a blue boot loses for blue
+      {"Boot22", 12, red, RoundSide::kLeft},    // a red boot loses for red
+      {"Boot1", 18, blue, RoundSide::kNone},
+      {"Boot2", 19, red, RoundSide::kNone},
+      {"Sword1", 9, blue, RoundSide::kNone},    // a dropped weapon decides nothing
+      {"Corps", 20, blue, RoundSide::kRight},   // a ghost counts by its root, in every zone
+      {"Corps", 20, red, RoundSide::kLeft},
+      {"Dessin", 20, nullptr, RoundSide::kNone},  // a ghosted thing of nobody's
+      {"Rocher", 10, nullptr, RoundSide::kNone},
   };
   for (const Case& c : cases) {
     rd::GameObject* body = world.CreateObject(c.name, c.parent);
     body->SetLayer(c.layer);
-    EXPECT_EQ(WinnerForZoneContact(*body, c.bomb), c.winner) << c.name << " on layer " << c.layer;
+    EXPECT_EQ(WinnerForZoneContact(*body), c.winner) << c.name << " on layer " << c.layer;
   }
 }
 
@@ -76,25 +76,92 @@ TEST_F(CombatTest, TheFirstBodyInAZoneDecidesTheRoundAndSwitchesEveryZoneOff) {
     EXPECT_FALSE(zone->gameObject().GetComponent<rd::BoxCollider>()->enabled());
 }
 
-TEST_F(CombatTest, AHeadBelowTheArenasFloorEndsTheRoundOnceEvenWithoutAZoneContact) {
-  BoundaryZone* zones[] = {world.CreateObject("Limite bas")->AddComponent<BoundaryZone>(),
-                      world.CreateObject("Limite gauche")->AddComponent<BoundaryZone>()};
-  auto* blueHead = world.CreateObject("Tete")->AddComponent<rd::RigidBody>();
-  rd::RigidBody* redHead = redPartBody;  // the fixture's "Tete (3)"
-  blueHead->SetGravityScale(0);
+// The kill plane: a fighter below the arena loses its round whatever its layers or colliders, and
+// only while the round is played; with or without a zone in the scene.
+TEST_F(CombatTest, AFighterBelowTheArenaLosesWhateverItsLayersOrColliders) {
+  struct Row {
+    const char* name;
+    bool zone;
+    bool ghosted, collidersOff;
+  };
+  for (Row row : {Row{"plain, with zones", true, false, false}, Row{"ghosted, with zones", true, true, false},
+                  Row{"colliders off, no zone", false, false, true}, Row{"ghost without colliders", false, true, true}}) {
+    SCOPED_TRACE(row.name);
+    manager->gameState = GameState::Playing;
+    manager->playerBo = 0;
+    config->LeftVictory = config->RightVictory = 0;
+    BoundaryZone* zone = row.zone ? world.CreateObject("Limite bas")->AddComponent<BoundaryZone>() : nullptr;
+    RoundGuard* guard = world.CreateObject("RoundGuard")->AddComponent<RoundGuard>();
+    rd::GameObject* head = redPart;  // the fixture's "Tete (3)", on a fighter of its own
+    rd::RigidBody* headBody = redPartBody;
+    head->SetParent(world.CreateObject("Perso 2"));
+    head->SetLayer(11);
+    headBody->SetConstraints(rd::kFreezeNone);
+    auto* collider = head->GetComponent<rd::BoxCollider>();
+    if (!collider) collider = head->AddComponent<rd::BoxCollider>();
+    collider->SetEnabled(true);
+    world.Frame(0.f);
+    if (row.ghosted) head->SetLayer(20);
+    if (row.collidersOff) collider->SetEnabled(false);
+    headBody->SetPosition({0, guard->lowerBound - 1});
+    manager->gameState = GameState::CountDown;
+    world.FixedStep();
+    EXPECT_EQ(config->LeftVictory, 0) << "not while the round is not played";
+    manager->gameState = GameState::Playing;
+    world.FixedStep();
+    world.FixedStep();
+    EXPECT_EQ(config->LeftVictory, 1) << "decided once";
+    EXPECT_EQ(config->RightVictory, 0);
+    EXPECT_EQ(manager->playerBo, 1);
+    EXPECT_EQ(headBody->constraints(), rd::kFreezeAll);
+    if (zone) EXPECT_TRUE(zone->STOP);
+    rd::GameObject* red = head->parent();
+    head->SetParent(nullptr);
+    for (rd::GameObject* o : {red, &guard->gameObject()}) world.Destroy(o);
+    if (zone) world.Destroy(&zone->gameObject());
+    world.Frame(0.f);
+  }
+}
+
+// A ghosted fighter falling into any zone, bomb flag or not, loses the round.
+TEST_F(CombatTest, AGhostFallingThroughAZoneLosesTheRound) {
+  BoundaryZone* zone = world.CreateObject("Limite bas")->AddComponent<BoundaryZone>();
+  zone->gameObject().AddComponent<rd::BoxCollider>()->SetSize({40, 2});
+  zone->transform().SetPosition({0, -10});
+  ASSERT_FALSE(zone->Bomb);
+  rd::GameObject* blue = world.CreateObject("Perso");
+  rd::GameObject* torso = world.CreateObject("Corps", blue);
+  torso->SetLayer(20);
+  torso->AddComponent<rd::RigidBody>();
+  torso->AddComponent<rd::BoxCollider>();
+  torso->transform.SetPosition({0, -5});
   world.Frame(0.f);
-  redHead->gameObject().SetLayer(20);  // ghosted: no zone feels it
-  redHead->SetPosition({0, zones[0]->lowerBound - 1});
-  manager->gameState = GameState::CountDown;
-  world.FixedStep();
-  EXPECT_EQ(config->LeftVictory, 0);    // not while the round is not played
-  manager->gameState = GameState::Playing;
-  world.FixedStep();
-  world.FixedStep();
-  EXPECT_EQ(config->LeftVictory, 1);
-  EXPECT_EQ(config->RightVictory, 0);
-  EXPECT_EQ(manager->playerBo, 1);
-  EXPECT_EQ(redHead->constraints(), rd::kFreezeAll);
+  for (int step = 0; step < 100 && config->RightVictory == 0; ++step) world.FixedStep();
+  EXPECT_EQ(config->RightVictory, 1);
+  EXPECT_EQ(manager->enemyBo, 1);
+}
+
+// A fighter left with every collider off (an effect that never brought them back) gets them
+// back after a few seconds; one with a collider still on is left as it is.
+TEST_F(CombatTest, CollidersAllOffForTooLongAreRestored) {
+  RoundGuard* guard = world.CreateObject("RoundGuard")->AddComponent<RoundGuard>();
+  rd::GameObject* blue = world.CreateObject("Perso");
+  std::vector<rd::Collider*> parts;
+  for (const char* name : {"Corps", "Bras", "Tete"}) {
+    rd::GameObject* part = world.CreateObject(name, blue);
+    part->AddComponent<rd::RigidBody>()->SetConstraints(rd::kFreezeAll);
+    parts.push_back(part->AddComponent<rd::BoxCollider>());
+  }
+  world.Frame(0.f);
+  parts[0]->SetEnabled(false);
+  parts[1]->SetEnabled(false);
+  Steps(guard->restoreAfterSteps + 5);
+  EXPECT_FALSE(parts[0]->enabled()) << "one still on: not stuck";
+  parts[2]->SetEnabled(false);
+  Steps(guard->restoreAfterSteps);
+  for (rd::Collider* c : parts) EXPECT_FALSE(c->enabled()) << "a short switch-off is the weapon's business";
+  Steps(2);
+  for (rd::Collider* c : parts) EXPECT_TRUE(c->enabled());
 }
 
 // The arena's extent is that of its ground and terrain pieces, whatever else the scene holds.
@@ -141,6 +208,8 @@ TEST_F(CombatTest, AFallIsCalledJustBelowTheLowestGround) {
   ground->transform.SetPosition({0, -2});
   ground->AddComponent<TerrainPiece>()->size = {20, 4};
   BoundaryZone* zone = world.CreateObject("Limite bas")->AddComponent<BoundaryZone>();
+  RoundGuard* guard = world.CreateObject("RoundGuard")->AddComponent<RoundGuard>();
+  redPart->SetParent(world.CreateObject("Perso 2"));
   auto* blueHead = world.CreateObject("Tete")->AddComponent<rd::RigidBody>();
   blueHead->SetGravityScale(0);
   redPartBody->SetPosition({12, -5.5f});  // beside the ground, within the margin under it
@@ -152,7 +221,7 @@ TEST_F(CombatTest, AFallIsCalledJustBelowTheLowestGround) {
   EXPECT_EQ(config->LeftVictory, 1);
   EXPECT_EQ(manager->playerBo, 1);
   EXPECT_TRUE(zone->STOP);
-  EXPECT_GT(-6.5f, zone->lowerBound) << "called well above the old floor";
+  EXPECT_GT(-6.5f, guard->lowerBound) << "called well above the old floor";
 }
 
 TEST_F(CombatTest, CurtainsHide160StepsAfterTheRoundEnd) {

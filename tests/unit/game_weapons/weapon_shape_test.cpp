@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/game_parameter.h"
 #include "game/duel/game_manager.h"
@@ -61,7 +62,14 @@ TEST(ReleaseGesture, ServedAtOnceExceptForAHumanWithTwoHands) {
 class CountingWeapon final : public WeaponBehaviour {
  public:
   int moves = 0;
+  int readyEdges = 0;
   rd::Vec2 aimAtMove;
+  using WeaponBehaviour::HandlingBody;
+
+ protected:
+  void OnCooldownReady() override { ++readyEdges; }
+
+ public:
 
  protected:
   void SpecialMove() override {
@@ -181,6 +189,79 @@ TEST_F(WeaponShape, ReadsTheFightersOwnStickAndAComputersDampedSteering) {
   fighter->direction = {};
   weapon->FixedUpdate();
   EXPECT_EQ(weapon->moves, 1) << "the computer fires by letting its steering fall to zero";
+}
+
+// "When the cool-down is exactly 0" happens once, on the step it gets there, however long it
+// then stays at 0.
+TEST_F(WeaponShape, TheCooldownReachingZeroIsOneEdge) {
+  world.Frame(0);
+  weapon->Cooldown = 3;
+  for (int step = 1; step <= 6; ++step) {
+    Step({}, false);
+    EXPECT_EQ(weapon->readyEdges, step >= 3 ? 1 : 0) << step;
+  }
+  weapon->Cooldown = 1;
+  Step({}, false);
+  EXPECT_EQ(weapon->readyEdges, 2);
+}
+
+// While the freeze counter is above the set value the aim holds and no gesture is watched.
+TEST_F(WeaponShape, AFrozenAimHoldsAndSkipsTheGesture) {
+  world.Frame(0);
+  weapon->gesture.timeFirstAttack = ReleaseGesture::kWarmUpSteps;
+  weapon->Power = {0, 1};
+  GameParameter::controlVersion = ControlVersion::OneHand;
+  weapon->freezeAbove = 10;
+  weapon->Cooldown = 20;
+  PushAndRelease();
+  EXPECT_EQ(weapon->Power, (rd::Vec2{0, 1})) << "aim frozen";
+  EXPECT_FALSE(weapon->gesture.PowerHitReady);
+  EXPECT_FALSE(weapon->gesture.directionChosen);
+  weapon->Cooldown = 0;
+  PushAndRelease();
+  EXPECT_EQ(weapon->Power, (rd::Vec2{1, 0})) << "free again";
+  EXPECT_EQ(weapon->moves, 1);
+}
+
+// The handling force goes to the chosen body, along this step's or last step's direction.
+TEST_F(WeaponShape, TheHandlingForcePushesTheChosenBodyAlongTheChosenStep) {
+  rd::GameObject* perso = world.Find("Perso", true);
+  auto body = [&](const char* name) {
+    auto* b = world.CreateObject(name, perso)->AddComponent<rd::RigidBody>();
+    b->SetGravityScale(0);
+    return b;
+  };
+  rd::RigidBody* own = weapon->gameObject().AddComponent<rd::RigidBody>();
+  own->SetGravityScale(0);
+  rd::RigidBody* arm = body("Bras");
+  rd::RigidBody* otherArm = body("Bras 2");
+  rd::RigidBody* anchor = body("Anchor");
+  world.Frame(0);
+  weapon->handling = 500;
+  weapon->handlingAnchor.Reset(anchor);
+  struct Row {
+    HandlingTarget target;
+    rd::RigidBody* pushed;
+  };
+  for (Row row : {Row{HandlingTarget::kWeapon, own}, Row{HandlingTarget::kArm, arm},
+                  Row{HandlingTarget::kOtherArm, otherArm}, Row{HandlingTarget::kAnchor, anchor}}) {
+    weapon->handlingTarget = row.target;
+    EXPECT_EQ(weapon->HandlingBody(), row.pushed);
+  }
+  weapon->handlingTarget = HandlingTarget::kArm;
+  weapon->handlingFromLastStep = true;
+  // The world's step runs the weapon's own step, then the physics.
+  auto worldStep = [&](rd::Vec2 input) {
+    fighter->steeringStick()->SetDeviceInput(input);
+    fighter->steeringStick()->IsTouching = true;
+    world.FixedStep();
+  };
+  worldStep({0, 1});  // last step had no direction: no push yet
+  EXPECT_NEAR(arm->velocity().y, 0, 1e-4);
+  worldStep({1, 0});  // pushed along last step's up
+  EXPECT_GT(arm->velocity().y, 0);
+  EXPECT_NEAR(arm->velocity().x, 0, 1e-4);
+  EXPECT_NEAR(own->velocity().y, 0, 1e-4) << "the weapon itself is not pushed";
 }
 
 }  // namespace
