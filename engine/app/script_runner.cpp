@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/text_renderer.h"
 #include "engine/ui/label.h"
 
 namespace rd {
@@ -52,9 +53,19 @@ ScriptRunner::ScriptRunner(World& world, std::vector<ScriptCommand> commands, st
     GameObject* o = w.Find(name, true);
     if (!o) return "no object named \"" + name + "\"";
     Vec2 p = o->transform.position();
-    nlohmann::json j = {{"name", name}, {"x", p.x}, {"y", p.y}, {"angle", o->transform.rotation()},
-                        {"t", w.time().frameTime}, {"active", o->activeInHierarchy()}};
+    // Enough to watch a move from outside: shown or not, its layer (a ghost, a weapon in a special
+    // state) and its scale (a growing blade), with the text of a label or of world text.
+    Vec2 scale = o->transform.localScale();
+    nlohmann::json j = {{"name", name},
+                        {"x", p.x},
+                        {"y", p.y},
+                        {"angle", o->transform.rotation()},
+                        {"t", w.time().frameTime},
+                        {"active", o->activeInHierarchy()},
+                        {"layer", o->layer()},
+                        {"scale", {scale.x, scale.y}}};
     if (auto* label = o->GetComponent<Label>()) j["text"] = label->text;
+    else if (auto* worldText = o->GetComponent<TextRenderer>()) j["text"] = worldText->text;
     std::printf("%s\n", j.dump().c_str());
     std::fflush(stdout);
     return {};

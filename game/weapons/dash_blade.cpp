@@ -12,6 +12,7 @@
 #include "game/duel/player_direction.h"
 #include "game/weapons/dash_effects.h"
 #include "game/weapons/special_move_tally.h"
+#include "game/weapons/weapon_shape.h"
 
 namespace game {
 
@@ -118,7 +119,7 @@ void DashBlade::DoAttack() { Launch(); }
 
 void DashBlade::Launch() {
   gesture.directionChosen = false;
-  if (gaugeFull() && gesture.timeFirstAttack > ReleaseGesture::kWarmUpSteps) {
+  if (gaugeFull() && gesture.timeFirstAttack > ReleaseGesture::kWarmUpSteps && SpecialMovesAllowed()) {
     CountSpecialMove(world(), !PlayerOneOrTwo);
     Play(PowerAbility);
     RecoveryHit = kDashSteps;

@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/game_parameter.h"
+#include "game/core/manager.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/joystick.h"
 #include "game/duel/player_direction.h"
@@ -65,7 +66,13 @@ void WeaponBehaviour::PushBody() {
   if (body && handling != 0) body->AddForce(along * (handling * handlingScale) * world().time().fixedDeltaTime);
 }
 
+bool SpecialMovesAllowed() {
+  const Manager* m = Manager::Existing();
+  return !m || m->gameState == GameState::Playing;
+}
+
 void WeaponBehaviour::FireSpecialMove() {
+  if (!SpecialMovesAllowed()) return;  // a move could pull a frozen fighter out of the countdown
   CountSpecialMove(world(), !PlayerOneOrTwo);
   SpecialMove();
 }

@@ -14,7 +14,8 @@
 //    memory holds still and the release gesture is not watched.
 //  - OnCooldownReady(): called once, on the step the cool-down reaches exactly 0.
 //  - parts: the own fighter's parts, found at start (fighter_parts.h).
-// Every special move fired, by gesture or button, is counted for the round (special_move_tally.h).
+// Every special move fired, by gesture or button, is counted for the round (special_move_tally.h);
+// none fires while the countdown holds the fighters (SpecialMovesAllowed).
 #include <climits>
 #include <string>
 
@@ -43,6 +44,10 @@ constexpr rd::Color kReadyRed{1, 1, 0, 1};
 constexpr rd::Color kReadyRedAlt{1, 0, 0, 1};
 constexpr rd::Color kUsedWhite{1, 1, 1, 1};
 constexpr rd::Color kUsedBlack{0, 0, 0, 1};
+
+// Whether a weapon may fire its special move now: not before the countdown has released the
+// fighters, nor after the round is decided (a world without the global manager always may).
+bool SpecialMovesAllowed();
 
 // The body the handling force pushes.
 enum class HandlingTarget { kWeapon, kArm, kOtherArm, kAnchor };

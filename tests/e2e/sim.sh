@@ -36,6 +36,12 @@ for n, line in enumerate(lines):
     for r in m["rounds"]:
         if r["reason"] not in ("health", "zone", "timeout") or not 0 < r["steps"] <= 1500:
             sys.exit(f"FAIL: line {n} has a bad round: {r}")
+        moves = r.get("moves")
+        if not (isinstance(moves, list) and len(moves) == 2 and all(isinstance(k, int) and k >= 0 for k in moves)):
+            sys.exit(f"FAIL: line {n} has a round without its special moves [blue, red]: {r}")
+fired = [sum(r["moves"][side] for m in map(json.loads, lines) for r in m["rounds"]) for side in (0, 1)]
+if min(fired) == 0:
+    sys.exit(f"FAIL: the sword and the hammer never fired a dash in three matches: {fired}")
     if m["steps"] < sum(r["steps"] for r in m["rounds"]):
         sys.exit(f"FAIL: line {n} match steps below its rounds: {line}")
 PY

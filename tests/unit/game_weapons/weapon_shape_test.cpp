@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/game_parameter.h"
+#include "game/core/manager.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/joystick.h"
 #include "game/duel/player_direction.h"
@@ -189,6 +190,22 @@ TEST_F(WeaponShape, ReadsTheFightersOwnStickAndAComputersDampedSteering) {
   fighter->direction = {};
   weapon->FixedUpdate();
   EXPECT_EQ(weapon->moves, 1) << "the computer fires by letting its steering fall to zero";
+}
+
+// No move pulls a fighter out of the countdown freeze, nor fires once the round is decided.
+TEST_F(WeaponShape, MovesFireOnlyWhileTheRoundIsPlayed) {
+  Manager* manager = world.CreateObject("Manager")->AddComponent<Manager>();
+  world.Frame(0);
+  struct Row {
+    GameState state;
+    bool fires;
+  };
+  for (Row row : {Row{GameState::CountDown, false}, Row{GameState::Playing, true}, Row{GameState::EndGame, false}}) {
+    manager->gameState = row.state;
+    int before = weapon->moves;
+    weapon->DoAttack();
+    EXPECT_EQ(weapon->moves - before, row.fires ? 1 : 0) << static_cast<int>(row.state);
+  }
 }
 
 // "When the cool-down is exactly 0" happens once, on the step it gets there, however long it
