@@ -12,7 +12,8 @@
 //    multiply it, so a move started twice restores it once).
 //  - freezeAbove: while FreezeCounter() (the cool-down unless overridden) is above it, the aim
 //    memory holds still and the release gesture is not watched.
-//  - OnCooldownReady(): called once, on the step the cool-down reaches exactly 0.
+//  - OnCooldownReady(): called once, on the step the cool-down reaches exactly 0; a family's own
+//    counter uses CounterEdge (counter_edge.h) for its "exactly N" rules.
 //  - parts: the own fighter's parts, found at start (fighter_parts.h).
 // Every special move fired, by gesture or button, is counted for the round (special_move_tally.h);
 // none fires while the countdown holds the fighters (SpecialMovesAllowed).

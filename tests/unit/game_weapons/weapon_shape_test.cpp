@@ -11,6 +11,7 @@
 #include "game/duel/game_manager.h"
 #include "game/duel/joystick.h"
 #include "game/duel/player_direction.h"
+#include "game/weapons/counter_edge.h"
 #include "game/weapons/weapon_shape.h"
 
 namespace game {
@@ -220,6 +221,17 @@ TEST_F(WeaponShape, TheCooldownReachingZeroIsOneEdge) {
   weapon->Cooldown = 1;
   Step({}, false);
   EXPECT_EQ(weapon->readyEdges, 2);
+}
+
+// A family's own counter (a charge, a shot count) fires its "exactly N" rule once per arrival.
+TEST(CounterEdge, FiresOnceOnEachArrival) {
+  CounterEdge edge(0);
+  const int values[] = {3, 2, 1, 0, 0, 0, 4, 0, -1, 0};
+  const bool fires[] = {false, false, false, true, false, false, false, true, false, true};
+  for (size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(edge.Reached(values[i]), fires[i]) << "step " << i;
+  CounterEdge startsThere(5);
+  EXPECT_TRUE(startsThere.Reached(5)) << "a counter that starts at N has arrived";
+  EXPECT_FALSE(startsThere.Reached(5));
 }
 
 // While the freeze counter is above the set value the aim holds and no gesture is watched.
