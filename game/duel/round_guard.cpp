@@ -34,9 +34,10 @@ void RoundGuard::FixedUpdate() {
   else if (red && FallenOut(*red)) EndRound(true);
 }
 
+// The head decides: it is the last part to go over an edge, so a fighter hanging on by its
+// arms is not called out early.
 bool RoundGuard::FallenOut(const rd::GameObject& fighter) {
-  const char* head = fighter.name == "Perso" ? "Tete" : "Tete (3)";
-  return Out(PartBody(fighter, head)) || Out(PartBody(fighter, "Corps"));
+  return Out(PartBody(fighter, fighter.name == "Perso" ? "Tete" : "Tete (3)"));
 }
 
 bool RoundGuard::Out(const rd::RigidBody* body) const {

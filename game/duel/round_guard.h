@@ -1,6 +1,6 @@
 #pragma once
 // Makes sure every round ends, whatever a weapon did to a fighter:
-//  - a kill plane: a fighter whose head or torso has fallen clearly below the arena's lowest
+//  - a kill plane: a fighter whose head has fallen clearly below the arena's lowest
 //    ground (or below lowerBound) loses the round, whatever its layers or colliders (a ghosted
 //    body, or one with its colliders off, passes through every zone);
 //  - a fighter whose colliders are all off for longer than restoreAfterSteps gets them all back,
