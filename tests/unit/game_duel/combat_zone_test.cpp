@@ -114,7 +114,9 @@ TEST_F(CombatTest, AFighterBelowTheArenaLosesWhateverItsLayersOrColliders) {
     EXPECT_EQ(config->RightVictory, 0);
     EXPECT_EQ(manager->playerBo, 1);
     EXPECT_EQ(headBody->constraints(), rd::kFreezeAll);
-    if (zone) EXPECT_TRUE(zone->STOP);
+    if (zone) {
+      EXPECT_TRUE(zone->STOP);
+    }
     rd::GameObject* red = head->parent();
     head->SetParent(nullptr);
     for (rd::GameObject* o : {red, &guard->gameObject()}) world.Destroy(o);
