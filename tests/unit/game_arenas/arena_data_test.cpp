@@ -1,6 +1,8 @@
-// The arena files as shipped: every number resolves to its own template, every shape builds, and
-// the arenas with no boundary zones hold whatever falls inside them.
+// The arena files as shipped: every number resolves to its own template, every shape builds, every
+// kind of moving, dangerous or living piece dresses at least one arena, and the arenas with no
+// boundary zones hold whatever falls inside them, hazards and all.
 #include "engine/core/assets_dir.h"
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/circle_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/physics/rigid_body.h"
@@ -18,6 +21,7 @@
 #include "engine/services/file_resources.h"
 #include "game/arenas/arena_table.h"
 #include "game/arenas/register_arena_types.h"
+#include "game/arenas/terrain_piece.h"
 #include "tests/support/shipped_physics.h"
 
 namespace game {
@@ -74,7 +78,50 @@ TEST_F(ArenaDataTest, NoSunRisesOverTheNightSky) {
     }
 }
 
-// Arenas without boundary zones end a round only by health, so nothing may fall out of them.
+// The pieces players meet in the catalogue's arenas; the showcase arena has one of each anyway,
+// so it does not count here.
+TEST_F(ArenaDataTest, EveryPieceKindDressesACatalogueArena) {
+  const std::vector<std::string> kinds = {
+      "BlockMove", "MovibleObject", "GroundRung", "chutebloc", "roundGo", "BlockDes", "blockrepul",
+      "Trap", "TimeBomb", "LazeController", "GareManager", "MeteoreApparition", "Portal",
+      "WaterMovement", "waveModulation", "Parralax", "makeview", "suiveur", "ColideResetJump", "CloudMove"};
+  std::map<std::string, std::vector<int>> dressed;
+  int portals = 0;
+  for (const ArenaRow& row : ArenaTable::Global().rows()) {
+    if (row.showcase || row.number < 0) continue;
+    auto prefab = LoadTemplate(row);
+    if (!prefab) continue;
+    for (const rd::PrefabNode& node : prefab->nodes())
+      for (const rd::PrefabComponent& component : node.components) {
+        dressed[component.type->name].push_back(row.number);
+        if (component.type->name == "Portal") ++portals;
+      }
+  }
+  for (const std::string& kind : kinds) EXPECT_FALSE(dressed[kind].empty()) << kind << " dresses no arena";
+  // A lone portal leads nowhere: they come in pairs.
+  EXPECT_EQ(portals % 2, 0);
+}
+
+// Every catalogue arena but the calm one of the tutorial and the menu has something that moves,
+// threatens or lives.
+TEST_F(ArenaDataTest, OnlyTheTutorialArenaStandsStill) {
+  constexpr int kCalmArena = 22;
+  const std::set<std::string> still = {"map", "TerrainPiece", "RigidBody", "BoxCollider", "CircleCollider",
+                                       "SpriteRenderer", "TextRenderer", "HazardDamage"};
+  for (const ArenaRow& row : ArenaTable::Global().rows()) {
+    if (row.showcase || row.number < 0) continue;
+    auto prefab = LoadTemplate(row);
+    if (!prefab) continue;
+    bool lively = false;
+    for (const rd::PrefabNode& node : prefab->nodes())
+      for (const rd::PrefabComponent& component : node.components) lively |= !still.count(component.type->name);
+    EXPECT_EQ(lively, row.number != kCalmArena) << "arena " << row.number;
+  }
+}
+
+// Arenas without boundary zones end a round only by health, so nothing may fall out of them: not
+// a dropped body, and no wall, floor or ceiling may move, shrink or break away while the arena's
+// hazards run (long enough for a time bomb to go off).
 TEST_F(ArenaDataTest, ArenasWithoutBoundaryZonesKeepEveryDroppedBodyInside) {
   for (const ArenaRow& row : ArenaTable::Global().rows()) {
     if (!row.hideZones) continue;
@@ -92,7 +139,18 @@ TEST_F(ArenaDataTest, ArenasWithoutBoundaryZonesKeepEveryDroppedBodyInside) {
         drops.push_back(ball);
       }
     }
-    for (int step = 0; step < 500; ++step) world_.Frame(0.02f);  // 10 s of falling and bouncing
+    struct Wall {
+      rd::GameObject* piece;
+      rd::Vec2 at;
+    };
+    std::vector<Wall> walls;
+    for (auto* piece : arena->GetComponentsInChildren<TerrainPiece>(true))
+      walls.push_back({&piece->gameObject(), piece->gameObject().transform.position()});
+    for (int step = 0; step < 1600; ++step) world_.Frame(0.02f);  // 32 s of falling, bouncing and blasts
+    for (const Wall& wall : walls) {
+      EXPECT_TRUE(wall.piece->activeInHierarchy()) << wall.piece->name << " went away";
+      EXPECT_LT(Distance(wall.piece->transform.position(), wall.at), 0.01f) << wall.piece->name << " moved";
+    }
     for (auto* ball : drops) {
       rd::Vec2 p = ball->transform.position();
       EXPECT_TRUE(p.y > -3 && p.y < 30 && p.x > -30 && p.x < 30) << "escaped to " << p.x << ", " << p.y;
