@@ -15,6 +15,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "game/arenas/hazards/breakable_block.h"
 #include "game/arenas/hazards/block_move.h"
 #include "game/arenas/hazards/crumbling_block.h"
@@ -145,16 +146,32 @@ TEST_F(HazardTest, TimeBombAfterTheRoundIsDecidedGoesQuietly) {
   EXPECT_FALSE(picture->enabled());
 }
 
+// A scene cloud drifts along its transform; an interface cloud along its layout rectangle, which
+// is what places it on the canvas.
 TEST_F(HazardTest, CloudCrossesFirstInTimeFirstPlusTenThenRestartsAtTheRightEdge) {
-  rd::GameObject* o = Piece("Cloud", {2, 8});
-  o->AddComponent<CloudMove>()->timeFirst = 3;
-  Steps(13 * 50 - 2);
-  EXPECT_NEAR(o->transform.localPosition().x, -7, 0.01f);
-  Steps(3);
-  EXPECT_NEAR(o->transform.localPosition().x, 7, 0.05f);
-  EXPECT_EQ(o->transform.localPosition().y, 8);
-  Steps(24 * 50);  // the next crossing takes at least 25 s
-  EXPECT_GT(o->transform.localPosition().x, -7);
+  for (bool interface : {false, true}) {
+    SCOPED_TRACE(interface ? "interface cloud" : "scene cloud");
+    rd::GameObject* o = Piece("Cloud", {2, 8});
+    rd::RectTransform* box = interface ? o->AddComponent<rd::RectTransform>() : nullptr;
+    if (box) box->anchoredPosition = {300, -40};
+    auto* cloud = o->AddComponent<CloudMove>();
+    cloud->timeFirst = 3;
+    cloud->isUI = interface;
+    const float edge = interface ? 1000 : 7;
+    auto x = [&] { return box ? box->anchoredPosition.x : o->transform.localPosition().x; };
+    auto y = [&] { return box ? box->anchoredPosition.y : o->transform.localPosition().y; };
+    Steps(13 * 50 - 2);
+    EXPECT_NEAR(x(), -edge, edge * 0.002f);
+    Steps(3);
+    EXPECT_NEAR(x(), edge, edge * 0.01f);
+    EXPECT_EQ(y(), interface ? -40 : 8);
+    if (box) {
+      EXPECT_EQ(o->transform.localPosition().x, 2);  // the layout alone places it
+    }
+    Steps(24 * 50);  // the next crossing takes at least 25 s
+    EXPECT_GT(x(), -edge);
+    world_.Destroy(o);
+  }
 }
 
 TEST_F(HazardTest, TimedPiecesKeepTheirSchedule) {
