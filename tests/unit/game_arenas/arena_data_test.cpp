@@ -2,6 +2,7 @@
 // kind of moving, dangerous or living piece dresses at least one arena, and the arenas with no
 // boundary zones hold whatever falls inside them, hazards and all.
 #include "engine/core/assets_dir.h"
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -46,6 +47,40 @@ class ArenaDataTest : public ::testing::Test {
     auto prefab = library_.Load("arenas/" + row.templateName + ".json", &errors);
     EXPECT_TRUE(prefab) << "arena " << row.number << ":\n" << Join(errors);
     return prefab;
+  }
+
+  struct Wall {
+    rd::GameObject* piece;
+    rd::Vec2 at;
+  };
+  struct Box {
+    rd::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    void Add(rd::Vec2 p) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    bool Touches(const Box& outer) const {
+      constexpr float kSlack = 0.05f;
+      return lo.x < outer.lo.x + kSlack || lo.y < outer.lo.y + kSlack || hi.x > outer.hi.x - kSlack ||
+             hi.y > outer.hi.y - kSlack;
+    }
+  };
+
+  // The terrain pieces that reach the edge of the arena's extent: its floor, walls and ceiling.
+  static std::vector<Wall> BoundingPieces(rd::GameObject& arena) {
+    std::vector<std::pair<TerrainPiece*, Box>> pieces;
+    Box all;
+    for (auto* piece : arena.GetComponentsInChildren<TerrainPiece>(true)) {
+      Box box;
+      for (rd::Vec2 corner : piece->Outline()) box.Add(piece->gameObject().transform.TransformPoint(corner));
+      all.Add(box.lo);
+      all.Add(box.hi);
+      pieces.emplace_back(piece, box);
+    }
+    std::vector<Wall> walls;
+    for (auto& [piece, box] : pieces)
+      if (box.Touches(all)) walls.push_back({&piece->gameObject(), piece->gameObject().transform.position()});
+    return walls;
   }
 
   rd::ComponentRegistry& types_ = rd::ComponentRegistry::Global();
@@ -120,8 +155,9 @@ TEST_F(ArenaDataTest, OnlyTheTutorialArenaStandsStill) {
 }
 
 // Arenas without boundary zones end a round only by health, so nothing may fall out of them: not
-// a dropped body, and no wall, floor or ceiling may move, shrink or break away while the arena's
-// hazards run (long enough for a time bomb to go off).
+// a dropped body, and none of the walls, floor and ceiling that bound the arena may move, shrink or
+// break away while its hazards run (long enough for a time bomb to go off). Pieces inside, such as a
+// swaying shelf, may move.
 TEST_F(ArenaDataTest, ArenasWithoutBoundaryZonesKeepEveryDroppedBodyInside) {
   for (const ArenaRow& row : ArenaTable::Global().rows()) {
     if (!row.hideZones) continue;
@@ -139,13 +175,8 @@ TEST_F(ArenaDataTest, ArenasWithoutBoundaryZonesKeepEveryDroppedBodyInside) {
         drops.push_back(ball);
       }
     }
-    struct Wall {
-      rd::GameObject* piece;
-      rd::Vec2 at;
-    };
-    std::vector<Wall> walls;
-    for (auto* piece : arena->GetComponentsInChildren<TerrainPiece>(true))
-      walls.push_back({&piece->gameObject(), piece->gameObject().transform.position()});
+    std::vector<Wall> walls = BoundingPieces(*arena);
+    EXPECT_GE(walls.size(), 4u) << "floor, ceiling and two walls";
     for (int step = 0; step < 1600; ++step) world_.Frame(0.02f);  // 32 s of falling, bouncing and blasts
     for (const Wall& wall : walls) {
       EXPECT_TRUE(wall.piece->activeInHierarchy()) << wall.piece->name << " went away";
