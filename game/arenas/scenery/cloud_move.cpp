@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/services/services.h"
 #include "engine/ui/rect_transform.h"
+#include "game/arenas/hazards/hazard_support.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void CloudMove::Cross(float seconds) {
   rd::TweenOptions options;
   options.onComplete = [this] {
     SetX(Edge());
-    Cross(static_cast<float>(rd::Services::Of(world()).random().Range(25, 30)));
+    Cross(static_cast<float>(rd::Services::Of(world()).Stream(kSceneryStream).Range(25, 30)));
   };
   // An interface cloud is placed by its layout rectangle, which its transform's position does not
   // move: it drifts along its anchored position instead.
