@@ -29,7 +29,7 @@ code=$?
 for line in \
   'arenas/table.json: /rows/4/template: no prefab arenas/Map99.json' \
   'arenas/table.json: /rows/5/template: arenas/Map6.json is not arena 4' \
-  'ui/menu_main.json: /children/5/children/1/components/2/key: no English string "menu_no_such_key"' \
+  'ui/menu_main.json: /children/8/children/1/components/2/key: no English string "menu_no_such_key"' \
   'weapons/sword.json: /children/0/components/0/sprite: no sprite "weapon_no_such_sprite"'; do
   grep -qF "$line" "$scratch/broken.out" || fail "check did not report: $line"
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A computer-against-computer round played to its end, headless: the deciding blow plays in slow
 # motion (the game clock crawls against the script's real clock, then climbs back to normal speed)
-# and the fight scene carries on into the next round.
+# and the fight scene carries on into the next round. It plays on the tutorial's calm arena, where no
+# hazard or moving platform shifts when the round ends.
 # Args: binary, source root, scratch folder.
 set -u
 source "$(dirname "$0")/lib.sh"
@@ -11,7 +12,7 @@ for t in $(seq 3 0.1 26); do echo "at $t log Corps"; done >"$script"
 echo "at 26.1 expect-scene GamePlay" >>"$script"
 echo "at 26.2 quit" >>"$script"
 
-timeout 200 "$bin" --headless --fight --autoplay --weapons 19,19 --arena 0 --seed 5 \
+timeout 200 "$bin" --headless --fight --autoplay --weapons 19,19 --arena 22 --seed 5 \
   --data-dir "$scratch/data" --script "$script" >"$scratch/round.out" 2>"$scratch/round.err" ||
   fail_now "the run failed: $(tail -3 "$scratch/round.err")"
 

@@ -27,7 +27,7 @@ void BreakableBlock::OnCollisionEnter(const rd::Collision& c) {
   }
   if (rd::SpriteRenderer* picture = AppBlock.get()) picture->color = rd::Color{Hp, Hp, Hp, 1};
   if (!Block) return;
-  int pick = rd::Services::Of(world()).random().Range(0, 3);
+  int pick = rd::Services::Of(world()).Stream(kHazardSoundStream).Range(0, 3);
   sound_.Play(world(), pick == 0 ? HitWeapon1 : pick == 1 ? HitWeapon2 : HitWeapon3, Hp);
 }
 

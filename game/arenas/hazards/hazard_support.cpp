@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/services/services.h"
 #include "game/core/manager.h"
 
 namespace game {
@@ -12,6 +13,11 @@ namespace game {
 bool RoundIsOver() {
   Manager* manager = Manager::Existing();
   return manager && manager->gameState == GameState::EndGame;
+}
+
+rd::Random& HazardChance(rd::World& world) {
+  rd::Services& services = rd::Services::Of(world);
+  return RoundIsOver() ? services.Stream(kHazardsAfterRoundStream) : services.random();
 }
 
 void EffectSound::Play(rd::World& world, const std::string& clip, float volume) {

@@ -15,7 +15,7 @@ void JoltingGround::Start() {
 }
 
 void JoltingGround::Jolt() {
-  distance = static_cast<float>(rd::Services::Of(world()).random().Range(10, 20));
+  distance = static_cast<float>(HazardChance(world()).Range(10, 20));
   rd::TweenOptions back;
   back.onComplete = [this] {
     world().tweens().Float(this, height_, positionY, time, [this](float v) { height_ = v; });

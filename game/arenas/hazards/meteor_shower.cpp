@@ -3,6 +3,7 @@
 #include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
+#include "game/arenas/hazards/hazard_support.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ void MeteorShower::FixedUpdate() {
 
 void MeteorShower::SpawnNext() {
   if (!Enable) return;
-  xpos = rd::Services::Of(world()).random().Range(MinPosition, MaxPosition);
+  xpos = HazardChance(world()).Range(MinPosition, MaxPosition);
   pool_.Place({transform().position().x + xpos, kDropHeight}, transform().rotation(), world().time().fixedStepCount);
 }
 

@@ -1,6 +1,9 @@
-// The arena files as shipped: every number resolves to its own template, every shape builds, and
-// the arenas with no boundary zones hold whatever falls inside them.
+// The arena files as shipped: every number resolves to its own template, every shape builds, every
+// kind of moving, dangerous or living piece dresses at least one arena, and the arenas with no
+// boundary zones hold whatever falls inside them, hazards and all.
 #include "engine/core/assets_dir.h"
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/circle_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/physics/rigid_body.h"
@@ -18,6 +22,7 @@
 #include "engine/services/file_resources.h"
 #include "game/arenas/arena_table.h"
 #include "game/arenas/register_arena_types.h"
+#include "game/arenas/terrain_piece.h"
 #include "tests/support/shipped_physics.h"
 
 namespace game {
@@ -42,6 +47,40 @@ class ArenaDataTest : public ::testing::Test {
     auto prefab = library_.Load("arenas/" + row.templateName + ".json", &errors);
     EXPECT_TRUE(prefab) << "arena " << row.number << ":\n" << Join(errors);
     return prefab;
+  }
+
+  struct Wall {
+    rd::GameObject* piece;
+    rd::Vec2 at;
+  };
+  struct Box {
+    rd::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    void Add(rd::Vec2 p) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    bool Touches(const Box& outer) const {
+      constexpr float kSlack = 0.05f;
+      return lo.x < outer.lo.x + kSlack || lo.y < outer.lo.y + kSlack || hi.x > outer.hi.x - kSlack ||
+             hi.y > outer.hi.y - kSlack;
+    }
+  };
+
+  // The terrain pieces that reach the edge of the arena's extent: its floor, walls and ceiling.
+  static std::vector<Wall> BoundingPieces(rd::GameObject& arena) {
+    std::vector<std::pair<TerrainPiece*, Box>> pieces;
+    Box all;
+    for (auto* piece : arena.GetComponentsInChildren<TerrainPiece>(true)) {
+      Box box;
+      for (rd::Vec2 corner : piece->Outline()) box.Add(piece->gameObject().transform.TransformPoint(corner));
+      all.Add(box.lo);
+      all.Add(box.hi);
+      pieces.emplace_back(piece, box);
+    }
+    std::vector<Wall> walls;
+    for (auto& [piece, box] : pieces)
+      if (box.Touches(all)) walls.push_back({&piece->gameObject(), piece->gameObject().transform.position()});
+    return walls;
   }
 
   rd::ComponentRegistry& types_ = rd::ComponentRegistry::Global();
@@ -74,7 +113,51 @@ TEST_F(ArenaDataTest, NoSunRisesOverTheNightSky) {
     }
 }
 
-// Arenas without boundary zones end a round only by health, so nothing may fall out of them.
+// The pieces players meet in the catalogue's arenas; the showcase arena has one of each anyway,
+// so it does not count here.
+TEST_F(ArenaDataTest, EveryPieceKindDressesACatalogueArena) {
+  const std::vector<std::string> kinds = {
+      "BlockMove", "MovibleObject", "GroundRung", "chutebloc", "roundGo", "BlockDes", "blockrepul",
+      "Trap", "TimeBomb", "LazeController", "GareManager", "MeteoreApparition", "Portal",
+      "WaterMovement", "waveModulation", "Parralax", "makeview", "suiveur", "ColideResetJump", "CloudMove"};
+  std::map<std::string, std::vector<int>> dressed;
+  int portals = 0;
+  for (const ArenaRow& row : ArenaTable::Global().rows()) {
+    if (row.showcase || row.number < 0) continue;
+    auto prefab = LoadTemplate(row);
+    if (!prefab) continue;
+    for (const rd::PrefabNode& node : prefab->nodes())
+      for (const rd::PrefabComponent& component : node.components) {
+        dressed[component.type->name].push_back(row.number);
+        if (component.type->name == "Portal") ++portals;
+      }
+  }
+  for (const std::string& kind : kinds) EXPECT_FALSE(dressed[kind].empty()) << kind << " dresses no arena";
+  // A lone portal leads nowhere: they come in pairs.
+  EXPECT_EQ(portals % 2, 0);
+}
+
+// Every catalogue arena but the calm one of the tutorial and the menu has something that moves,
+// threatens or lives.
+TEST_F(ArenaDataTest, OnlyTheTutorialArenaStandsStill) {
+  constexpr int kCalmArena = 22;
+  const std::set<std::string> still = {"map", "TerrainPiece", "RigidBody", "BoxCollider", "CircleCollider",
+                                       "SpriteRenderer", "TextRenderer", "HazardDamage"};
+  for (const ArenaRow& row : ArenaTable::Global().rows()) {
+    if (row.showcase || row.number < 0) continue;
+    auto prefab = LoadTemplate(row);
+    if (!prefab) continue;
+    bool lively = false;
+    for (const rd::PrefabNode& node : prefab->nodes())
+      for (const rd::PrefabComponent& component : node.components) lively |= !still.count(component.type->name);
+    EXPECT_EQ(lively, row.number != kCalmArena) << "arena " << row.number;
+  }
+}
+
+// Arenas without boundary zones end a round only by health, so nothing may fall out of them: not
+// a dropped body, and none of the walls, floor and ceiling that bound the arena may move, shrink or
+// break away while its hazards run (long enough for a time bomb to go off). Pieces inside, such as a
+// swaying shelf, may move.
 TEST_F(ArenaDataTest, ArenasWithoutBoundaryZonesKeepEveryDroppedBodyInside) {
   for (const ArenaRow& row : ArenaTable::Global().rows()) {
     if (!row.hideZones) continue;
@@ -92,7 +175,13 @@ TEST_F(ArenaDataTest, ArenasWithoutBoundaryZonesKeepEveryDroppedBodyInside) {
         drops.push_back(ball);
       }
     }
-    for (int step = 0; step < 500; ++step) world_.Frame(0.02f);  // 10 s of falling and bouncing
+    std::vector<Wall> walls = BoundingPieces(*arena);
+    EXPECT_GE(walls.size(), 4u) << "floor, ceiling and two walls";
+    for (int step = 0; step < 1600; ++step) world_.Frame(0.02f);  // 32 s of falling, bouncing and blasts
+    for (const Wall& wall : walls) {
+      EXPECT_TRUE(wall.piece->activeInHierarchy()) << wall.piece->name << " went away";
+      EXPECT_LT(Distance(wall.piece->transform.position(), wall.at), 0.01f) << wall.piece->name << " moved";
+    }
     for (auto* ball : drops) {
       rd::Vec2 p = ball->transform.position();
       EXPECT_TRUE(p.y > -3 && p.y < 30 && p.x > -30 && p.x < 30) << "escaped to " << p.x << ", " << p.y;

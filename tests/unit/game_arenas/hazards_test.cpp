@@ -15,10 +15,12 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "game/arenas/hazards/breakable_block.h"
 #include "game/arenas/hazards/block_move.h"
 #include "game/arenas/hazards/crumbling_block.h"
 #include "game/arenas/hazards/hazard_damage.h"
+#include "game/arenas/hazards/jolting_ground.h"
 #include "game/arenas/hazards/arena_links.h"
 #include "game/arenas/hazards/moving_object.h"
 #include "game/arenas/hazards/portal.h"
@@ -29,6 +31,7 @@
 #include "game/arenas/scenery/cloud_move.h"
 #include "game/core/manager.h"
 #include "game/arenas/scenery/water_movement.h"
+#include "game/arenas/scenery/wave_modulation.h"
 
 namespace game {
 namespace {
@@ -145,16 +148,66 @@ TEST_F(HazardTest, TimeBombAfterTheRoundIsDecidedGoesQuietly) {
   EXPECT_FALSE(picture->enabled());
 }
 
+// A scene cloud drifts along its transform; an interface cloud along its layout rectangle, which
+// is what places it on the canvas.
 TEST_F(HazardTest, CloudCrossesFirstInTimeFirstPlusTenThenRestartsAtTheRightEdge) {
-  rd::GameObject* o = Piece("Cloud", {2, 8});
-  o->AddComponent<CloudMove>()->timeFirst = 3;
-  Steps(13 * 50 - 2);
-  EXPECT_NEAR(o->transform.localPosition().x, -7, 0.01f);
-  Steps(3);
-  EXPECT_NEAR(o->transform.localPosition().x, 7, 0.05f);
-  EXPECT_EQ(o->transform.localPosition().y, 8);
-  Steps(24 * 50);  // the next crossing takes at least 25 s
-  EXPECT_GT(o->transform.localPosition().x, -7);
+  for (bool interface : {false, true}) {
+    SCOPED_TRACE(interface ? "interface cloud" : "scene cloud");
+    rd::GameObject* o = Piece("Cloud", {2, 8});
+    rd::RectTransform* box = interface ? o->AddComponent<rd::RectTransform>() : nullptr;
+    if (box) box->anchoredPosition = {300, -40};
+    auto* cloud = o->AddComponent<CloudMove>();
+    cloud->timeFirst = 3;
+    cloud->isUI = interface;
+    const float edge = interface ? 1000 : 7;
+    auto x = [&] { return box ? box->anchoredPosition.x : o->transform.localPosition().x; };
+    auto y = [&] { return box ? box->anchoredPosition.y : o->transform.localPosition().y; };
+    Steps(13 * 50 - 2);
+    EXPECT_NEAR(x(), -edge, edge * 0.002f);
+    Steps(3);
+    EXPECT_NEAR(x(), edge, edge * 0.01f);
+    EXPECT_EQ(y(), interface ? -40 : 8);
+    if (box) {
+      EXPECT_EQ(o->transform.localPosition().x, 2);  // the layout alone places it
+    }
+    Steps(24 * 50);  // the next crossing takes at least 25 s
+    EXPECT_GT(x(), -edge);
+    world_.Destroy(o);
+  }
+}
+
+// Scenery draws its chance from a stream of its own: a ripple draws every physics step, and the
+// waits between rounds run a different number of steps when the sim skips them, which must not
+// change the next round's fight.
+TEST_F(HazardTest, DriftingSceneryLeavesTheFightsChanceAlone) {
+  rd::World untouched;
+  rd::GameObject* ripple = Piece("Ripple");
+  ripple->transform.SetLocalScale({0.04f, 1});
+  ripple->AddComponent<waveModulation>();
+  Piece("Cloud")->AddComponent<CloudMove>();  // its first crossing ends at 10 s and draws the next
+  Steps(600);
+  const float width = ripple->transform.localScale().x;
+  EXPECT_NE(width, 0.04f);
+  EXPECT_GT(width, waveModulation::kNarrowest - 0.001f);
+  EXPECT_LT(width, waveModulation::kWidest + 0.001f);
+  EXPECT_EQ(rd::Services::Of(world_).random().Range(0, 1 << 30), rd::Services::Of(untouched).random().Range(0, 1 << 30));
+}
+
+// A jolt's height is the fight's chance while the round is fought; once it is decided, the jolts
+// of the wait before the next round (which the sim may skip through) draw from a stream of their own.
+TEST_F(HazardTest, JoltsDrawFromTheMatchOnlyWhileTheRoundIsFought) {
+  for (GameState state : {GameState::Playing, GameState::EndGame}) {
+    SCOPED_TRACE(state == GameState::Playing ? "round fought" : "round decided");
+    rd::World world, untouched;
+    world.CreateObject("Manager")->AddComponent<Manager>()->gameState = state;
+    rd::GameObject* ground = world.CreateObject("Ground");
+    auto* jolt = ground->AddComponent<JoltingGround>();
+    for (int i = 0; i < 60; ++i) world.Frame(0.02f);  // the first jolt comes after 1 s
+    EXPECT_GE(jolt->distance, 10);
+    const bool drewFromMatch =
+        rd::Services::Of(world).random().Range(0, 1 << 30) != rd::Services::Of(untouched).random().Range(0, 1 << 30);
+    EXPECT_EQ(drewFromMatch, state == GameState::Playing);
+  }
 }
 
 TEST_F(HazardTest, TimedPiecesKeepTheirSchedule) {
