@@ -1,0 +1,129 @@
+#include "game/modes/survival/ai_survival.h"
+
+#include "engine/core/field_reader.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigid_body.h"
+#include "game/duel/ai_brain.h"
+#include "game/duel/balance.h"
+#include "game/duel/fighter_health_bar.h"
+#include "game/duel/foot.h"
+#include "game/duel/leg.h"
+#include "game/duel/player_direction.h"
+#include "game/duel/reskin_character.h"
+#include "game/modes/survival/map_survival_manager.h"
+
+namespace game {
+
+// Enemies come from pools long after the scene's fighters were seated, so each brings its own
+// decisions: a wanderer that runs at whatever it is given to chase.
+void AISurvival::Awake() {
+  if (!controller) controller.Reset(gameObject().GetComponentInChildren<PlayerDirection>(true));
+  if (PlayerDirection* mover = controller.get()) {
+    if (!mover->gameObject().GetComponent<IOpponentBrain>()) mover->gameObject().AddComponent<AiBrain>();
+    mover->AiMaster = true;
+    mover->IsHuman = false;
+    mover->speed = speed;
+  }
+  RecordRestPose();
+}
+
+void AISurvival::RecordRestPose() {
+  rd::Vec2 origin = transform().position();
+  for (rd::RigidBody* body : gameObject().GetComponentsInChildren<rd::RigidBody>(true)) {
+    RestPose pose;
+    pose.body.Reset(body);
+    pose.offset = body->transform().position() - origin;
+    pose.rotation = body->transform().rotation();
+    pose_.push_back(pose);
+  }
+}
+
+void AISurvival::OnEnable() {
+  HP_Enemy_Survival = static_cast<int>(level) + 1;
+  vanishIn_ = 0;
+  SetLimbsWorking(true);
+}
+
+// Hidden by the knock-out's end, a new piece or anything else: the round no longer waits for it.
+void AISurvival::OnDisable() {
+  vanishIn_ = 0;
+  if (MapSurvivalManager* run = MapSurvivalManager::Existing()) run->RemoveAIListCurrentRound(*this);
+}
+
+void AISurvival::Spawn(rd::Vec2 at, rd::GameObject* chase) {
+  spawnPoint_ = at;
+  transform().SetPosition(at);
+  for (RestPose& pose : pose_) {
+    rd::RigidBody* body = pose.body.get();
+    if (!body) continue;
+    body->SetPosition(at + pose.offset);
+    body->SetRotation(pose.rotation);
+    body->SetVelocity({});
+    body->SetAngularVelocity(0);
+  }
+  HP_Enemy_Survival = static_cast<int>(level) + 1;
+  vanishIn_ = 0;
+  if (PlayerDirection* mover = controller.get()) {
+    mover->target.Reset(chase);
+    mover->AiPause = false;
+    mover->speed = speed;
+  }
+  SetLimbsWorking(true);
+}
+
+void AISurvival::KnockOut(bool scores) {
+  if (knockedOut() || !gameObject().activeInHierarchy()) return;
+  vanishIn_ = kVanishSteps;
+  SetLimbsWorking(false);
+  MapSurvivalManager* run = MapSurvivalManager::Existing();
+  FighterHealthBar* player = run ? run->hpPlayer.get() : nullptr;
+  if (scores && player && !player->dead()) player->TimeRecord += BonusScore + 1;
+}
+
+// A knocked-out enemy goes limp: no steering, no righting torso, no stepping legs.
+void AISurvival::SetLimbsWorking(bool on) {
+  if (PlayerDirection* mover = controller.get()) mover->SetEnabled(on);
+  for (Balance* b : gameObject().GetComponentsInChildren<Balance>(true)) b->SetEnabled(on);
+  for (Foot* f : gameObject().GetComponentsInChildren<Foot>(true)) f->SetEnabled(on);
+  for (Leg* l : gameObject().GetComponentsInChildren<Leg>(true)) l->SetEnabled(on);
+}
+
+void AISurvival::SetPaused(bool paused) {
+  if (PlayerDirection* mover = controller.get()) mover->AiPause = paused;
+}
+
+bool AISurvival::paused() const {
+  const PlayerDirection* mover = controller.get();
+  return mover && mover->AiPause;
+}
+
+rd::Vec2 AISurvival::torsoPosition() const {
+  const PlayerDirection* mover = controller.get();
+  if (mover && mover->RelativeTorsoPoint) return mover->RelativeTorsoPoint.get()->position();
+  return pose_.empty() || !pose_.front().body ? transform().position() : pose_.front().body->position();
+}
+
+// The character's look goes on after the template's own dressing has run at its start.
+void AISurvival::Dress() {
+  dressed_ = true;
+  if (skin.empty()) return;
+  if (ReSkinCharacter* look = gameObject().GetComponent<ReSkinCharacter>()) look->Dress(skin);
+}
+
+void AISurvival::FixedUpdate() {
+  if (!dressed_) Dress();
+  if (!knockedOut() && torsoPosition().y < spawnPoint_.y - kFallDepth) KnockOut(true);  // fallen off the piece
+  if (vanishIn_ > 0 && --vanishIn_ == 0) gameObject().SetActive(false);
+}
+
+void AISurvival::Fields(AISurvival& a, rd::FieldReader& f) {
+  using L = LevelEnemySurvival;
+  f.Enum("level", &a.level,
+         {{"HP1", L::HP1}, {"HP2", L::HP2}, {"HP3", L::HP3}, {"HP4", L::HP4}, {"HP5", L::HP5}, {"HP6", L::HP6},
+          {"HP7", L::HP7}, {"HP8", L::HP8}, {"HP_Boss1", L::HP_Boss1}, {"HP_Boss2", L::HP_Boss2}});
+  f.Float("BonusScore", &a.BonusScore, 0, 1000).Float("ImpactPower", &a.ImpactPower, 0, 1000);
+  f.Float("speed", &a.speed, 0, 100).String("skin", &a.skin).Ref("controller", &a.controller);
+}
+
+}  // namespace game
