@@ -12,6 +12,7 @@
 #include "game/duel/player_direction.h"
 #include "game/duel/reskin_character.h"
 #include "game/modes/survival/map_survival_manager.h"
+#include "game/modes/survival/survival_enemy_part.h"
 
 namespace game {
 
@@ -26,6 +27,13 @@ void AISurvival::Awake() {
     mover->speed = speed;
   }
   RecordRestPose();
+  // Every part reacts to the player's blows and body: the template is the plain fighter.
+  for (rd::RigidBody* body : gameObject().GetComponentsInChildren<rd::RigidBody>(true)) {
+    rd::GameObject& part = body->gameObject();
+    SurvivalEnemyPart* reaction = part.GetComponent<SurvivalEnemyPart>();
+    if (!reaction) reaction = part.AddComponent<SurvivalEnemyPart>();
+    reaction->enemy.Reset(this);
+  }
 }
 
 void AISurvival::RecordRestPose() {

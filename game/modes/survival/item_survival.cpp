@@ -46,7 +46,7 @@ void ItemSurvival::OnTriggerEnter(const rd::Collision& c) {
 }
 
 void ItemSurvival::Fields(ItemSurvival& i, rd::FieldReader& f) {
-  f.Enum("type", &i.type, {{"Heal", TypeItem::Heal}, {"Shield", TypeItem::Shield}});
+  f.Enum("typeItem", &i.type, {{"Heal", TypeItem::Heal}, {"Shield", TypeItem::Shield}});
 }
 
 }  // namespace game

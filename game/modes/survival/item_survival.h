@@ -15,7 +15,7 @@ enum class TypeItem : int { Heal = 0, Shield = 1 };
 class ItemSurvival final : public rd::Behaviour {
  public:
   static void Fields(ItemSurvival& i, rd::FieldReader& f);
-  TypeItem type = TypeItem::Heal;
+  TypeItem type = TypeItem::Heal;  // "typeItem" in the data: "type" names the component there
 
   void OnEnable() override;
   void Update() override;

@@ -143,6 +143,8 @@ void SurvivalPanels::ItemHealing() {
   PlayClick(TypeSoundClick::ButtonWeapon);
   rd::GameObject* effect = effectHealing.get();
   if (!effect) return;
+  if (rd::GameObject* player = world().Find("Perso"))
+    if (rd::GameObject* torso = player->Find("Corps")) effect->transform.SetPosition(torso->transform.position());
   effect->SetActive(true);
   if (auto* particles = effect->GetComponent<rd::ParticleEmitter>()) particles->Play();
 }
