@@ -1,5 +1,7 @@
 #include "game/modes/survival/ai_survival.h"
 
+#include <cmath>
+
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -119,8 +121,32 @@ void AISurvival::Dress() {
   if (ReSkinCharacter* look = gameObject().GetComponent<ReSkinCharacter>()) look->Dress(skin);
 }
 
+bool AISurvival::TakeTouchTurn() {
+  if (touchWait_ > 0) return false;
+  touchWait_ = kTouchEvery;
+  return true;
+}
+
+void AISurvival::HopTowardLedge() {
+  if (hopWait_ > 0 && --hopWait_ > 0) return;
+  const PlayerDirection* mover = controller.get();
+  const rd::GameObject* chased = mover ? mover->target.get() : nullptr;
+  if (!chased || pose_.empty() || !pose_.front().body) return;
+  rd::Vec2 from = torsoPosition();
+  rd::Vec2 to = chased->transform.position();
+  rd::RigidBody* torso = mover->RelativeTorsoPoint ? mover->RelativeTorsoPoint.get() : pose_.front().body.get();
+  bool standing = std::abs(torso->velocity().y) < 0.5f;
+  if (to.y - from.y < kHopWhenAbove || std::abs(to.x - from.x) > kHopReach || !standing) return;
+  hopWait_ = kHopEvery;
+  float side = to.x > from.x ? kHopSideSpeed : -kHopSideSpeed;
+  for (RestPose& pose : pose_)
+    if (rd::RigidBody* body = pose.body.get()) body->SetVelocity({body->velocity().x + side, kHopSpeed});
+}
+
 void AISurvival::FixedUpdate() {
   if (!dressed_) Dress();
+  if (touchWait_ > 0) --touchWait_;
+  if (!knockedOut() && !paused()) HopTowardLedge();
   if (!knockedOut() && torsoPosition().y < spawnPoint_.y - kFallDepth) KnockOut(true);  // fallen off the piece
   if (vanishIn_ > 0 && --vanishIn_ == 0) gameObject().SetActive(false);
 }

@@ -28,6 +28,11 @@ class AISurvival final : public rd::Behaviour {
   static void Fields(AISurvival& a, rd::FieldReader& f);
   static constexpr int kVanishSteps = 100;
   static constexpr float kFallDepth = 12;  // below its spawn point, an enemy has left the piece
+  // A player standing on a ledge above would be out of reach for ever: an enemy below hops up.
+  static constexpr float kHopWhenAbove = 2.5f, kHopReach = 7, kHopSpeed = 11, kHopSideSpeed = 2.5f;
+  static constexpr int kHopEvery = 90;
+  // However its limbs flail against the player, an enemy hurts at most once in this many steps.
+  static constexpr int kTouchEvery = 15;
 
   LevelEnemySurvival level = LevelEnemySurvival::HP1;
   int HP_Enemy_Survival = 1;
@@ -44,6 +49,8 @@ class AISurvival final : public rd::Behaviour {
   void SetPaused(bool paused);
   bool knockedOut() const { return vanishIn_ > 0; }
   bool paused() const;
+  // Whether a touch of the player may cost health now; starts the wait for the next one.
+  bool TakeTouchTurn();
   rd::Vec2 torsoPosition() const;
 
   void Awake() override;
@@ -60,10 +67,13 @@ class AISurvival final : public rd::Behaviour {
   void RecordRestPose();
   void SetLimbsWorking(bool on);
   void Dress();
+  void HopTowardLedge();
 
   std::vector<RestPose> pose_;
   rd::Vec2 spawnPoint_;
   int vanishIn_ = 0;
+  int hopWait_ = kHopEvery;
+  int touchWait_ = 0;
   bool dressed_ = false;
 };
 

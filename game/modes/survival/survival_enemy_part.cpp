@@ -26,7 +26,7 @@ void SurvivalEnemyPart::OnCollisionEnter(const rd::Collision& c) {
   bool weapon = c.otherTag == "arme";
   if (weapon && c.relativeVelocity.Length() > owner->ImpactPower) {
     owner->KnockOut(true);
-  } else if (!weapon && IsPlayerBody(c) && !owner->paused()) {
+  } else if (!weapon && IsPlayerBody(c) && !owner->paused() && owner->TakeTouchTurn()) {
     HurtPlayer(c);
   }
 }

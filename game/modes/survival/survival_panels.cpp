@@ -14,6 +14,7 @@
 #include "game/core/constant.h"
 #include "game/core/game_parameter.h"
 #include "game/duel/fighter_health_bar.h"
+#include "game/duel/player_direction.h"
 #include "game/ingame_ui/hud_helpers.h"
 #include "game/menus/animation_popup.h"
 #include "game/modes/survival/map_survival_manager.h"
@@ -90,6 +91,14 @@ void SurvivalPanels::CallAnimShowEndRoundSurvival() {
   hud::SetShown(contentPopupEndRoundSurvival, false);
   Show(popupEndRoundSurvival);
   Invoke(kContentDelay, [this] { Show(contentPopupEndRoundSurvival); });
+  // A computer-driven player (--autoplay, the simulator) goes straight on, unhealed.
+  if (PlayerIsComputer()) Invoke(kComputerAnswerSeconds, [this] { CallAnimHideEndRoundSurvival(false); });
+}
+
+bool SurvivalPanels::PlayerIsComputer() const {
+  rd::GameObject* player = world().Find("Perso", true);
+  PlayerDirection* mover = player ? player->GetComponentInChildren<PlayerDirection>(true) : nullptr;
+  return mover && mover->AiMaster;
 }
 
 void SurvivalPanels::ButtonHealingSurvival() {

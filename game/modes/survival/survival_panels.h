@@ -22,6 +22,7 @@ class SurvivalPanels final : public rd::Behaviour {
   static constexpr float kBannerSeconds = 2;
   static constexpr float kPanelDelay = 0.25f, kContentDelay = 0.5f;
   static constexpr float kGaugeSeconds = 1, kHealGaugeSeconds = 0.5f;
+  static constexpr float kComputerAnswerSeconds = 1.5f;
 
   rd::Handle<rd::GameObject> noticeStartRound, noticeWinRound;
   rd::Handle<rd::GameObject> popupEndRoundSurvival, contentPopupEndRoundSurvival;
@@ -46,6 +47,7 @@ class SurvivalPanels final : public rd::Behaviour {
  private:
   void ShowBanner(const rd::Handle<rd::GameObject>& banner, const std::string& key, int round);
   float PlayerHealth() const;
+  bool PlayerIsComputer() const;
 
   bool endRoundOpen_ = false;
   bool healing_ = false;
