@@ -38,14 +38,18 @@ void Hide(const rd::Handle<rd::GameObject>& o) {
 
 }  // namespace
 
+// Hidden before anything can show them: the run's first banner comes from the manager's start.
+void SurvivalPanels::Awake() {
+  for (auto* o : {&noticeStartRound, &noticeWinRound, &popupEndRoundSurvival, &effectShield})
+    hud::SetShown(*o, false);
+}
+
 void SurvivalPanels::Start() {
   hud::OnClick(buttonHealing, this, [this] { ButtonHealingSurvival(); });
   hud::OnClick(buttonNextRound, this, [this] {
     hud::Click();
     CallAnimHideEndRoundSurvival(false);
   });
-  for (auto* o : {&noticeStartRound, &noticeWinRound, &popupEndRoundSurvival, &effectShield})
-    hud::SetShown(*o, false);
 }
 
 float SurvivalPanels::PlayerHealth() const {
@@ -57,7 +61,7 @@ float SurvivalPanels::PlayerHealth() const {
 void SurvivalPanels::ShowBanner(const rd::Handle<rd::GameObject>& banner, const std::string& key, int round) {
   rd::GameObject* b = banner.get();
   if (!b) return;
-  if (rd::Label* text = b->GetComponentInChildren<rd::Label>(true)) text->text = ResourceManager::GetString(key, round);
+  for (rd::Label* text : b->GetComponentsInChildren<rd::Label>(true)) text->text = ResourceManager::GetString(key, round);
   Show(banner);
   Invoke(kBannerSeconds, [this, banner] { Hide(banner); });
 }

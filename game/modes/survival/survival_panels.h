@@ -41,6 +41,7 @@ class SurvivalPanels final : public rd::Behaviour {
   bool endRoundOpen() const { return endRoundOpen_; }
   bool shieldUp() const;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 
