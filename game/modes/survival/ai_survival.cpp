@@ -74,9 +74,9 @@ void AISurvival::Spawn(rd::Vec2 at, rd::GameObject* chase) {
   }
   HP_Enemy_Survival = static_cast<int>(level) + 1;
   vanishIn_ = 0;
+  SetPaused(false);
   if (PlayerDirection* mover = controller.get()) {
     mover->target.Reset(chase);
-    mover->AiPause = false;
     mover->speed = speed;
   }
   SetLimbsWorking(true);
@@ -99,13 +99,10 @@ void AISurvival::SetLimbsWorking(bool on) {
   for (Leg* l : gameObject().GetComponentsInChildren<Leg>(true)) l->SetEnabled(on);
 }
 
+// A paused enemy stands still and harms nobody: the player is dead, waiting for the revival.
 void AISurvival::SetPaused(bool paused) {
+  paused_ = paused;
   if (PlayerDirection* mover = controller.get()) mover->AiPause = paused;
-}
-
-bool AISurvival::paused() const {
-  const PlayerDirection* mover = controller.get();
-  return mover && mover->AiPause;
 }
 
 rd::Vec2 AISurvival::torsoPosition() const {

@@ -48,7 +48,7 @@ class AISurvival final : public rd::Behaviour {
   void KnockOut(bool scores);
   void SetPaused(bool paused);
   bool knockedOut() const { return vanishIn_ > 0; }
-  bool paused() const;
+  bool paused() const { return paused_; }
   // Whether a touch of the player may cost health now; starts the wait for the next one.
   bool TakeTouchTurn();
   rd::Vec2 torsoPosition() const;
@@ -75,6 +75,7 @@ class AISurvival final : public rd::Behaviour {
   int hopWait_ = kHopEvery;
   int touchWait_ = 0;
   bool dressed_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace game
