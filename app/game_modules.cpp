@@ -81,7 +81,7 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   game::RegisterHudGallery();
   game::InstallDuel(world);
   game::InstallMainMenu(world);
-  game::InstallSurvival();
+  game::InstallSurvival(world);
   ConnectMenuCounters();
   return ok;
 }

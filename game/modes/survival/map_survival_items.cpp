@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/rigid_body.h"
 #include "game/ads/desktop_ad_card.h"
 #include "game/core/manager.h"
 #include "game/duel/fighter_health_bar.h"
@@ -60,6 +61,7 @@ void MapSurvivalManager::Update() {
 }
 
 void MapSurvivalManager::FixedUpdate() {
+  if (!started_) StartRun();
   if (!Running()) return;
   AimAutoplayAtNearest();
   CheckPlayerFall();
@@ -85,12 +87,28 @@ void MapSurvivalManager::AimAutoplayAtNearest() {
   }
 }
 
+bool MapSurvivalManager::PlayerFell() const {
+  rd::GameObject* head = world().Find("Tete");
+  return head && head->transform.position().y < posCreateMap.y + posStartPlayer.y - kPlayerFallDepth;
+}
+
 // With no boundary zones in survival, a player who fell off the piece would fall for ever.
 void MapSurvivalManager::CheckPlayerFall() {
   FighterHealthBar* bar = hpPlayer.get();
+  if (bar && !bar->dead() && PlayerFell()) bar->TakeDamage(1);
+}
+
+// A player revived after a fall comes back at the piece's start point, not in the void.
+void MapSurvivalManager::ReturnFallenPlayer() {
+  rd::GameObject* player = world().Find("Perso", true);
   rd::GameObject* head = world().Find("Tete");
-  if (!bar || bar->dead() || !head) return;
-  if (head->transform.position().y < posCreateMap.y + posStartPlayer.y - kPlayerFallDepth) bar->TakeDamage(1);
+  if (!player || !head || !PlayerFell()) return;
+  rd::Vec2 shift = posCreateMap + posStartPlayer - head->transform.position();
+  for (rd::RigidBody* body : player->GetComponentsInChildren<rd::RigidBody>(true)) {
+    body->SetPosition(body->position() + shift);
+    body->SetVelocity({});
+    body->SetAngularVelocity(0);
+  }
 }
 
 }  // namespace game

@@ -39,8 +39,31 @@ bool MapSurvivalManager::Running() const {
   return m && m->gameMode == GameMode::Survival && loadError_.empty();
 }
 
+// The arena is spawned by the match set-up at its own start, which may come after this one: the
+// run begins at the first physics step, when the pieces are there.
 void MapSurvivalManager::Start() {
   if (!LoadRun()) rd::Log(rd::LogLevel::kError, "survival", "%s", loadError_.c_str());
+}
+
+// Each piece holds its spawn points under "Spawns" and its item places "ItemHealPlace" and
+// "ItemShieldPlace"; a piece may also carry its own ContentMapSurvival.
+void MapSurvivalManager::FindPieces() {
+  for (const std::string& name : pieceNames)
+    if (rd::GameObject* piece = world().Find(name, true)) listMapSurvival.emplace_back(piece);
+  for (auto& handle : listMapSurvival) {
+    rd::GameObject* piece = handle.get();
+    if (!piece || piece->GetComponent<ContentMapSurvival>()) continue;
+    auto* content = piece->AddComponent<ContentMapSurvival>();
+    if (rd::GameObject* spawns = piece->Find("Spawns"))
+      for (rd::GameObject* point : spawns->children()) content->listPosCreateAI.emplace_back(point);
+    content->posItemHeal.Reset(piece->Find("ItemHealPlace"));
+    content->posItemShield.Reset(piece->Find("ItemShieldPlace"));
+  }
+}
+
+void MapSurvivalManager::StartRun() {
+  started_ = true;
+  FindPieces();
   for (auto& piece : listMapSurvival)
     if (rd::GameObject* p = piece.get()) p->SetActive(false);
   if (!Running()) {
@@ -183,6 +206,7 @@ void MapSurvivalManager::RemoveAllListCurrentAI() {
 }
 
 void MapSurvivalManager::ResetRound() {
+  ReturnFallenPlayer();
   for (auto& h : listAiCurrentRound)
     if (AISurvival* ai = h.get()) ai->SetPaused(false);
   SurvivalPanels* ui = panels.get();
@@ -200,7 +224,7 @@ void MapSurvivalManager::NextRound() {
 }
 
 void MapSurvivalManager::Fields(MapSurvivalManager& m, rd::FieldReader& f) {
-  f.RefList("listMapSurvival", &m.listMapSurvival).StringList("listPrefabAI", &m.listPrefabAI);
+  f.StringList("listMapSurvival", &m.pieceNames).StringList("listPrefabAI", &m.listPrefabAI);
   f.String("textCustomMap", &m.textCustomMap);
   f.Ref("textCurrentEnemy", &m.textCurrentEnemy).Ref("textSumEnemy", &m.textSumEnemy).Ref("hpPlayer", &m.hpPlayer);
   f.Ref("itemHeal", &m.itemHeal).Ref("itemShield", &m.itemShield).Ref("enemies", &m.enemies).Ref("panels", &m.panels);

@@ -42,6 +42,9 @@ class MapSurvivalManager final : public rd::Singleton<MapSurvivalManager>, publi
   static constexpr float kItemReloadSeconds = 30;
   static constexpr float kPlayerFallDepth = 16;  // below the piece's start point the player is lost
 
+  // The arena pieces, by their object names in the survival arena (which the match set-up spawns
+  // beside this run); found when the run starts.
+  std::vector<std::string> pieceNames;
   std::vector<rd::Handle<rd::GameObject>> listMapSurvival;
   std::vector<std::string> listPrefabAI;  // template L-1 is the enemy of level L
   std::string textCustomMap;              // the round table's text asset
@@ -85,6 +88,8 @@ class MapSurvivalManager final : public rd::Singleton<MapSurvivalManager>, publi
   void Update() override;
 
  private:
+  void StartRun();
+  void FindPieces();
   bool LoadRun();
   bool Running() const;
   rd::GameObject* Piece(int index) const;
@@ -92,12 +97,15 @@ class MapSurvivalManager final : public rd::Singleton<MapSurvivalManager>, publi
   rd::GameObject* PlayerTorso() const;
   void ShowCounts(int total);
   void AimAutoplayAtNearest();
+  bool PlayerFell() const;
   void CheckPlayerFall();
+  void ReturnFallenPlayer();
 
   std::vector<std::shared_ptr<const rd::Prefab>> templates_;
   std::string loadError_;
   bool roundWon_ = false;
   bool holdingClock_ = false;
+  bool started_ = false;
   int holdFrames_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "game/modes/survival/register_survival_types.h"
 
 #include "engine/core/registry.h"
+#include "engine/core/world.h"
 #include "game/ads/analytics_match_facts.h"
 #include "game/duel/fighter_health_bar.h"
 #include "game/modes/survival/ai_survival.h"
@@ -9,6 +10,7 @@
 #include "game/modes/survival/map_survival_manager.h"
 #include "game/modes/survival/survival_enemy_part.h"
 #include "game/modes/survival/survival_panels.h"
+#include "game/modes/survival/survival_stage.h"
 #include "game/online/services_manager.h"
 
 namespace game {
@@ -22,7 +24,8 @@ void RegisterSurvivalTypes(rd::ComponentRegistry& types) {
   types.Register<SurvivalPanels>("SurvivalPanels");
 }
 
-void InstallSurvival() {
+void InstallSurvival(rd::World& world) {
+  if (!world.GetSystem<SurvivalStage>()) world.AddSystem<SurvivalStage>(world);
   FighterHealthBar::survivalHooks.removeRoundEnemies = [] {
     if (MapSurvivalManager* run = MapSurvivalManager::Existing()) run->RemoveAllListCurrentAI();
   };

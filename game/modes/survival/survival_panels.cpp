@@ -85,7 +85,7 @@ void SurvivalPanels::CallAnimShowEndRoundSurvival() {
   if (endRoundOpen_ || PlayerHealth() <= 0) return;
   endRoundOpen_ = true;
   healing_ = false;
-  if (rd::Image* gauge = imagefillHeald.get()) {
+  if (rd::Image* gauge = healthGauge.get()) {
     gauge->fillAmount = 0;
     rd::Handle<rd::Image> g(gauge);
     world().tweens().Float(gauge, 0, PlayerHealth(), kGaugeSeconds, [g](float v) {
@@ -111,7 +111,7 @@ void SurvivalPanels::ButtonHealingSurvival() {
   hud::ShowRewarded([this] {
     if (!endRoundOpen_ || healing_) return;
     healing_ = true;
-    rd::Image* gauge = imagefillHeald.get();
+    rd::Image* gauge = healthGauge.get();
     rd::Handle<rd::Image> g(gauge);
     auto healed = [this] {
       MapSurvivalManager* run = MapSurvivalManager::Existing();
@@ -179,7 +179,7 @@ void SurvivalPanels::Update() {
 void SurvivalPanels::Fields(SurvivalPanels& p, rd::FieldReader& f) {
   f.Ref("noticeStartRound", &p.noticeStartRound).Ref("noticeWinRound", &p.noticeWinRound);
   f.Ref("popupEndRoundSurvival", &p.popupEndRoundSurvival).Ref("contentPopupEndRoundSurvival", &p.contentPopupEndRoundSurvival);
-  f.Ref("imagefillHeald", &p.imagefillHeald).Ref("buttonHealing", &p.buttonHealing).Ref("buttonNextRound", &p.buttonNextRound);
+  f.Ref("imagefillHeald", &p.healthGauge).Ref("buttonHealing", &p.buttonHealing).Ref("buttonNextRound", &p.buttonNextRound);
   f.Ref("effectHealing", &p.effectHealing).Ref("effectShield", &p.effectShield);
   f.Ref("textRound", &p.textRound).Ref("textScore", &p.textScore).Ref("textHighScore", &p.textHighScore);
 }

@@ -26,7 +26,7 @@ class SurvivalPanels final : public rd::Behaviour {
 
   rd::Handle<rd::GameObject> noticeStartRound, noticeWinRound;
   rd::Handle<rd::GameObject> popupEndRoundSurvival, contentPopupEndRoundSurvival;
-  rd::Handle<rd::Image> imagefillHeald;
+  rd::Handle<rd::Image> healthGauge;
   rd::Handle<rd::GameObject> buttonHealing, buttonNextRound;
   rd::Handle<rd::GameObject> effectHealing, effectShield;
   rd::Handle<rd::Label> textRound, textScore, textHighScore;
