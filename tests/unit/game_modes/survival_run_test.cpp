@@ -6,6 +6,8 @@
 #include <map>
 
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/button.h"
+#include "game/ads/desktop_ad_card.h"
 #include "game/core/game_parameter.h"
 #include "tests/unit/game_modes/survival_fixture.h"
 
@@ -188,6 +190,36 @@ TEST_F(SurvivalTest, TheDeathPausesTheRoundAndTheRevivalResumesTheSameRound) {
   EXPECT_EQ(run->currentRound, 1);
   EXPECT_EQ(run->currentMap, piece);
   EXPECT_TRUE(Shown(panels->noticeStartRound));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// An interstitial after a pick-up covers a fight still in play: the game clock stands until the
+// card is closed, then runs on.
+TEST_F(SurvivalTest, AnInterstitialOverThePlayHoldsTheGameClock) {
+  StartRun("1,2");
+  Manager::hooks.showFullAds = [this](const std::string&) {
+    DesktopAdCard::Open(world, AdCardKind::kInterstitial, 0, [](AdCardResult) {});
+  };
+  run->TakeItem(*heal);
+  EXPECT_EQ(world.time().timeScale, 0);
+  Run(kStep);
+  EXPECT_EQ(world.time().timeScale, 0);
+  rd::GameObject* close = world.Find(DesktopAdCard::kInterstitialClose, true);
+  ASSERT_TRUE(close);
+  close->GetComponent<rd::Button>()->Click();
+  Run(3 * kStep);
+  EXPECT_EQ(world.time().timeScale, 1);
+}
+
+TEST_F(SurvivalTest, NoCardOnScreenLeavesTheClockRunning) {
+  StartRun("1,2");
+  run->TakeItem(*shield);
+  EXPECT_EQ(world.time().timeScale, 1);
 }
 
 }  // namespace
