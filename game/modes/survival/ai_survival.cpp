@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/text_renderer.h"
 #include "game/duel/ai_brain.h"
 #include "game/duel/balance.h"
 #include "game/duel/fighter_health_bar.h"
@@ -15,6 +16,7 @@
 #include "game/duel/reskin_character.h"
 #include "game/modes/survival/map_survival_manager.h"
 #include "game/modes/survival/survival_enemy_part.h"
+#include "game/strings_sound/resource_manager.h"
 
 namespace game {
 
@@ -29,6 +31,8 @@ void AISurvival::Awake() {
     mover->speed = speed;
   }
   RecordRestPose();
+  if (rd::GameObject* tag = label.get())
+    if (auto* text = tag->GetComponent<rd::TextRenderer>()) text->text = ResourceManager::GetString("survival_boss");
   // Every part reacts to the player's blows and body: the template is the plain fighter.
   for (rd::RigidBody* body : gameObject().GetComponentsInChildren<rd::RigidBody>(true)) {
     rd::GameObject& part = body->gameObject();
@@ -140,10 +144,18 @@ void AISurvival::HopTowardLedge() {
     if (rd::RigidBody* body = pose.body.get()) body->SetVelocity({body->velocity().x + side, kHopSpeed});
 }
 
+void AISurvival::FollowWithLabel() {
+  rd::GameObject* tag = label.get();
+  if (!tag) return;
+  tag->SetActive(!knockedOut());
+  tag->transform.SetPosition(torsoPosition() + rd::Vec2{0, kLabelHeight});
+}
+
 void AISurvival::FixedUpdate() {
   if (!dressed_) Dress();
   if (touchWait_ > 0) --touchWait_;
   if (!knockedOut() && !paused()) HopTowardLedge();
+  FollowWithLabel();
   if (!knockedOut() && torsoPosition().y < spawnPoint_.y - kFallDepth) KnockOut(true);  // fallen off the piece
   if (vanishIn_ > 0 && --vanishIn_ == 0) gameObject().SetActive(false);
 }
@@ -154,7 +166,7 @@ void AISurvival::Fields(AISurvival& a, rd::FieldReader& f) {
          {{"HP1", L::HP1}, {"HP2", L::HP2}, {"HP3", L::HP3}, {"HP4", L::HP4}, {"HP5", L::HP5}, {"HP6", L::HP6},
           {"HP7", L::HP7}, {"HP8", L::HP8}, {"HP_Boss1", L::HP_Boss1}, {"HP_Boss2", L::HP_Boss2}});
   f.Float("BonusScore", &a.BonusScore, 0, 1000).Float("ImpactPower", &a.ImpactPower, 0, 1000);
-  f.Float("speed", &a.speed, 0, 100).String("skin", &a.skin).Ref("controller", &a.controller);
+  f.Float("speed", &a.speed, 0, 100).String("skin", &a.skin).Ref("controller", &a.controller).Ref("label", &a.label);
 }
 
 }  // namespace game

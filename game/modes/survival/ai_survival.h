@@ -33,6 +33,7 @@ class AISurvival final : public rd::Behaviour {
   static constexpr int kHopEvery = 90;
   // However its limbs flail against the player, an enemy hurts at most once in this many steps.
   static constexpr int kTouchEvery = 15;
+  static constexpr float kLabelHeight = 1.9f;
 
   LevelEnemySurvival level = LevelEnemySurvival::HP1;
   int HP_Enemy_Survival = 1;
@@ -41,6 +42,7 @@ class AISurvival final : public rd::Behaviour {
   float speed = 6;          // its controller's pull
   std::string skin;         // the roster character it wears ("" keeps the template's look)
   rd::Handle<PlayerDirection> controller;
+  rd::Handle<rd::GameObject> label;  // a boss's name tag, kept over its head while it stands
 
   // Puts the enemy back to its rest pose at `at`, alive and chasing `chase`.
   void Spawn(rd::Vec2 at, rd::GameObject* chase);
@@ -68,6 +70,7 @@ class AISurvival final : public rd::Behaviour {
   void SetLimbsWorking(bool on);
   void Dress();
   void HopTowardLedge();
+  void FollowWithLabel();
 
   std::vector<RestPose> pose_;
   rd::Vec2 spawnPoint_;
