@@ -1,6 +1,6 @@
 #include "game/modes/survival/map_survival_manager.h"
 
-#include <limits>
+#include <algorithm>
 
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
@@ -158,7 +158,6 @@ void MapSurvivalManager::CreateAI() {
   listAiCurrentRound.clear();
   roundWon_ = false;
   RoundWave wave = WaveOfRound(customMap, currentRound);
-  ShowCounts(wave.total());
   rd::GameObject* chase = PlayerTorso();
   for (int level = 1; level <= wave.levels; ++level)
     for (int i = 0; i < wave.perLevel; ++i) {

@@ -4,7 +4,7 @@
 // when its last enemy has left; the interface then offers a heal before the next round. The heal
 // and shield items lie on every piece and come back 30 s after being taken. The player's bar keeps
 // the score and handles the death (the revival offer); a watched revival resumes the same round.
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
