@@ -9,12 +9,14 @@
 #include "engine/services/services.h"
 #include "engine/ui/button.h"
 #include "game/ads/ads_manager.h"
+#include "game/arenas/arena_table.h"
 #include "game/core/manager.h"
 #include "game/duel/game_manager.h"
 #include "game/ingame_ui/ui_game_play_manager.h"
 #include "game/menus/loading_anim.h"
 #include "game/menus/ui_character_manager.h"
 #include "game/menus/ui_menu_manager.h"
+#include "game/modes/survival/survival_panels.h"
 
 namespace {
 
@@ -96,6 +98,10 @@ class ScreenTour {
     Shot("two_player", kSecond);
     c->ButtonClose2Player();
     Frames(kSecond);
+    game::UIMenuManager::Existing()->ButtonOpenSurvival();
+    Shot("survival_panel", kSecond);
+    c->ButtonCloseSurvivalMode();
+    Frames(kSecond);
   }
 
   void Loading() {
@@ -135,7 +141,20 @@ class ScreenTour {
       Shot("control_choice");
       hud->ButtonSelectControl(false);
     }
+    SurvivalRun();
     EndScreens();
+  }
+
+  // A survival run: the start banner, the HUD in play, the win banner and the end-of-round panel.
+  void SurvivalRun() {
+    if (!StartFight(game::GameMode::Survival)) return;
+    Shot("survival_start_round", kSecond);
+    Shot("survival_hud", 3 * kSecond);
+    game::SurvivalPanels* panels = world_.FindObjectOfType<game::SurvivalPanels>();
+    if (!panels) return gallery_.Fail("the survival run shows no panels");
+    panels->WinRoundSurvival();
+    Shot("survival_win_round", kSecond / 2);
+    Shot("survival_end_round", 3 * kSecond);
   }
 
   // The GamePlay scene of a match in that mode, once its HUD is up; null (and a failure) if never.
@@ -152,7 +171,9 @@ class ScreenTour {
     config->OnePlayer = mode != game::GameMode::TwoPlayer;
     config->weaponB = 1;
     config->weaponR = 2;
-    config->map = 22;
+    // Survival plays its own arena; the others a calm one.
+    config->Survival = mode == game::GameMode::Survival;
+    config->map = config->Survival ? game::kSurvivalArena : 22;
     config->AiLevel = 1;
     world_.LoadScene("GamePlay");
     Frames(2);

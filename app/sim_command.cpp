@@ -29,9 +29,11 @@
 #include "game/core/weapon_catalogue.h"
 #include "game/duel/ai_install.h"
 #include "game/duel/duel_install.h"
+#include "game/duel/fighter_health_bar.h"
 #include "game/duel/game_begin.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/round_verdict.h"
+#include "game/modes/survival/map_survival_manager.h"
 #include "game/weapons/special_move_tally.h"
 #include "game/weapons/weapon_hand_out.h"
 #include "game/weapons/weapon_selection.h"
@@ -275,6 +277,57 @@ MatchResult PlayMatch(SimOptions o, uint64_t seed) {
   return match;
 }
 
+// A survival run (--arena -1): player 1 alone against the waves until it dies, the end-of-round
+// panel answered at once by the computer player. A round still open after --max-seconds ends the
+// run as a timeout, so no run goes on for ever.
+struct SurvivalResult {
+  int round = 0;
+  int score = 0;
+  const char* end = "timeout";
+  long steps = 0;
+  bool finished = false;
+};
+
+SurvivalResult PlaySurvivalRun(const SimOptions& o, uint64_t seed) {
+  SurvivalResult run;
+  rd::World world;
+  if (!BuildMatchWorld(world, o, seed)) return run;
+  const long maxSteps = static_cast<long>(o.maxSeconds / world.time().fixedDeltaTime + 0.5);
+  for (long waited = 0; !Playing(world); ++waited) {
+    if (waited > kSlackSteps) return run;
+    world.Frame(kFrameSeconds);
+  }
+  int round = 0;
+  long roundStart = world.time().fixedStepCount;
+  while (true) {
+    game::MapSurvivalManager* manager = game::MapSurvivalManager::Existing();
+    game::FighterHealthBar* bar = manager ? manager->hpPlayer.get() : nullptr;
+    if (!manager || !bar) return run;
+    if (manager->currentRound != round) {
+      round = manager->currentRound;
+      roundStart = world.time().fixedStepCount;
+    }
+    run.round = round;
+    run.score = static_cast<int>(bar->TimeRecord);
+    if (bar->dead()) {
+      run.end = "death";
+      break;
+    }
+    if (world.time().fixedStepCount - roundStart >= maxSteps) break;
+    world.Frame(kFrameSeconds);
+  }
+  run.steps = world.time().fixedStepCount;
+  run.finished = true;
+  return run;
+}
+
+std::string SurvivalLine(uint64_t seed, const SurvivalResult& run) {
+  char line[200];
+  std::snprintf(line, sizeof line, "{\"seed\":%llu,\"mode\":\"survival\",\"round\":%d,\"score\":%d,\"end\":\"%s\",\"steps\":%ld}\n",
+                static_cast<unsigned long long>(seed), run.round, run.score, run.end, run.steps);
+  return line;
+}
+
 std::string Side(bool blue) { return blue ? "\"blue\"" : "\"red\""; }
 
 std::string MatchLine(uint64_t seed, const MatchResult& match) {
@@ -305,6 +358,10 @@ int SimCommand(const rd::Args& args) {
   // Matches are played on worker processes; their lines come back, and are printed, in order. A
   // failed match hands back why it could not be played instead of its line.
   auto play = [&](long i) {
+    if (options.arena == game::kSurvivalArena) {
+      SurvivalResult run = PlaySurvivalRun(options, seedOf(i));
+      return rd::JobResult{run.finished, run.finished ? SurvivalLine(seedOf(i), run) : "the survival run did not start"};
+    }
     MatchResult match = PlayMatch(options, seedOf(i));
     return rd::JobResult{match.finished, match.finished ? MatchLine(seedOf(i), match) : match.error};
   };

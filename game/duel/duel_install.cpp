@@ -92,9 +92,12 @@ void BootIntoQuickFight(const QuickFightOptions& options) {
     GameManager* config = GameManager::instance.get();
     if (!manager || !config) return;
     if (Manager::database) Manager::database->isFirstTut = true;
-    manager->gameMode = options.twoPlayer ? GameMode::TwoPlayer : GameMode::QuickPlay;
+    // The survival arena holds a survival run: waves, not a duel.
+    const bool survival = options.arena == kSurvivalArena && !options.twoPlayer;
+    manager->gameMode = survival ? GameMode::Survival : options.twoPlayer ? GameMode::TwoPlayer : GameMode::QuickPlay;
     manager->RandomIdEnemy();
     config->OnePlayer = !options.twoPlayer;
+    config->Survival = survival;
     config->weaponB = options.weaponBlue;
     config->weaponR = options.weaponRed;
     config->map = options.arena.value_or(kRandomArenaCode);

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "game/ads/orvane_constant.h"
 #include "game/core/manager.h"
+#include "game/core/survival_run.h"
 #include "game/core/scene_names.h"
 #include "game/ingame_ui/hud_helpers.h"
 #include "game/ingame_ui/ui_game_play_manager.h"
@@ -81,7 +82,7 @@ void UIGamePlayManager::ButtonWatchAdsSurvival() {
       for (FighterHealthBar* bar : world().FindObjectsOfType<FighterHealthBar>()) bar->RewardDisplay = true;
       AnimationPopup::Instance()->HidePopup(uiEndGame.live(), TypePopup::LeftToRightDefault, AnimationPopup::kTime);
       BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::Ingame);
-      // The survival run's own manager restarts the round once it exists.
+      if (SurvivalRun* run = world().context().Get<SurvivalRun>()) run->ResetRound();
     }, "ra_revival_survival_mode", *this);
   } else if (m->gameMode == GameMode::Story) {
     if (FighterHealthBar* enemy = hpEnemy.live()) m->cacheHpEnemyRevival = enemy->Hp;

@@ -49,6 +49,9 @@ const std::array kActions = {
     MenuAction{"QuickPlay", Call<&M::ButtonQuickPlayMode>, true},
     MenuAction{"TwoPlayer", Call<&M::ButtonOpenTwoPlayer>, true},
     MenuAction{"MultiplayMode", Call<&M::ButtonMultiplayMode>, true},
+    MenuAction{"Survival", Call<&M::ButtonOpenSurvival>, true},
+    MenuAction{"SurvivalMode", Call<&M::ButtonSurvivalMode>, true},
+    MenuAction{"CloseSurvival", Call<&M::ButtonCloseSurvival>, true},
     MenuAction{"Collection", Call<&M::ButtonOpenCollection>, false},
     MenuAction{"ComingSoon", Call<&M::ButtonComingSoon>, true},
 };

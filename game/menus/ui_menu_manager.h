@@ -139,6 +139,9 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   // The collection screen, and its two-player panel.
   void ButtonOpenCollection();
   void ButtonOpenTwoPlayer();
+  // The survival panel of the collection, with the stored best score, and its close button.
+  void ButtonOpenSurvival();
+  void ButtonCloseSurvival();
 
   // --- social panel
   void InitFacebook();

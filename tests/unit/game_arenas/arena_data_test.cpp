@@ -157,10 +157,11 @@ TEST_F(ArenaDataTest, OnlyTheTutorialArenaStandsStill) {
 // Arenas without boundary zones end a round only by health, so nothing may fall out of them: not
 // a dropped body, and none of the walls, floor and ceiling that bound the arena may move, shrink or
 // break away while its hazards run (long enough for a time bomb to go off). Pieces inside, such as a
-// swaying shelf, may move.
+// swaying shelf, may move. The survival arena is not one of them: its run shows one piece at a time
+// and counts a fall as a knock-out (the survival tests cover it).
 TEST_F(ArenaDataTest, ArenasWithoutBoundaryZonesKeepEveryDroppedBodyInside) {
   for (const ArenaRow& row : ArenaTable::Global().rows()) {
-    if (!row.hideZones) continue;
+    if (!row.hideZones || row.number < 0) continue;
     SCOPED_TRACE("arena " + std::to_string(row.number));
     auto prefab = LoadTemplate(row);
     if (!prefab) continue;

@@ -1,0 +1,13 @@
+#pragma once
+// What the fight's interface asks of a survival run in progress: the run's manager binds itself
+// in the world's context (world.context().Bind<SurvivalRun>) while it lives.
+namespace game {
+
+class SurvivalRun {
+ public:
+  virtual ~SurvivalRun() = default;
+  // The revival was watched: the round goes on where the player died.
+  virtual void ResetRound() = 0;
+};
+
+}  // namespace game
