@@ -28,6 +28,7 @@
 #include "game/menus/menu_install.h"
 #include "game/menus/register_menu_types.h"
 #include "game/menus/ui_menu_manager.h"
+#include "game/modes/story/story_install.h"
 #include "game/weapons/register_weapon_types.h"
 #include "game/weapons/weapon_gallery.h"
 
@@ -61,6 +62,7 @@ void RegisterAllTypes(rd::ComponentRegistry& types) {
   game::RegisterInGameUiTypes(types);
   game::RegisterMenuTypes(types);
   game::RegisterAdsTypes(types);
+  game::RegisterStoryTypes(types);
 }
 
 bool InstallGameModules(rd::World& world, const std::string& lang) {
@@ -79,6 +81,7 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   game::RegisterHudGallery();
   game::InstallDuel(world);
   game::InstallMainMenu(world);
+  game::InstallStory(world);
   ConnectMenuCounters();
   return ok;
 }
