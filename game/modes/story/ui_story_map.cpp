@@ -25,7 +25,8 @@ namespace {
 constexpr float kDotSpacing = 34;  // reference pixels between the path's dots
 const rd::Color kGreyed{0.45f, 0.45f, 0.5f, 1};
 const rd::Color kCompletedInk{0.48f, 0.32f, 0, 1};  // the number on a gold, completed level
-const rd::Color kAheadTint{0.62f, 0.66f, 0.74f, 1};  // levels beyond the frontier
+const rd::Color kOpenFace{0.23f, 0.56f, 0.94f, 1};
+const rd::Color kAheadFace{0.49f, 0.54f, 0.64f, 1};  // a level beyond the frontier
 
 rd::RectTransform* RectOf(rd::GameObject* o) { return o ? o->GetComponent<rd::RectTransform>() : nullptr; }
 
@@ -128,7 +129,7 @@ void UIStoryManager::ShowLevel(int w, int i) {
   SetActive(level, "Open", stars < kMaxStars);
   SetActive(level, "Completed", stars >= kMaxStars);
   SetActive(level, "Selected", w == selectedWorld_ && i == selectedLevel_);
-  if (rd::Image* open = ImageAt(level, "Open")) open->color = reachable ? rd::Color{1, 1, 1, 1} : kAheadTint;
+  if (rd::Image* face = ImageAt(level, "Open/Face")) face->color = reachable ? kOpenFace : kAheadFace;
   SetLabel(level, "Number", std::to_string(w * kLevelsPerWorld + i + 1));
   if (rd::GameObject* number = level->Find("Number"))
     if (auto* label = number->GetComponent<rd::Label>()) label->color = stars >= kMaxStars ? kCompletedInk : rd::Color{1, 1, 1, 1};
