@@ -131,7 +131,7 @@ void UIStoryManager::SelectLevel(int world, int index) {
   if (previousWorld >= 0) ShowLevel(previousWorld, previousLevel);
   ShowLevel(world, index);
   hud::SetShown(buttonFight, true);
-  if (rd::GameObject* label = buttonFight.live() ? buttonFight->Find("Opponent") : nullptr)
+  if (rd::GameObject* label = buttonFight.live() ? buttonFight->Find("TextOpponent") : nullptr)
     if (auto* text = label->GetComponent<rd::Label>()) text->text = CharacterDisplayName(enemy, enemy);
   if (IsBossLevel(index)) OpenDialogue(content_->listDataString[BossLineIndex(world, index)], enemy);
   else CloseDialogue();
