@@ -97,7 +97,7 @@ std::optional<StoryContent> ParseStoryContent(const std::string& text, const Set
   json j = json::parse(text, nullptr, false, true);
   StoryContent content;
   if (!j.is_object()) {
-    found.push_back(": not a JSON object");
+    found.push_back("not a JSON object");
   } else {
     try {
       const json& worlds = j.value("worlds", json::array());
@@ -111,13 +111,13 @@ std::optional<StoryContent> ParseStoryContent(const std::string& text, const Set
       content.timeSwipe = j.value("timeSwipe", content.timeSwipe);
       content.timeWaitAnim = j.value("timeWaitAnim", content.timeWaitAnim);
     } catch (const json::exception& e) {
-      found.push_back(std::string(": ") + e.what());
+      found.push_back(e.what());
     }
     if (found.empty()) found = ValidateStoryContent(content, setting);
   }
   if (found.empty()) return content;
   if (errors)
-    for (auto& e : found) errors->push_back(std::string(kStoryContentPath) + e);
+    for (auto& e : found) errors->push_back(std::string(kStoryContentPath) + ": " + e);
   return std::nullopt;
 }
 
