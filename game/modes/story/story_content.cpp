@@ -15,7 +15,7 @@ using json = nlohmann::json;
 std::optional<TypeReward> RewardTypeNamed(const std::string& name) {
   static const std::pair<const char*, TypeReward> kNames[] = {{"Coin", TypeReward::Coin},
                                                               {"Gem", TypeReward::Gem},
-                                                              {"Wepon", TypeReward::Wepon},
+                                                              {"Wepon", TypeReward::Weapon},
                                                               {"Character", TypeReward::Character},
                                                               {"Wing", TypeReward::Wing}};
   for (const auto& [n, type] : kNames)
@@ -26,7 +26,7 @@ std::optional<TypeReward> RewardTypeNamed(const std::string& name) {
 // How many things of a reward's kind there are; coins and gems need a positive amount instead.
 int ListSizeOf(TypeReward type, const Setting& setting) {
   switch (type) {
-    case TypeReward::Wepon: return setting.totalWeapon;
+    case TypeReward::Weapon: return setting.totalWeapon;
     case TypeReward::Character: return static_cast<int>(setting.listIdCharacter.size());
     case TypeReward::Wing: return static_cast<int>(setting.listIdWing.size());
     default: return -1;

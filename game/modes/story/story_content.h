@@ -15,7 +15,8 @@ struct Setting;
 inline constexpr int kLevelsPerWorld = 10;
 inline constexpr const char* kStoryContentPath = "story/story.json";
 
-enum class TypeReward { Coin = 0, Gem = 1, Wepon = 2, Character = 3, Wing = 4 };
+// The kinds a story reward pays; the data spells the weapon kind "Wepon".
+enum class TypeReward { Coin = 0, Gem = 1, Weapon = 2, Character = 3, Wing = 4 };
 
 struct RewardStoryMode {
   int index = 0;  // coins or gems paid; else the weapon's or wing's list index or the character's position

@@ -40,7 +40,7 @@ void PayReward(Database& db, const Setting& setting, const RewardStoryMode& rewa
   switch (reward.type) {
     case TypeReward::Coin: db.AddCoin(reward.index); break;
     case TypeReward::Gem: db.AddGem(reward.index); break;
-    case TypeReward::Wepon: Unlock(db.weapons, reward.index); break;
+    case TypeReward::Weapon: Unlock(db.weapons, reward.index); break;
     case TypeReward::Wing: Unlock(db.wings, reward.index); break;
     case TypeReward::Character:
       if (reward.index >= 0 && reward.index < static_cast<int>(setting.listIdCharacter.size()))

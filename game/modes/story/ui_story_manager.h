@@ -31,7 +31,7 @@ class UIStoryManager final : public rd::Singleton<UIStoryManager> {
 
   // Designer data: templates, the screen's objects, the star looks.
   rd::PrefabRef pagePrefab, levelPrefab, pathDotPrefab, rewardMarkPrefab;
-  std::string activeStart = "icon_star_on", notActiveStart = "icon_star_off";
+  std::string activeStar = "icon_star_on", inactiveStar = "icon_star_off";
   rd::Handle<rd::GameObject> contentMap, buttonFight, handFocus, buttonBack, buttonPrevious, buttonNext;
   rd::Handle<rd::GameObject> popupReward, reward1, reward2, popUpComingSoon, worldMapComingSoon, animDialogue;
   std::vector<rd::Handle<rd::GameObject>> panelTypeReward;  // by TypeReward

@@ -135,7 +135,7 @@ void UIStoryManager::ShowLevel(int w, int i) {
     if (auto* label = number->GetComponent<rd::Label>()) label->color = stars >= kMaxStars ? kCompletedInk : rd::Color{1, 1, 1, 1};
   for (int j = 0; j < kMaxStars; ++j) {
     std::string path = "Stars/Star" + std::to_string(j);
-    if (rd::Image* star = ImageAt(level, path.c_str())) star->sprite = j < stars ? activeStart : notActiveStart;
+    if (rd::Image* star = ImageAt(level, path.c_str())) star->sprite = j < stars ? activeStar : inactiveStar;
   }
   const std::string& id = content_->worlds[w].listIDEnemies[i];
   SetLabel(level, "Name/Text", CharacterDisplayName(id, id));

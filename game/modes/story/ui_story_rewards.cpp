@@ -93,7 +93,7 @@ void UIStoryManager::ShowRewardPopup(int entry) {
   switch (reward.type) {
     case TypeReward::Coin:
     case TypeReward::Gem: text = std::to_string(reward.index); break;
-    case TypeReward::Wepon:
+    case TypeReward::Weapon:
       text = WeaponDisplayName(m->setting, reward.index);
       icon = m->GetAvatarWeapon(reward.index);
       break;

@@ -23,7 +23,7 @@ Setting TrackSetting() {
 }
 
 const std::vector<RewardStoryMode> kTrack = {
-    {500, TypeReward::Coin, 3}, {10, TypeReward::Gem, 5}, {2, TypeReward::Wepon, 6},
+    {500, TypeReward::Coin, 3}, {10, TypeReward::Gem, 5}, {2, TypeReward::Weapon, 6},
     {1, TypeReward::Character, 8}, {1, TypeReward::Wing, 10}};
 
 TEST(StoryRewardTrack, EntriesArePaidOneAfterAnotherWhileTheirTargetsAreReached) {
@@ -129,7 +129,7 @@ TEST(StoryContentCheck, TheTextIsReadIntoTheCampaign) {
   ASSERT_TRUE(content) << errors[0];
   EXPECT_EQ(content->worlds[0].listIDEnemies[1], "char_b");
   EXPECT_EQ(content->levelPositions[9].y, 20);
-  EXPECT_EQ(content->listDataRewards[2].type, TypeReward::Wepon);
+  EXPECT_EQ(content->listDataRewards[2].type, TypeReward::Weapon);
   EXPECT_FLOAT_EQ(content->timeWaitAnim, 0.25f);
   for (const char* broken : {"[]", R"({"listDataRewards": [{"type": "Hat"}]})", R"({"worlds": 3})"}) {
     errors.clear();
