@@ -44,6 +44,7 @@ class UIStoryManager final : public rd::Singleton<UIStoryManager> {
   static void Fields(UIStoryManager& u, rd::FieldReader& f);
 
   void Start() override;
+  void Update() override;
 
   // The level buttons of a world page; world defaults to the page shown.
   void ButtonSelectLevel(int index);
@@ -98,6 +99,7 @@ class UIStoryManager final : public rd::Singleton<UIStoryManager> {
   bool leaving_ = false;
   std::optional<int> shownReward_;
   rd::TaskId typing_ = 0;
+  float handRestY_ = 0;  // the pointing hand's place over the selected level; it bobs about it
 };
 
 }  // namespace game

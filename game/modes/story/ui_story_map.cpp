@@ -151,9 +151,17 @@ void UIStoryManager::ShowLevel(int w, int i) {
   }
   if (w == selectedWorld_ && i == selectedLevel_ && handFocus.live()) {
     handFocus->SetParent(level, false);
-    if (rd::RectTransform* hand = RectOf(handFocus.live())) hand->anchoredPosition = {0, IsBossLevel(i) ? -262.f : -118.f};
+    handRestY_ = IsBossLevel(i) ? -262.f : -118.f;
+    if (rd::RectTransform* hand = RectOf(handFocus.live())) hand->anchoredPosition = {0, handRestY_};
     hud::SetShown(handFocus, true);
   }
+}
+
+// The hand bobs over the selected level so the eye finds it.
+void UIStoryManager::Update() {
+  constexpr float kBobHeight = 12, kBobSpeed = 5;
+  rd::RectTransform* hand = hud::Shown(handFocus) ? RectOf(handFocus.live()) : nullptr;
+  if (hand) hand->anchoredPosition.y = handRestY_ - kBobHeight * std::fabs(std::sin(float(world().time().time) * kBobSpeed));
 }
 
 void UIStoryManager::OnSwipe(float travel) {

@@ -1,7 +1,9 @@
 // The story map: which levels can be picked and what picking one sets up for the fight, the
 // buttons' own worlds, the boss lines, the reward popup and a record older than the content.
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/modes/story/story_popup.h"
+#include "game/modes/story/story_swipe.h"
 #include "game/strings_sound/resource_manager.h"
 #include "tests/unit/game_modes/story_fixture.h"
 
@@ -124,6 +126,25 @@ TEST_F(StoryMapTest, AReachedRewardIsShownAndPaidOnClosing) {
   EXPECT_FALSE(Shown("PopupReward"));
   EXPECT_TRUE(Shown("RewardTrack/Reward1/Marks/Reward1/Paid"));
   EXPECT_FALSE(Shown("RewardTrack/Reward1/Marks/Reward2/Paid"));
+}
+
+TEST_F(StoryMapTest, SwipesTurnThePagesUpToTheComingSoonPage) {
+  Open();
+  auto* swipe = map->gameObject().Find("SwipeArea")->GetComponent<StorySwipe>();
+  auto* content = map->gameObject().Find("ContentMap")->GetComponent<rd::RectTransform>();
+  const float far = map->content()->distanceSwipe + 1, near = map->content()->distanceSwipe - 1;
+  struct Step {
+    float travel;  // to the left is negative
+    int page;
+  } steps[] = {{far, 0}, {-far, 1}, {-near, 1}, {far, 0}, {-far, 1}, {-far, 2}, {-far, 3}, {-far, 3}};
+  for (const Step& step : steps) {
+    swipe->onSwipe(step.travel);
+    Run(map->content()->timeSwipe + 0.1f);
+    EXPECT_EQ(map->indexMapSelect(), step.page) << step.travel;
+    EXPECT_FLOAT_EQ(content->anchoredPosition.x, map->content()->listXPositionContent[step.page]);
+  }
+  EXPECT_TRUE(Shown("PopupComingSoon")) << "the page after the last world says more are coming";
+  EXPECT_EQ(LabelText("ContentMap/WorldMapComingSoon/TextWorldMapComingSoon"), "VERIV 2");
 }
 
 TEST_F(StoryMapTest, ARecordOlderThanTheContentIsGrownAndItsLocksFollowTheFrontier) {
