@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/prefab_ref.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/sequence.h"
 #include "engine/core/singleton.h"
 #include "engine/ui/image.h"

@@ -6,6 +6,7 @@
 
 #include "engine/core/tween.h"
 #include "engine/core/world.h"
+#include "engine/services/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/display_names.h"
