@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The story from the menu, headless on the simulated clock: a data folder whose first run is behind
 # it opens STORY, fights the first level with player 1 autoplayed strong, continues back to the map
-# and finds a star on level 1, level 2 selected, and both stored; a stored record whose frontier
+# and finds a star on level 1, level 2 selected, both stored and the win reported at the new
+# frontier; a stored record whose frontier
 # stands on a boss opens that boss's typed line.
 # Args: binary, source root, scratch folder.
 set -u
@@ -32,13 +33,16 @@ timeout 120 "$bin" --headless --fight --arena 22 --data-dir "$data" --script "$s
   echo "at $((end_at + 4)) quit"
 } >"$scratch/win.txt"
 timeout 200 "$bin" --headless --no-draw --autoplay --autoplay-level 9 --seed 5 --window 1280x720 --data-dir "$data" \
-  --screenshot-dir "$scratch" --script "$scratch/win.txt" >"$scratch/win.out" 2>"$scratch/win.err" ||
+  --analytics-log "$scratch/analytics.jsonl" --screenshot-dir "$scratch" --script "$scratch/win.txt" >"$scratch/win.out" 2>"$scratch/win.err" ||
   fail_now "the won level did not lead back to the map: $(grep -v ALSA "$scratch/win.err" | tail -3)"
 record=$(story)
 case "$record" in
   '{"worldMap":[{"level":[1,0,0,0,0,0,0,0,0,0]}'*'"curWorldMap":0,"curProgress":1,"progressReward":1,"curIndexReward":0}') ;;
   *) fail "the stored story after the win is $record" ;;
 esac
+# The finished match reports the new frontier: the second level, index 1.
+grep -q '"action_name":"finish_level".*"status_mode":"story_mode","value":"1".*"status":"win"' "$scratch/analytics.jsonl" ||
+  fail "no story win reported at level 1: $(grep finish_level "$scratch/analytics.jsonl")"
 
 # A frontier on the fifth level: its boss speaks, one character a frame. (The menu's rating
 # prompt, due on this second entry, is taken as answered.)
