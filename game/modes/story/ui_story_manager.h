@@ -41,7 +41,7 @@ class UIStoryManager final : public rd::Singleton<UIStoryManager> {
   rd::Handle<rd::Label> textWorldMapComingSoon, textWorldName, dialogueText, dialogueName;
   rd::Handle<rd::Image> charDialogue;
   rd::Handle<rd::GameObject> swipeArea;
-  float pageWidth = 1920;
+  float pageWidth = 1920;  // the page the levels and page positions are laid out for
 
   static void Fields(UIStoryManager& u, rd::FieldReader& f);
 
@@ -101,7 +101,12 @@ class UIStoryManager final : public rd::Singleton<UIStoryManager> {
   bool leaving_ = false;
   std::optional<int> shownReward_;
   rd::TaskId typing_ = 0;
-  float handRestY_ = 0;  // the pointing hand's place over the selected level; it bobs about it
+  float handRestY_ = 0;
+  // A page is at least as wide as the screen, so a wide phone never sees the next world's edge;
+  // the data's page positions are scaled to it.
+  float pageStride_ = 1920, pageHeight_ = 1080;
+  void FitPage(rd::GameObject* root, int page);
+  float PagePosition(int page) const;  // the pointing hand's place over the selected level; it bobs about it
 };
 
 }  // namespace game

@@ -7,7 +7,9 @@
 #include "engine/core/tween.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/display_names.h"
 #include "game/core/manager.h"
@@ -62,11 +64,32 @@ rd::GameObject* UIStoryManager::LevelButton(int world, int level) const {
   return level >= 0 && level < static_cast<int>(page.levels.size()) ? page.levels[level] : nullptr;
 }
 
+// A page covers the screen: its backdrop grows with the screen's height and keeps its shape.
+void UIStoryManager::FitPage(rd::GameObject* root, int page) {
+  if (rd::RectTransform* rect = RectOf(root)) {
+    rect->anchoredPosition.x = pageStride_ * static_cast<float>(page);
+    rect->sizeDelta = {pageStride_, pageHeight_};
+  }
+  if (rd::RectTransform* backdrop = RectOf(root->Find("Backdrop")))
+    backdrop->sizeDelta = backdrop->sizeDelta * (pageHeight_ / backdrop->sizeDelta.y);
+}
+
+float UIStoryManager::PagePosition(int page) const {
+  return content_->listXPositionContent[page] * pageStride_ / pageWidth;
+}
+
 void UIStoryManager::BuildPages() {
+  // The canvas learns the window's shape at its first layout, which may not have run yet. A
+  // screen narrower than a page (a tablet) keeps the page's width and grows taller instead.
+  if (rd::Canvas* canvas = gameObject().GetComponent<rd::Canvas>()) {
+    if (rd::Input* input = rd::Input::Of(world())) canvas->SetPixelSize(input->windowSize());
+    if (canvas->size().x < pageWidth) canvas->match = rd::CanvasMatch::kWidth;
+    pageStride_ = std::max(pageWidth, canvas->size().x);
+    pageHeight_ = std::max(canvas->referenceSize.y, canvas->size().y);
+  }
   pages_.assign(content_->worlds.size(), {});
   for (int w = 0; w < static_cast<int>(pages_.size()); ++w) BuildPage(w);
-  if (rd::RectTransform* soon = RectOf(worldMapComingSoon.live()))
-    soon->anchoredPosition.x = pageWidth * static_cast<float>(pages_.size());
+  if (rd::GameObject* soon = worldMapComingSoon.live()) FitPage(soon, static_cast<int>(pages_.size()));
   if (StorySwipe* swipe = swipeArea.live() ? swipeArea->GetComponent<StorySwipe>() : nullptr)
     swipe->onSwipe = [this](float travel) { OnSwipe(travel); };
 }
@@ -77,7 +100,7 @@ void UIStoryManager::BuildPage(int w) {
   if (!page.root) return;
   page.root->name = "World" + std::to_string(w + 1);
   const StoryWorld& data = content_->worlds[w];
-  if (rd::RectTransform* rect = RectOf(page.root)) rect->anchoredPosition.x = pageWidth * static_cast<float>(w);
+  FitPage(page.root, w);
   if (rd::Image* backdrop = ImageAt(page.root, "Backdrop")) backdrop->sprite = data.backdrop;
   SetLabel(page.root, "WorldName/Text", ResourceManager::GetString(data.worldName));
   SetLabel(page.root, "WorldName/Number", ResourceManager::GetString("story_world_number", w + 1));
@@ -181,7 +204,7 @@ void UIStoryManager::ShowPage(int page) {
   hud::SetShown(buttonNext, page < pages);
   rd::RectTransform* rect = RectOf(contentMap.live());
   if (!rect) return;
-  float target = content_->listXPositionContent[page];
+  float target = PagePosition(page);
   world().tweens().KillAll(rect);
   if (!turning) {
     rect->anchoredPosition.x = target;

@@ -1,6 +1,7 @@
 // The story map: which levels can be picked and what picking one sets up for the fight, the
 // buttons' own worlds, the boss lines, the reward popup and a record older than the content.
 #include "engine/ui/label.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/modes/story/story_popup.h"
 #include "game/modes/story/story_swipe.h"
@@ -133,6 +134,9 @@ TEST_F(StoryMapTest, SwipesTurnThePagesUpToTheComingSoonPage) {
   auto* swipe = map->gameObject().Find("SwipeArea")->GetComponent<StorySwipe>();
   auto* content = map->gameObject().Find("ContentMap")->GetComponent<rd::RectTransform>();
   const float far = map->content()->distanceSwipe + 1, near = map->content()->distanceSwipe - 1;
+  // Pages are as wide as the screen, at least the 1920 the data's positions are given for.
+  const float stride = std::max(1920.f, map->gameObject().GetComponent<rd::Canvas>()->size().x);
+  EXPECT_FLOAT_EQ(map->gameObject().Find("ContentMap/World2")->GetComponent<rd::RectTransform>()->anchoredPosition.x, stride);
   struct Step {
     float travel;  // to the left is negative
     int page;
@@ -141,7 +145,7 @@ TEST_F(StoryMapTest, SwipesTurnThePagesUpToTheComingSoonPage) {
     swipe->onSwipe(step.travel);
     Run(map->content()->timeSwipe + 0.1f);
     EXPECT_EQ(map->indexMapSelect(), step.page) << step.travel;
-    EXPECT_FLOAT_EQ(content->anchoredPosition.x, map->content()->listXPositionContent[step.page]);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.x, map->content()->listXPositionContent[step.page] * stride / 1920);
   }
   EXPECT_TRUE(Shown("PopupComingSoon")) << "the page after the last world says more are coming";
   EXPECT_EQ(LabelText("ContentMap/WorldMapComingSoon/TextWorldMapComingSoon"), "VERIV 2");
