@@ -105,6 +105,9 @@ class UIStoryManager final : public rd::Singleton<UIStoryManager> {
   // A page is at least as wide as the screen, so a wide phone never sees the next world's edge;
   // the data's page positions are scaled to it.
   float pageStride_ = 1920, pageHeight_ = 1080;
+  rd::Vec2 measuredWindow_{-1, -1};
+  bool MeasurePages();
+  void RefitPages();
   void FitPage(rd::GameObject* root, int page);
   float PagePosition(int page) const;  // the pointing hand's place over the selected level; it bobs about it
 };

@@ -64,29 +64,52 @@ rd::GameObject* UIStoryManager::LevelButton(int world, int level) const {
   return level >= 0 && level < static_cast<int>(page.levels.size()) ? page.levels[level] : nullptr;
 }
 
-// A page covers the screen: its backdrop grows with the screen's height and keeps its shape.
+// A page covers the screen: its backdrop, keeping its shape, grows until it reaches every edge.
 void UIStoryManager::FitPage(rd::GameObject* root, int page) {
   if (rd::RectTransform* rect = RectOf(root)) {
     rect->anchoredPosition.x = pageStride_ * static_cast<float>(page);
     rect->sizeDelta = {pageStride_, pageHeight_};
   }
-  if (rd::RectTransform* backdrop = RectOf(root->Find("Backdrop")))
-    backdrop->sizeDelta = backdrop->sizeDelta * (pageHeight_ / backdrop->sizeDelta.y);
+  if (rd::RectTransform* backdrop = RectOf(root->Find("Backdrop"))) {
+    rd::Vec2 size = backdrop->sizeDelta * (pageHeight_ / backdrop->sizeDelta.y);
+    backdrop->sizeDelta = size.x < pageStride_ ? size * (pageStride_ / size.x) : size;
+  }
 }
 
 float UIStoryManager::PagePosition(int page) const {
   return content_->listXPositionContent[page] * pageStride_ / pageWidth;
 }
 
-void UIStoryManager::BuildPages() {
-  // The canvas learns the window's shape at its first layout, which may not have run yet. A
-  // screen narrower than a page (a tablet) keeps the page's width and grows taller instead.
-  if (rd::Canvas* canvas = gameObject().GetComponent<rd::Canvas>()) {
-    if (rd::Input* input = rd::Input::Of(world())) canvas->SetPixelSize(input->windowSize());
-    if (canvas->size().x < pageWidth) canvas->match = rd::CanvasMatch::kWidth;
-    pageStride_ = std::max(pageWidth, canvas->size().x);
-    pageHeight_ = std::max(canvas->referenceSize.y, canvas->size().y);
+// The canvas learns the window's shape at its first layout, which may not have run yet. A screen
+// narrower than a page (a tablet) keeps the page's width and grows taller instead. True when the
+// pages' size changed.
+bool UIStoryManager::MeasurePages() {
+  rd::Canvas* canvas = gameObject().GetComponent<rd::Canvas>();
+  rd::Input* input = rd::Input::Of(world());
+  if (!canvas || !input || input->windowSize() == measuredWindow_) return false;
+  measuredWindow_ = input->windowSize();
+  canvas->SetPixelSize(measuredWindow_);
+  canvas->match = rd::CanvasMatch::kHeight;
+  if (canvas->size().x < pageWidth) canvas->match = rd::CanvasMatch::kWidth;
+  pageStride_ = std::max(pageWidth, canvas->size().x);
+  pageHeight_ = std::max(canvas->referenceSize.y, canvas->size().y);
+  return true;
+}
+
+// A window resized (or made full screen) re-fits the pages and shows the same page.
+void UIStoryManager::RefitPages() {
+  if (!content_ || !MeasurePages()) return;
+  for (int w = 0; w < static_cast<int>(pages_.size()); ++w)
+    if (pages_[w].root) FitPage(pages_[w].root, w);
+  if (rd::GameObject* soon = worldMapComingSoon.live()) FitPage(soon, static_cast<int>(pages_.size()));
+  if (rd::RectTransform* rect = RectOf(contentMap.live())) {
+    world().tweens().KillAll(rect);
+    rect->anchoredPosition.x = PagePosition(indexMapSelect_);
   }
+}
+
+void UIStoryManager::BuildPages() {
+  MeasurePages();
   pages_.assign(content_->worlds.size(), {});
   for (int w = 0; w < static_cast<int>(pages_.size()); ++w) BuildPage(w);
   if (rd::GameObject* soon = worldMapComingSoon.live()) FitPage(soon, static_cast<int>(pages_.size()));
@@ -181,8 +204,9 @@ void UIStoryManager::ShowLevel(int w, int i) {
   }
 }
 
-// The hand bobs over the selected level so the eye finds it.
+// The pages follow the window's shape; the hand bobs over the selected level so the eye finds it.
 void UIStoryManager::Update() {
+  RefitPages();
   constexpr float kBobHeight = 12, kBobSpeed = 5;
   rd::RectTransform* hand = hud::Shown(handFocus) ? RectOf(handFocus.live()) : nullptr;
   if (hand) hand->anchoredPosition.y = handRestY_ - kBobHeight * std::fabs(std::sin(float(world().time().time) * kBobSpeed));

@@ -1,6 +1,7 @@
 // The story map: which levels can be picked and what picking one sets up for the fight, the
 // buttons' own worlds, the boss lines, the reward popup and a record older than the content.
 #include "engine/ui/label.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/modes/story/story_popup.h"
@@ -149,6 +150,30 @@ TEST_F(StoryMapTest, SwipesTurnThePagesUpToTheComingSoonPage) {
   }
   EXPECT_TRUE(Shown("PopupComingSoon")) << "the page after the last world says more are coming";
   EXPECT_EQ(LabelText("ContentMap/WorldMapComingSoon/TextWorldMapComingSoon"), "VERIV 2");
+}
+
+TEST_F(StoryMapTest, PagesCoverTheScreenWhateverItsShape) {
+  rd::Input* input = world.AddSystem<rd::Input>(world, rd::Vec2{2400, 1080}, false);
+  Open();
+  auto page = [&](const char* path) { return map->gameObject().Find(path)->GetComponent<rd::RectTransform>(); };
+  struct Case {
+    rd::Vec2 window;
+    float stride, height;  // a page's size in reference pixels
+  } cases[] = {{{2400, 1080}, 2400, 1080}, {{1280, 720}, 1920, 1080}, {{1440, 1080}, 1920, 1440}, {{3440, 1080}, 3440, 1080}};
+  map->ShowPage(1);
+  Run(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window.x);
+    input->SetWindowSize(c.window);
+    Run(kFrame);
+    EXPECT_FLOAT_EQ(page("ContentMap/World2")->anchoredPosition.x, c.stride);
+    EXPECT_FLOAT_EQ(page("ContentMap/World2")->sizeDelta.y, c.height);
+    EXPECT_FLOAT_EQ(page("ContentMap/WorldMapComingSoon")->anchoredPosition.x, 3 * c.stride);
+    EXPECT_FLOAT_EQ(page("ContentMap")->anchoredPosition.x, -c.stride) << "the second world stays in view";
+    rd::RectTransform* backdrop = page("ContentMap/World2/Backdrop");
+    EXPECT_GE(backdrop->sizeDelta.y, c.height - 0.01f);
+    EXPECT_GE(backdrop->sizeDelta.x, c.stride - 0.01f) << "the picture reaches every edge";
+  }
 }
 
 TEST_F(StoryMapTest, ARecordOlderThanTheContentIsGrownAndItsLocksFollowTheFrontier) {
