@@ -22,6 +22,7 @@
 #include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
 #include "game/core/weapon_catalogue.h"
+#include "game/modes/story/story_content.h"
 #include "game/strings_sound/string_resource_manager.h"
 
 namespace {
@@ -218,6 +219,33 @@ void CheckStrings(game::StringResourceManager& english, Problems& problems) {
   }
 }
 
+// The campaign as the story map reads it, and the strings and pictures it names.
+void CheckStory(rd::World& world, const game::StringResourceManager& english, Problems& problems) {
+  std::string error;
+  std::optional<game::Setting> setting = game::LoadCatalogue(world, &error);
+  auto text = rd::Services::Current().resources().ReadText(game::kStoryContentPath);
+  if (!setting || !text) {
+    if (!text) problems.push_back(std::string(game::kStoryContentPath) + ": missing");
+    return;
+  }
+  std::vector<std::string> errors;
+  std::optional<game::StoryContent> story = game::ParseStoryContent(*text, *setting, &errors);
+  problems.insert(problems.end(), errors.begin(), errors.end());
+  if (!story) return;
+  const std::string file = game::kStoryContentPath;
+  for (size_t w = 0; w < story->worlds.size(); ++w) {
+    const game::StoryWorld& world_ = story->worlds[w];
+    if (!english.ContainsString(world_.worldName))
+      problems.push_back(file + ": /worlds/" + std::to_string(w) + "/worldName: no English string \"" + world_.worldName + "\"");
+    if (!rd::SpriteAtlas::Global().Find(world_.backdrop))
+      problems.push_back(file + ": /worlds/" + std::to_string(w) + "/backdrop: no sprite \"" + world_.backdrop + "\"");
+  }
+  for (size_t i = 0; i < story->listDataString.size(); ++i)
+    if (!english.ContainsString(story->listDataString[i]))
+      problems.push_back(file + ": /listDataString/" + std::to_string(i) + ": no English string \"" +
+                         story->listDataString[i] + "\"");
+}
+
 // Installs the game as `ragduel --headless` does (minus the player's data folder); false when any
 // part refused its data, which it has already reported line by line.
 bool InstallLikeTheGame(rd::World& world) {
@@ -250,6 +278,7 @@ int CheckCommand(const rd::Args&) {
   CheckPrefabs(english, sheets, problems);
   CheckArenaTable(problems);
   CheckWeapons(problems);
+  CheckStory(world, english, problems);
   for (const std::string& p : problems) std::printf("%s\n", p.c_str());
   if (problems.empty() && installed) {
     std::printf("check: %s holds no problems\n", rd::AssetsPath().c_str());

@@ -29,6 +29,7 @@
 #include "game/menus/register_menu_types.h"
 #include "game/menus/ui_menu_manager.h"
 #include "game/modes/survival/register_survival_types.h"
+#include "game/modes/story/story_install.h"
 #include "game/weapons/register_weapon_types.h"
 #include "game/weapons/weapon_gallery.h"
 
@@ -63,6 +64,7 @@ void RegisterAllTypes(rd::ComponentRegistry& types) {
   game::RegisterMenuTypes(types);
   game::RegisterAdsTypes(types);
   game::RegisterSurvivalTypes(types);
+  game::RegisterStoryTypes(types);
 }
 
 bool InstallGameModules(rd::World& world, const std::string& lang) {
@@ -82,6 +84,7 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   game::InstallDuel(world);
   game::InstallMainMenu(world);
   game::InstallSurvival(world);
+  game::InstallStory(world);
   ConnectMenuCounters();
   return ok;
 }

@@ -148,6 +148,8 @@ int PlayCommand(const rd::Args& args) {
   std::string error;
   // Headless, nobody can close the game: a script that never quits ends a while after its last line.
   double grace = args.GetNumber("script-grace", 10, 0, 86400, &error);
+  // The autoplayed player 1 fights at this level; without it, at the opponent's.
+  int autoplayLevel = error.empty() ? static_cast<int>(args.GetInt("autoplay-level", 0, 1, 9, &error)) : 0;
   if (!error.empty()) {
     rd::Log(rd::LogLevel::kError, "ragduel", "%s", error.c_str());
     return 2;
@@ -162,7 +164,9 @@ int PlayCommand(const rd::Args& args) {
   if (!rd::InstallServices(world, options)) return rd::kExitDataFolderInUse;
   if (!rd::InstallPresentation(world, options) || !rd::InstallPhysics(world, options)) return 1;
   if (!game::InstallGame(world) || !InstallGameModules(world, options.lang)) return 1;
-  game::InstallOpponents(world).autoplayBlue = args.Has("autoplay");
+  game::AiSeats& seats = game::InstallOpponents(world);
+  seats.autoplayBlue = args.Has("autoplay");
+  seats.blueLevel = autoplayLevel;
   if (args.Has("fight")) game::BootIntoQuickFight(fight);
   // After the quick fight's start-up, which the ad front's start-up then leaves in charge.
   if (!game::InstallAds(world, ads, &error)) {

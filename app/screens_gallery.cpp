@@ -17,6 +17,8 @@
 #include "game/menus/ui_character_manager.h"
 #include "game/menus/ui_menu_manager.h"
 #include "game/modes/survival/survival_panels.h"
+#include "game/modes/story/story_store.h"
+#include "game/modes/story/ui_story_manager.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ class ScreenTour {
     Collection();
     Loading();
     Ads();
+    Story();
     Fight();
   }
 
@@ -123,6 +126,45 @@ class ScreenTour {
     ads->ShowFullAds("gallery");
     Shot("ad_interstitial", kSecond / 2);
     Press("AdInterstitialClose");
+  }
+
+  // The story map opened on a record: its stars, frontier and reward points.
+  game::UIStoryManager* OpenStory(std::vector<int> stars, int frontier, int points) {
+    game::DataStory& story = game::StoryStore::dataStory();
+    story = game::NewDataStory(3, 10);
+    story.worldMap[0].level = std::move(stars);
+    story.worldMap[0].level.resize(10, 0);
+    story.curProgress = frontier;
+    story.progressReward = points;
+    world_.LoadScene("StoryMode");
+    game::UIStoryManager* map = nullptr;
+    if (!WaitFor([&] { return (map = game::UIStoryManager::Existing()) != nullptr; }, 5 * kSecond))
+      gallery_.Fail("the story map never opened");
+    Frames(kSettle);
+    return map;
+  }
+
+  // The map with its frontier picked, another level picked, a reached world's lock and the
+  // coming-soon page; then a visit that pays two rewards and meets a boss.
+  void Story() {
+    game::UIStoryManager* map = OpenStory({3, 2, 1}, 3, 2);
+    if (!map) return;
+    Shot("story_map", kSecond);
+    map->SelectLevel(0, 1);
+    Shot("story_level_selection", kSettle);
+    map->ShowPage(1);
+    Shot("story_world_locked", kSecond);
+    map->ShowPage(3);
+    Shot("story_coming_soon", kSecond);
+    map = OpenStory({3, 2, 1, 1}, 4, 7);
+    if (!map) return;
+    Shot("story_reward", kSettle);
+    map->ClosePopupReward();
+    Frames(kSecond);
+    map->ClosePopupReward();
+    Shot("story_boss_dialogue", 3 * kSecond);
+    world_.LoadScene("Menu1");
+    Frames(kSecond);
   }
 
   // A quick fight: its HUD, pause and control choice; then each mode's end screens, each in a

@@ -44,6 +44,7 @@ class Manager final : public rd::Singleton<Manager> {
   float factorHealthStory = 1.f;
   int indexMapSelected = 0;
   int indexLevelSelected = 0;
+  int storyOpponentWing = 0;  // the story opponent's wing number for the coming match (0: none)
   float cacheHpEnemyRevival = 0;
   bool isRevivalStoryOnce = false;
   int cacheMapRevivalStoryOnce = 0;

@@ -20,6 +20,8 @@ struct ManagerHooks {
   // story match. The round and match screens themselves are the bound MatchScreens'.
   std::function<void()> noEndScreen;
   std::function<void()> winStory;
+  // The story frontier's level counted over all worlds, which a finished story match reports.
+  std::function<int()> storyFrontierIndex;
   // Interstitials by placement.
   std::function<void(const std::string& placement)> showFullAds;
   std::function<void(const std::string& placement)> loadFullAds;

@@ -24,6 +24,8 @@ WingOutcome ChooseWing(const WingSide& side, rd::Random& random) {
     outcome.wornWing = side.profileWing1;
   else if (side.mode == GameMode::TwoPlayer)
     outcome.wornWing = side.profileWing2;
+  else if (side.mode == GameMode::Story && side.storyWing > 0)
+    outcome.wornWing = side.storyWing;
   if (side.player1 || side.mode != GameMode::QuickPlay) return outcome;
   if (side.firstRound) {
     int draw = random.Range(1, kDrawCount + 1);

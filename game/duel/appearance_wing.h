@@ -1,6 +1,6 @@
 #pragma once
 // Which wing objects a fighter shows at the start of a fight scene. Player 1 wears the profile's
-// wing; player 2 wears its own only in two-player matches. The quick-play opponent gets wing 1
+// wing; player 2 wears its own only in two-player matches, a story opponent the match's own. The quick-play opponent gets wing 1
 // by a draw made in the first round and kept for the rest of the match.
 #include <optional>
 
@@ -18,6 +18,7 @@ struct WingSide {
   bool firstRound = true;   // no round of this match decided yet
   bool cachedWing = false;  // the quick-play opponent's draw of this match
   int profileWing1 = 0, profileWing2 = 0;
+  int storyWing = 0;  // a story opponent's wing for this match only (a boss wears one)
 };
 
 struct WingOutcome {

@@ -79,6 +79,7 @@ void ReSkinCharacter::setupWing() {
   side.mode = manager->gameMode;
   side.firstRound = manager->curBo == 0;
   side.cachedWing = manager->cacheWingOnline;
+  side.storyWing = manager->storyOpponentWing;
   if (Manager::database) {
     side.profileWing1 = Manager::database->idWing1;
     side.profileWing2 = Manager::database->idWing2;

@@ -82,8 +82,7 @@ void UIGamePlayManager::ShowEndGameStoryMode(bool isWin) {
   });
   Orvane::Constant::LogCoinFlow(isWin ? "win_battle" : "lose_battle", "in", coinRewardStory);
   PayEndScreen(coinRewardStory, m->playerBo, m->enemyBo);
-  // The story progress is not kept yet, so its frontier index is always the first level.
-  FinishEndScreen(isWin, 0);
+  FinishEndScreen(isWin, Manager::hooks.storyFrontierIndex ? Manager::hooks.storyFrontierIndex() : 0);
 }
 
 // Two players share one device and one purse: the same coins and the win look whoever won, but

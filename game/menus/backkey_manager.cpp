@@ -27,7 +27,7 @@ const StateRow kStates[] = {
     {P::MenuInfo, "MenuInfo", P::Menu, {A::None, std::nullopt}},
     {P::MenuSetting, "MenuSetting", P::Menu, {A::CloseSetting, P::Menu}},
     {P::MenuShop, "MenuShop", P::Menu, {A::CloseShop, P::Menu}},
-    {P::MenuStoryMode, "MenuStoryMode", P::Menu, {A::None, P::Menu}},  // nothing to close, only the state
+    {P::MenuStoryMode, "MenuStoryMode", P::Menu, {A::CloseStoryMode, P::Menu}},  // the story map goes back to the menu
     {P::MenuSurvivalMode, "MenuSurvivalMode", P::Menu, {A::CloseSurvivalMode, P::Menu}},
     {P::MenuSlotMachine, "MenuSlotMachine", P::Menu, {A::None, std::nullopt}},
     {P::MenuStartReward, "MenuStartReward", P::Menu, {A::ClosePanelFistGift, P::Menu}},

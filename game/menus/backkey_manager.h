@@ -38,6 +38,7 @@ enum class BackAction {
   CloseFreeCoin,        // UIMenuManager.ClosePopupFreeCoin
   ShowQuit,             // UIMenuManager.ShowPopupQuit
   CloseQuit,            // UIMenuManager.ClosePopupQuit
+  CloseStoryMode,       // UIStoryManager.ButtonCloseStoryMode
 };
 
 // What the back key does in one state.

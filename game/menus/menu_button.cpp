@@ -46,6 +46,7 @@ const std::array kActions = {
     MenuAction{"Shop", Call<&M::ButtonShowShop>, true},
     MenuAction{"Ranking", Call<&M::ShowPopupRanking>, false},
     MenuAction{"FreeChest", Call<&M::ButtonFreeChest>, true},
+    MenuAction{"StoryMode", Call<&M::ButtonShowStoryMode>, true},
     MenuAction{"QuickPlay", Call<&M::ButtonQuickPlayMode>, true},
     MenuAction{"TwoPlayer", Call<&M::ButtonOpenTwoPlayer>, true},
     MenuAction{"MultiplayMode", Call<&M::ButtonMultiplayMode>, true},

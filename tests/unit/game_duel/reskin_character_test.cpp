@@ -213,6 +213,21 @@ TEST_F(ReSkinTest, PlayerTwoFollowsItsProfileWingOnlyInTwoPlayerMatches) {
   }
 }
 
+// A story boss wears its wing for its own match; the two-player choice in the profile stays.
+TEST_F(ReSkinTest, AStoryBossWearsTheMatchWingWithoutTouchingTheProfile) {
+  Manager::database->idWing2 = 3;
+  manager_->gameMode = GameMode::Story;
+  const std::vector<bool> scene{true, false, false, true};
+  for (int wing : {0, 1}) {
+    manager_->storyOpponentWing = wing;
+    Fighter p2 = MakeFighter(false, scene);
+    Run();
+    const std::vector<bool> bossWing{true, false, false, false};
+    EXPECT_EQ(Shown(p2.wings), wing ? bossWing : scene) << wing;
+  }
+  EXPECT_EQ(Manager::database->idWing2, 3);
+}
+
 TEST_F(ReSkinTest, TheQuickPlayOpponentKeepsItsFirstRoundWingDrawForTheWholeMatch) {
   manager_->gameMode = GameMode::QuickPlay;
   struct Case {
