@@ -14,8 +14,8 @@ namespace game {
 class OpponentSighting {
  public:
   // Physics steps of lag for each level below the strongest: across, for an opponent coming
-  // closer, and up or down. Level 1 sees an opponent coming 0.64 s late, a jump 1.28 s late.
-  static constexpr int kAcrossStepsPerLevel = 4, kUpDownStepsPerLevel = 8;
+  // closer, and up or down. Level 1 sees an opponent coming 0.64 s late, a jump 1.92 s late.
+  static constexpr int kAcrossStepsPerLevel = 4, kUpDownStepsPerLevel = 12;
 
   // Records where the chased body is this step; returns where a fighter of `level`, its steering
   // point at `ownX`, sees it.
