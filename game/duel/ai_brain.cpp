@@ -17,8 +17,12 @@ namespace game {
 
 namespace {
 
-// The ledge test looks this far ahead of the torso and this far down.
+// The ledge test looks this far ahead of the torso and this far down. A fighter pressing its
+// opponent (within kPressReach of it) looks only a short step ahead: it walks up to the very edge
+// to push the opponent over, where the longer look would turn it back with the opponent still
+// standing at the brink.
 constexpr float kLedgeLookAhead = 1.6f, kLedgeDepth = 9.f;
+constexpr float kPressReach = 3.2f, kPressingLookAhead = 0.3f;
 // Past a drop, a landing is looked for every kLandingStep up to kLeapReach ahead, from kLandingRise
 // above the torso: about the widest gap a fighter clears by steering up and across.
 constexpr float kLandingStep = 1.f, kLeapReach = 9.f, kLandingRise = 3.f;
@@ -74,12 +78,12 @@ bool AiBrain::GroundUnder(rd::Vec2 from, float depth) const {
   return rd::PhysicsWorld::Of(world()).Raycast(from, {0, -1}, depth, mask).has_value();
 }
 
-LedgeView AiBrain::LookAhead(const PlayerDirection& fighter, float side) const {
+LedgeView AiBrain::LookAhead(const PlayerDirection& fighter, float side, float ahead) const {
   LedgeView view;
   rd::RigidBody* torso = fighter.RelativeTorsoPoint.get();
   if (!torso) return view;
   const rd::Vec2 at = torso->position();
-  view.groundAhead = GroundUnder(at + rd::Vec2{side * kLedgeLookAhead, 0}, kLedgeDepth);
+  view.groundAhead = GroundUnder(at + rd::Vec2{side * ahead, 0}, kLedgeDepth);
   view.canClimb = fighter.ColTime > 0;
   if (view.groundAhead) return view;
   // A landing may sit above the torso (a higher ledge across the gap): look from above it.
@@ -102,18 +106,30 @@ bool AiBrain::BladeAhead(const PlayerDirection& fighter, float side) const {
   return physics.OverlapCircle(hand, kHandProbe.radius, mask) != nullptr;
 }
 
-// The routine's chase, kept from running off the arena and out of the opponent's blade: a
-// computer fighter that steps over a ledge loses the round by itself, one that will not cross a
-// gap never reaches its opponent, and one that walks its legs into a still blade bleeds to it.
+rd::Vec2 AiBrain::Sight(const PlayerDirection& fighter, rd::GameObject& chased) {
+  if (sighted_.get() != &chased) {
+    sighting_.Forget();
+    sighted_.Reset(&chased);
+  }
+  return sighting_.See(chased.transform.position(), PositionOf(fighter).x, fighter.Level);
+}
+
+// The routine's chase toward the chased body as the fighter sees it, kept from running off the
+// arena and out of the opponent's blade: a computer fighter that steps over a ledge loses the
+// round by itself, one that will not cross a gap never reaches its opponent, and one that walks
+// its legs into a still blade bleeds to it.
 rd::Vec2 AiBrain::Chase(PlayerDirection& fighter) {
   rd::GameObject* chased = Chased(fighter);
   if (!chased) return {};
-  const rd::Vec2 toChased = chased->transform.position() - PositionOf(fighter);
-  rd::Vec2 chase = toChased.Normalized();
-  if (!fighter.IsHuman || chase.x == 0) return chase;
+  if (!fighter.IsHuman) return (chased->transform.position() - PositionOf(fighter)).Normalized();
+  const rd::Vec2 toChased = Sight(fighter, *chased) - PositionOf(fighter);
+  const rd::Vec2 chase = toChased.Normalized();
+  if (chase.x == 0) return chase;
   const float side = chase.x > 0 ? 1.f : -1.f;
-  const BladeView blade{BladeAhead(fighter, side), toChased.Length() < kStrikeReach};
-  return HoldAtLedge(KeepOffBlade(chase, blade), LookAhead(fighter, side));
+  const float distance = toChased.Length();
+  const BladeView blade{BladeAhead(fighter, side), distance < kStrikeReach};
+  const float ahead = distance < kPressReach ? kPressingLookAhead : kLedgeLookAhead;
+  return HoldAtLedge(KeepOffBlade(chase, blade), LookAhead(fighter, side, ahead));
 }
 
 void AiBrain::Fields(AiBrain& b, rd::FieldReader& f) {

@@ -3,6 +3,7 @@
 // start, every half second and every physics step while the fighter is computer-driven.
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "game/duel/ai_sighting.h"
 #include "game/duel/ai_steering.h"
 #include "game/duel/opponent_brain.h"
 
@@ -29,12 +30,17 @@ class AiBrain final : public rd::Behaviour, public IOpponentBrain {
   rd::GameObject* Chased(const PlayerDirection& fighter) const;
 
  private:
-  // What lies ahead of the torso on `side` (+1 right, -1 left): ground a step ahead, or a landing
-  // past a drop.
-  LedgeView LookAhead(const PlayerDirection& fighter, float side) const;
+  // Where the fighter sees the body it chases this step (see OpponentSighting).
+  rd::Vec2 Sight(const PlayerDirection& fighter, rd::GameObject& chased);
+  // What lies ahead of the torso on `side` (+1 right, -1 left): ground `ahead` of it, or a
+  // landing past a drop.
+  LedgeView LookAhead(const PlayerDirection& fighter, float side, float ahead) const;
   bool GroundUnder(rd::Vec2 from, float depth) const;
   // Whether an opponent's weapon is in the space the fighter's torso and legs step into next.
   bool BladeAhead(const PlayerDirection& fighter, float side) const;
+
+  OpponentSighting sighting_;
+  rd::Handle<rd::GameObject> sighted_;  // the body sighting_ has seen
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@ for t in $(seq 3 0.1 26); do echo "at $t log Corps"; done >"$script"
 echo "at 26.1 expect-scene GamePlay" >>"$script"
 echo "at 26.2 quit" >>"$script"
 
-timeout 200 "$bin" --headless --fight --autoplay --weapons 19,19 --arena 22 --seed 5 \
+timeout 200 "$bin" --headless --fight --autoplay --weapons 19,19 --arena 22 --seed 3 \
   --data-dir "$scratch/data" --script "$script" >"$scratch/round.out" 2>"$scratch/round.err" ||
   fail_now "the run failed: $(tail -3 "$scratch/round.err")"
 
