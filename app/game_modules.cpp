@@ -28,6 +28,9 @@
 #include "game/menus/menu_install.h"
 #include "game/menus/register_menu_types.h"
 #include "game/menus/ui_menu_manager.h"
+#include "game/online/facebook_manager.h"
+#include "game/online/online_install.h"
+#include "game/ads/orvane_constant.h"
 #include "game/weapons/register_weapon_types.h"
 #include "game/weapons/weapon_gallery.h"
 
@@ -61,6 +64,7 @@ void RegisterAllTypes(rd::ComponentRegistry& types) {
   game::RegisterInGameUiTypes(types);
   game::RegisterMenuTypes(types);
   game::RegisterAdsTypes(types);
+  game::RegisterOnlineTypes(types);
 }
 
 bool InstallGameModules(rd::World& world, const std::string& lang) {
@@ -78,6 +82,8 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   game::RegisterWeaponGallery();
   game::RegisterHudGallery();
   game::InstallDuel(world);
+  game::InstallOnline(world);
+  game::FacebookManager::reportUserProperty = Orvane::Constant::SendUserProperty;
   game::InstallMainMenu(world);
   ConnectMenuCounters();
   return ok;

@@ -8,6 +8,7 @@
 #include "engine/services/data_dir.h"
 #include "engine/services/data_dir_lock.h"
 #include "engine/services/desktop_http_client.h"
+#include "engine/services/desktop_social_login.h"
 #include "engine/services/desktop_system_services.h"
 #include "engine/services/file_resources.h"
 #include "engine/services/memory_pref_store.h"
@@ -98,6 +99,8 @@ bool InstallServices(World& world, const PlatformOptions& options) {
   if (options.offline) services.SetHttp(std::make_unique<OfflineHttpClient>("offline"));
   else services.SetHttp(std::make_unique<DesktopHttpClient>());
   services.SetWebServiceUrl(options.serviceUrl);
+  services.SetSocial(std::make_unique<DesktopSocialLogin>(DesktopSocialLogin::Settings{
+      dataDir, !options.readOnly && !options.noStore, SystemUserName(), options.socialUser, options.serviceUrl}));
   return true;
 }
 

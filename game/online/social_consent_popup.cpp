@@ -1,0 +1,63 @@
+#include "game/online/social_consent_popup.h"
+
+#include "engine/core/field_reader.h"
+#include "engine/core/log.h"
+#include "engine/core/prefab.h"
+#include "engine/core/prefab_library.h"
+#include "engine/core/world.h"
+#include "engine/ui/overlay.h"
+#include "game/strings_sound/resource_manager.h"
+
+namespace game {
+
+void SocialConsentPopup::Fields(SocialConsentPopup& p, rd::FieldReader& f) {
+  f.Ref("content", &p.content).Ref("text", &p.text).Ref("buttonOk", &p.buttonOk).Ref("buttonCancel", &p.buttonCancel);
+}
+
+void SocialConsentPopup::Ask(rd::World& world, const std::string& name, std::function<void(bool accepted)> answer) {
+  SocialConsentPopup* popup = world.FindObjectOfType<SocialConsentPopup>(true);
+  if (!popup) {
+    std::vector<std::string> errors;
+    auto prefab = rd::PrefabLibrary::Default().Load(kPrefab, &errors);
+    rd::GameObject* o = prefab ? rd::Instantiate(world, *prefab, &rd::OverlayCanvas(world)) : nullptr;
+    popup = o ? o->GetComponent<SocialConsentPopup>() : nullptr;
+    if (!popup) {
+      rd::LogWithDetails(rd::LogLevel::kError, "ragduel", std::string("the sign-in question ") + kPrefab + " did not load:",
+                         errors);
+      if (answer) answer(false);
+      return;
+    }
+  }
+  popup->Open(name, std::move(answer));
+}
+
+void SocialConsentPopup::Awake() {
+  if (rd::Button* ok = buttonOk.live()) ok->onClick.AddListener(this, [this] { Answer(true); });
+  if (rd::Button* cancel = buttonCancel.live()) cancel->onClick.AddListener(this, [this] { Answer(false); });
+}
+
+void SocialConsentPopup::Open(const std::string& name, std::function<void(bool accepted)> answer) {
+  if (answer_) Answer(false);
+  answer_ = std::move(answer);
+  gameObject().SetActive(true);
+  if (rd::Label* label = text.live()) label->text = ResourceManager::GetString("social_consent_text", name);
+  rd::GameObject* panel = content.live();
+  if (!panel) return;
+  // Grows in past its size and settles, as the game's other popups do.
+  rd::Tweens& tweens = world().tweens();
+  tweens.KillAll(panel);
+  panel->transform.SetLocalScale({0, 0});
+  rd::Handle<rd::GameObject> held(panel);
+  tweens.Scale(panel, {1.1f, 1.1f}, kShowTime, {.onComplete = [held, &tweens] {
+                 if (rd::GameObject* p = held.live()) tweens.Scale(p, {1, 1}, kSettleTime);
+               }});
+}
+
+void SocialConsentPopup::Answer(bool accepted) {
+  std::function<void(bool)> answer = std::move(answer_);
+  answer_ = nullptr;
+  gameObject().SetActive(false);
+  if (answer) answer(accepted);
+}
+
+}  // namespace game
