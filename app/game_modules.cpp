@@ -28,9 +28,7 @@
 #include "game/menus/menu_install.h"
 #include "game/menus/register_menu_types.h"
 #include "game/menus/ui_menu_manager.h"
-#include "game/online/facebook_manager.h"
 #include "game/online/online_install.h"
-#include "game/ads/orvane_constant.h"
 #include "game/weapons/register_weapon_types.h"
 #include "game/weapons/weapon_gallery.h"
 
@@ -83,7 +81,6 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   game::RegisterHudGallery();
   game::InstallDuel(world);
   game::InstallOnline(world);
-  game::FacebookManager::reportUserProperty = Orvane::Constant::SendUserProperty;
   game::InstallMainMenu(world);
   ConnectMenuCounters();
   return ok;

@@ -9,6 +9,7 @@
 #include "engine/services/services.h"
 #include "game/core/game_parameter.h"
 #include "game/core/manager.h"
+#include "game/core/user_property_reporter.h"
 #include "game/online/service_requests.h"
 #include "game/online/services_manager.h"
 #include "game/strings_sound/resource_manager.h"
@@ -146,7 +147,7 @@ void FacebookManager::OnProfile(const rd::SocialProfileResult& result) {
   if (!result.ok()) return LogLoginLine("the profile request failed: " + result.error);
   FacebookUser user;
   user.userID = social().AccessTokenUserId();
-  if (reportUserProperty) reportUserProperty("social_id", user.userID);
+  UserPropertyReporter::Send("social_id", user.userID);
   user.userName = TextField(result.fields, "name");
   user.email = TextField(result.fields, "email");
   user.avatarURL = PictureAddress(result.fields);

@@ -32,8 +32,6 @@ class FacebookManager final : public rd::Singleton<FacebookManager> {
   static inline rd::UiEvent<> onLoggedIn, onGetPlayerData;
   // Raised when the player's picture has come (after the events above).
   static inline rd::UiEvent<> onAvatarLoaded;
-  // The analytics front's user properties (it sits above this module).
-  static inline std::function<void(const std::string& name, const std::string& value)> reportUserProperty;
 
   bool canLogin = false;
   std::optional<FacebookUser> player;
