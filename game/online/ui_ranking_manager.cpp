@@ -92,6 +92,8 @@ void UIRankingManager::FillBoard(const DataRanking& ranking, bool isOnline) {
   size_t shown = std::min(entries.size(), static_cast<size_t>(std::max(countUserDisplay, 0)));
   for (size_t i = 0; content && i < shown; ++i) {
     rd::GameObject* row = itemPrefab.Instantiate(world(), content);
+    // Named by board and place in the list, so scripts and tests can find a row.
+    if (row) row->name = (isOnline ? "RankingOnline" : "RankingSurvival") + std::to_string(i + 1);
     if (UIRankingItem* item = row ? row->GetComponent<UIRankingItem>() : nullptr) item->Init(entries[i], isOnline, false);
   }
   Say(isOnline ? statusOnline : statusSurvival, shown == 0 ? "ranking_empty" : nullptr);
