@@ -22,6 +22,7 @@
 #include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
 #include "game/core/weapon_catalogue.h"
+#include "game/core/weapon_pictures.h"
 #include "game/strings_sound/string_resource_manager.h"
 
 namespace {
@@ -202,6 +203,18 @@ void CheckWeapons(Problems& problems) {
   }
 }
 
+// The weapons' pictures list one drawing a weapon of the catalogue, each in the atlas.
+void CheckWeaponPictures(const rd::SpriteAtlas& sheets, Problems& problems) {
+  std::vector<game::WeaponPicture> pictures = game::LoadWeaponPictures(rd::Services::Current().resources());
+  size_t weapons = game::WeaponCatalogue::Global().rows().size();
+  std::string file = game::kWeaponPicturesPath;
+  if (pictures.size() != weapons)
+    problems.push_back(file + ": " + std::to_string(pictures.size()) + " pictures for " + std::to_string(weapons) + " weapons");
+  for (size_t i = 0; i < pictures.size(); ++i)
+    if (!sheets.Find(pictures[i].sprite) && !rd::SpriteAtlas::Global().Find(pictures[i].sprite))
+      problems.push_back(file + ": /pictures/" + std::to_string(i) + "/sprite: no sprite \"" + pictures[i].sprite + "\"");
+}
+
 // Every language table reads; the English one is returned for the key check.
 void CheckStrings(game::StringResourceManager& english, Problems& problems) {
   auto read = [](const std::string& path) { return rd::Services::Current().resources().ReadText(path); };
@@ -245,6 +258,7 @@ int CheckCommand(const rd::Args&) {
   CheckPrefabs(english, sheets, problems);
   CheckArenaTable(problems);
   CheckWeapons(problems);
+  CheckWeaponPictures(sheets, problems);
   for (const std::string& p : problems) std::printf("%s\n", p.c_str());
   if (problems.empty() && installed) {
     std::printf("check: %s holds no problems\n", rd::AssetsPath().c_str());
