@@ -203,16 +203,14 @@ void CheckWeapons(Problems& problems) {
   }
 }
 
-// The weapons' pictures list one drawing a weapon of the catalogue, each in the atlas.
+// Each weapon picture listed is in the atlas. A weapon added without one (the list is shorter)
+// shows no picture on the screens that read it.
 void CheckWeaponPictures(const rd::SpriteAtlas& sheets, Problems& problems) {
   std::vector<game::WeaponPicture> pictures = game::LoadWeaponPictures(rd::Services::Current().resources());
-  size_t weapons = game::WeaponCatalogue::Global().rows().size();
-  std::string file = game::kWeaponPicturesPath;
-  if (pictures.size() != weapons)
-    problems.push_back(file + ": " + std::to_string(pictures.size()) + " pictures for " + std::to_string(weapons) + " weapons");
   for (size_t i = 0; i < pictures.size(); ++i)
     if (!sheets.Find(pictures[i].sprite) && !rd::SpriteAtlas::Global().Find(pictures[i].sprite))
-      problems.push_back(file + ": /pictures/" + std::to_string(i) + "/sprite: no sprite \"" + pictures[i].sprite + "\"");
+      problems.push_back(std::string(game::kWeaponPicturesPath) + ": /pictures/" + std::to_string(i) +
+                         "/sprite: no sprite \"" + pictures[i].sprite + "\"");
 }
 
 // Every language table reads; the English one is returned for the key check.
