@@ -33,7 +33,8 @@ void UIMenuManager::InitFacebook() {
     flag->sprite = hooks.flagSprite(Lower(prefs.GetString("country_code")));
   bool online = rd::Services::Of(world()).system().InternetReachable();
   if (!online) ShowPopupNoInternet();
-  std::string picture = online && hooks.socialAvatar ? hooks.socialAvatar() : "";
+  // The downloaded picture when there is one, else the one saved in the data folder (offline too).
+  std::string picture = hooks.socialAvatar ? hooks.socialAvatar() : "";
   if (rd::Image* avatar = avatarFB.live(); avatar && !picture.empty()) avatar->picture = picture;
 }
 

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/services/recording_http_client.h"
 #include "engine/services/scripted_social_login.h"
@@ -185,6 +190,43 @@ TEST_F(LoginManager, TheProbeLogsInARememberedPlayerWhoseTokenWasLost) {
   Run(2);  // the auto-login second finds the player logged in: no second question
   EXPECT_EQ(social->loginRequests().size(), 1u);
   EXPECT_TRUE(manager->player.has_value());
+}
+
+TEST_F(LoginManager, ThePlayersPictureIsSavedForTheNextRun) {
+  std::string dir = (std::filesystem::temp_directory_path() / ("rd_avatar_" + std::to_string(::getpid()))).string();
+  std::filesystem::create_directories(dir);
+  services().SetDataDir(dir);
+  rd::Picture red{2, 2, std::vector<uint8_t>(16, 0)};
+  for (size_t i = 0; i < 16; i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
+  ASSERT_TRUE(rd::PictureStore::WritePng(red, dir + "/sent.png"));
+  std::ifstream sent(dir + "/sent.png", std::ios::binary);
+  std::string png((std::istreambuf_iterator<char>(sent)), std::istreambuf_iterator<char>());
+
+  social->profile["picture"] = {{"data", {{"url", "http://127.0.0.1:8080/avatar/3.png"}}}};
+  StartManager();
+  EXPECT_EQ(manager->AvatarPicture(), "") << "a picture before any was saved";
+  manager->OnLoginClick();
+  Run(0.1f);
+  const auto& requests = http->requests();
+  auto download = std::find_if(requests.begin(), requests.end(),
+                               [](const auto& r) { return !r.post && r.url == "http://127.0.0.1:8080/avatar/3.png"; });
+  ASSERT_NE(download, requests.end());
+  http->AnswerOk(static_cast<size_t>(download - requests.begin()), png);
+  Run(0.1f);
+  EXPECT_EQ(manager->AvatarPicture(), "http://127.0.0.1:8080/avatar/3.png");
+  ASSERT_TRUE(std::filesystem::exists(dir + "/avatarfb.png"));
+
+  // The next run shows the saved picture before (or without) any download.
+  world.Destroy(&manager->gameObject());
+  manager = nullptr;
+  StartManager();
+  std::string saved = manager->AvatarPicture();
+  ASSERT_NE(saved, "");
+  const rd::Picture* shown = services().pictures().Find(saved);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->width, 2);
+  EXPECT_EQ(shown->rgba, red.rgba);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
