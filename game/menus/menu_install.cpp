@@ -12,7 +12,9 @@
 #include "game/menus/boot_screen.h"
 #include "game/menus/loading_anim.h"
 #include "game/menus/ui_menu_manager.h"
+#include "game/menus/menu_popup.h"
 #include "game/online/facebook_manager.h"
+#include "game/online/social_consent_popup.h"
 #include "game/online/services_manager.h"
 
 namespace game {
@@ -68,6 +70,12 @@ void ConnectSocialLogin() {
   };
   UIMenuManager::hooks.socialAvatar = SocialAvatar;
   LoadingAnim::hooks.socialAvatar = SocialAvatar;
+  SocialConsentPopup::showHook = [](rd::GameObject& root, bool shown) {
+    MenuPopup* popup = root.GetComponent<MenuPopup>();
+    if (!popup) return root.SetActive(shown);
+    if (shown) popup->Open();
+    else if (popup->IsOpen()) popup->Close();
+  };
   LoadingAnim::hooks.socialUserName = [] {
     FacebookManager* login = FacebookManager::instance;
     return login && login->player ? login->player->userName : std::string();

@@ -11,7 +11,7 @@
 namespace game {
 
 void SocialConsentPopup::Fields(SocialConsentPopup& p, rd::FieldReader& f) {
-  f.Ref("content", &p.content).Ref("text", &p.text).Ref("buttonOk", &p.buttonOk).Ref("buttonCancel", &p.buttonCancel);
+  f.Ref("text", &p.text).Ref("buttonOk", &p.buttonOk).Ref("buttonCancel", &p.buttonCancel);
 }
 
 void SocialConsentPopup::Ask(rd::World& world, const std::string& name, std::function<void(bool accepted)> answer) {
@@ -39,25 +39,24 @@ void SocialConsentPopup::Awake() {
 void SocialConsentPopup::Open(const std::string& name, std::function<void(bool accepted)> answer) {
   if (answer_) Answer(false);
   answer_ = std::move(answer);
-  gameObject().SetActive(true);
   if (rd::Label* label = text.live()) label->text = ResourceManager::GetString("social_consent_text", name);
-  rd::GameObject* panel = content.live();
-  if (!panel) return;
-  // Grows in past its size and settles, as the game's other popups do.
-  rd::Tweens& tweens = world().tweens();
-  tweens.KillAll(panel);
-  panel->transform.SetLocalScale({0, 0});
-  rd::Handle<rd::GameObject> held(panel);
-  tweens.Scale(panel, {1.1f, 1.1f}, kShowTime, {.onComplete = [held, &tweens] {
-                 if (rd::GameObject* p = held.live()) tweens.Scale(p, {1, 1}, kSettleTime);
-               }});
+  Show(true);
 }
 
 void SocialConsentPopup::Answer(bool accepted) {
   std::function<void(bool)> answer = std::move(answer_);
   answer_ = nullptr;
-  gameObject().SetActive(false);
+  Show(false);
   if (answer) answer(accepted);
+}
+
+void SocialConsentPopup::OnDisable() {
+  if (answer_) Answer(false);
+}
+
+void SocialConsentPopup::Show(bool shown) {
+  if (showHook) showHook(gameObject(), shown);
+  else gameObject().SetActive(shown);
 }
 
 }  // namespace game

@@ -19,9 +19,10 @@ class SocialConsentPopup final : public rd::Behaviour {
  public:
   static void Fields(SocialConsentPopup& p, rd::FieldReader& f);
   static constexpr const char* kPrefab = "ui/social_consent.json";
-  static constexpr float kShowTime = 0.25f, kSettleTime = 0.1f;
+  // How the question shows and goes: the menus open it as their popups open (animated, and on the
+  // back key's stack, so the back key cancels it); without them it only switches on and off.
+  static inline std::function<void(rd::GameObject& root, bool shown)> showHook;
 
-  rd::Handle<rd::GameObject> content;
   rd::Handle<rd::Label> text;
   rd::Handle<rd::Button> buttonOk, buttonCancel;
 
@@ -29,10 +30,13 @@ class SocialConsentPopup final : public rd::Behaviour {
   static void Ask(rd::World& world, const std::string& name, std::function<void(bool accepted)> answer);
 
   void Awake() override;
+  // A question closed another way (the back key) is a cancel.
+  void OnDisable() override;
 
  private:
   void Open(const std::string& name, std::function<void(bool accepted)> answer);
   void Answer(bool accepted);
+  void Show(bool shown);
 
   std::function<void(bool accepted)> answer_;
 };

@@ -51,9 +51,22 @@ run first --no-draw --fight --arena 22
 "$bin" prefs --data-dir "$data" set FirstRateCount int 2 >/dev/null || fail "the rating count could not be set"
 start_gems=$(gems)
 
-# Cancelling the question keeps nothing.
-printf '%s\nat 5 tap-widget ButtonLoginFB\nat 6 expect-widget ButtonCancel\nat 6 screenshot consent\nat 6.5 tap-widget ButtonCancel\nat 8 expect-widget ButtonLoginFB\nat 8.5 quit\n' \
-  "$menu" >"$scratch/cancel.txt"
+# Cancelling the question keeps nothing; the back key cancels it too, and only it.
+cat >"$scratch/cancel.txt" <<SCRIPT
+$menu
+at 5 tap-widget ButtonLoginFB
+at 6 expect-widget ButtonCancel
+at 6 screenshot consent
+at 6.5 tap-widget ButtonCancel
+at 8 expect-widget ButtonLoginFB
+at 8.5 tap-widget ButtonLoginFB
+at 9.5 expect-widget ButtonOk
+at 10 key Escape
+at 11 expect-no-widget ButtonOk
+at 11 expect-no-widget PopupQuit
+at 11 expect-widget ButtonLoginFB
+at 11.5 quit
+SCRIPT
 run cancel
 [ -z "$(prefs auto_login)" ] || fail "a cancelled sign-in stored auto_login"
 [ -e "$data/identity.json" ] && fail "a cancelled sign-in wrote identity.json"
