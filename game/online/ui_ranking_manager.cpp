@@ -24,7 +24,8 @@ void UIRankingManager::Fields(UIRankingManager& m, rd::FieldReader& f) {
       .Ref("buttonSurvivalTab", &m.buttonSurvivalTab)
       .Ref("statusOnline", &m.statusOnline)
       .Ref("statusSurvival", &m.statusSurvival)
-      .Int("countUserDisplay", &m.countUserDisplay, 1, 100);
+      .Int("countUserDisplay", &m.countUserDisplay, 1, 100)
+      .Float("fetchPatience", &m.fetchPatience, 1, 120);
 }
 
 namespace {
@@ -75,11 +76,14 @@ void UIRankingManager::ShowTab(bool isOnline) {
   Show(tabSurvivalActive, !isOnline);
 }
 
-// Asked once a board; a failed fetch leaves the board saying it is loading, as the service
-// gives no second answer.
+// Asked once a board: a failed fetch is never answered, so a board still empty when the client
+// has given up says the network failed.
 void UIRankingManager::Fetch(bool isOnline) {
   (isOnline ? isOnlineInit : isSurvivalInit) = true;
   Say(isOnline ? statusOnline : statusSurvival, "loading");
+  Invoke(fetchPatience, [this, isOnline] {
+    if (!(isOnline ? onlineFilled_ : survivalFilled_)) Say(isOnline ? statusOnline : statusSurvival, "toast_network_error");
+  });
   rd::Handle<UIRankingManager> self(this);
   ServicesManager::Instance()->GetListHighScore(countUserDisplay, [self, isOnline](const DataRanking& ranking) {
     if (UIRankingManager* m = self.live()) m->FillBoard(ranking, isOnline);
@@ -87,6 +91,7 @@ void UIRankingManager::Fetch(bool isOnline) {
 }
 
 void UIRankingManager::FillBoard(const DataRanking& ranking, bool isOnline) {
+  (isOnline ? onlineFilled_ : survivalFilled_) = true;
   const std::vector<FacebookUser>& entries = isOnline ? ranking.online : ranking.survival;
   rd::GameObject* content = (isOnline ? contentOnline : contentSurvival).live();
   size_t shown = std::min(entries.size(), static_cast<size_t>(std::max(countUserDisplay, 0)));

@@ -28,6 +28,9 @@ class UIRankingManager final : public rd::Behaviour {
   // What a board says while it loads, and when it holds nobody.
   rd::Handle<rd::Label> statusOnline, statusSurvival;
   int countUserDisplay = 50;
+  // How long a board waits for the service before it says the network failed (the client gives
+  // up on a request by then).
+  float fetchPatience = 16;
   bool isOnlineInit = false, isSurvivalInit = false;
 
   void Awake() override;
@@ -39,6 +42,7 @@ class UIRankingManager final : public rd::Behaviour {
 
  private:
   void Fetch(bool isOnline);
+  bool onlineFilled_ = false, survivalFilled_ = false;
   void ShowTab(bool isOnline);
 };
 

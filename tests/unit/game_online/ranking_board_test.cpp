@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/online/ui_ranking_manager.h"
+#include "game/strings_sound/resource_manager.h"
 #include "tests/unit/game_core/core_fixture.h"
 
 namespace game::testing {
@@ -144,6 +145,21 @@ TEST_F(RankingBoard, TheSurvivalBoardAndThePlayersOwnRow) {
   tab->Click();
   EXPECT_EQ(RankingRequests(), 2);
   EXPECT_TRUE(popup->Find("Content/PanelGlobal")->activeSelf());
+}
+
+TEST_F(RankingBoard, ABoardTheServiceNeverAnswersSaysTheNetworkFailed) {
+  ASSERT_TRUE(board);
+  rd::Label* status = popup->Find("Content/PanelGlobal/Scroll/StatusOnline")->GetComponent<rd::Label>();
+  EXPECT_EQ(status->text, ResourceManager::GetString("loading"));
+  Run(board->fetchPatience - 1);
+  EXPECT_EQ(status->text, ResourceManager::GetString("loading"));
+  Run(1.1f);
+  EXPECT_EQ(status->text, ResourceManager::GetString("toast_network_error"));
+  EXPECT_TRUE(status->gameObject().activeSelf());
+  // A late answer still fills the board.
+  Answer(nlohmann::json::array({Entry("Late", 1)}), nlohmann::json::array(), {{"userName", ""}});
+  EXPECT_EQ(Rows(kOnlineRows).size(), 1u);
+  EXPECT_FALSE(status->gameObject().activeSelf());
 }
 
 }  // namespace
