@@ -108,10 +108,11 @@ at 12 expect-no-widget RankingSurvival4
 at 12 screenshot ranking_survival
 at 12.5 quit
 SCRIPT
+scores() { grep -c '^action=post_score ' "$scratch/requests.log"; }
+before=$(scores)
 run ranking
 [ "$(gems)" = $((start_gems + 50)) ] || fail "a later start paid gems again"
-logins=$(grep -c '^action=post_score ' "$scratch/requests.log")
-[ "$logins" -ge 5 ] || fail "the later start did not log in by itself ($logins score posts)"
+[ "$(scores)" -gt "$before" ] || fail "the later start did not log in by itself (no score posted)"
 grep -q '^action=get_online_new .* status=200$' "$scratch/requests.log" || fail "no ranking was fetched"
 # The sign-in's id is the player's key on the board: no log line carries it.
 [ -n "$id" ] && grep -l -- "$id" "$scratch"/*.err "$scratch"/*.out "$scratch/requests.log" 2>/dev/null &&
