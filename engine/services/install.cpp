@@ -91,6 +91,7 @@ bool InstallServices(World& world, const PlatformOptions& options) {
   if (!prefs) return false;
   services.SetPrefs(std::move(prefs));
   services.SetDataDir(dataDir);
+  services.SetReadOnly(options.readOnly);
   services.SetClock(MakeClock(world, options));
   services.Seed(PickSeed(options));
   services.SetResources(std::make_unique<FileResources>(AssetsPath()));

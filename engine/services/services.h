@@ -104,8 +104,8 @@ class SystemServices {
 
 // The set of services of a world. A fresh set holds test-friendly defaults: memory preferences, a
 // fixed clock, a random source seeded with 0, the source tree's assets, recorded system calls, a
-// recording HTTP client, a scripted social login, no web service address and no data folder. Each frame starts by handing
-// finished HTTP answers to their callbacks.
+// recording HTTP client, a scripted social login, no web service address and no data folder. Each
+// frame starts by handing finished HTTP answers and social-login results to their callbacks.
 class Services : public System {
  public:
   Services();
@@ -140,6 +140,9 @@ class Services : public System {
   void SetHttp(std::unique_ptr<HttpClient> h) { http_ = std::move(h); }
   void SetSocial(std::unique_ptr<SocialLogin> s) { social_ = std::move(s); }
   void SetDataDir(std::string dir) { dataDir_ = std::move(dir); }
+  // True when the session reads the data folder but writes nothing there (--read-only).
+  bool readOnly() const { return readOnly_; }
+  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
   void SetWebServiceUrl(std::string url) { webServiceUrl_ = std::move(url); }
   // Keeps the data folder's lock (data_dir_lock.h) for as long as these services, and so the
   // store they write, live.
@@ -167,6 +170,7 @@ class Services : public System {
   std::unique_ptr<PictureStore> pictures_;
   std::unique_ptr<SocialLogin> social_;
   std::string dataDir_;
+  bool readOnly_ = false;
   std::string webServiceUrl_;
   std::string savingProblem_;
 };

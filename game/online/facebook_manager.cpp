@@ -22,7 +22,9 @@ constexpr size_t kProbeBytes = 1024;
 constexpr const char* kSavedAvatarName = "saved:avatarfb.png";
 
 // Login lines never carry the token, the player's id or the profile: only what happened.
-void LogLoginLine(const std::string& text) { rd::Log(rd::LogLevel::kInfo, "ragduel", "social login: %s", text.c_str()); }
+void LogLoginLine(const std::string& text) {
+  rd::Log(rd::LogLevel::kInfo, "ragduel", "social login: %s", text.c_str());
+}
 
 std::string TextField(const nlohmann::json& fields, const char* key) {
   auto it = fields.find(key);
@@ -126,7 +128,8 @@ void FacebookManager::ContinueLogin() {
     if (result.loggedIn) return m->LoggedInSteps();
     m->loggingIn_ = false;
     LogLoginLine(result.error.empty() ? "User cancelled login" : "the login failed: " + result.error);
-    if (Manager* manager = Manager::Existing()) manager->ShowMessage(ResourceManager::GetString("toast_login_cancelled"));
+    if (Manager* manager = Manager::Existing())
+      manager->ShowMessage(ResourceManager::GetString("toast_login_cancelled"));
   });
 }
 
@@ -169,8 +172,10 @@ void FacebookManager::OnProfile(const rd::SocialProfileResult& result) {
 void FacebookManager::GetAvatarPicture() {
   if (!player || player->avatarURL.empty()) return;
   rd::Handle<FacebookManager> self(this);
-  ServicesManager::Instance()->LoadImgEnumerator(player->avatarURL, [self, url = player->avatarURL](const std::string& picture) {
+  std::string url = player->avatarURL;
+  ServicesManager::Instance()->LoadImgEnumerator(url, [self, url](const std::string& picture) {
     FacebookManager* m = self.live();
+    // A later profile may have named another picture while this one came.
     if (!m || !m->player || m->player->avatarURL != url) return;
     m->player->avatar = picture;
     m->SaveAvatar(picture);
@@ -181,7 +186,7 @@ void FacebookManager::GetAvatarPicture() {
 void FacebookManager::SaveAvatar(const std::string& picture) {
   rd::Services& services = rd::Services::Of(world());
   const rd::Picture* shown = services.pictures().Find(picture);
-  if (!shown || services.dataDir().empty()) return;
+  if (!shown || services.dataDir().empty() || services.readOnly()) return;
   std::string path = (std::filesystem::path(services.dataDir()) / kAvatarFile).string();
   std::string error;
   if (!rd::PictureStore::WritePng(*shown, path, &error)) LogLoginLine("the picture was not saved: " + error);

@@ -114,6 +114,17 @@ run ranking
 [ "$(gems)" = $((start_gems + 50)) ] || fail "a later start paid gems again"
 [ "$(scores)" -gt "$before" ] || fail "the later start did not log in by itself (no score posted)"
 grep -q '^action=get_online_new .* status=200$' "$scratch/requests.log" || fail "no ranking was fetched"
+# A read-only run signs in for itself and writes nothing: no identity, no picture.
+readonly_data="$scratch/readonly"
+cp -r "$data" "$readonly_data" && rm -f "$readonly_data/identity.json" "$readonly_data/avatarfb.png"
+printf '%s\nat 6 expect-widget PanelProfileFB\nat 6.5 quit\n' "$menu" >"$scratch/readonly.txt"
+timeout 100 "$bin" --headless --no-draw --read-only --data-dir "$readonly_data" --service-url "$url" \
+  --social-user "Visitor" --script "$scratch/readonly.txt" >"$scratch/readonly.out" 2>"$scratch/readonly.err" ||
+  fail "readonly: the run failed: $(grep -v ALSA "$scratch/readonly.err" | tail -3)"
+for file in identity.json avatarfb.png; do
+  [ -e "$readonly_data/$file" ] && fail "a read-only run wrote $file"
+done
+
 # The sign-in's id is the player's key on the board: no log line carries it.
 [ -n "$id" ] && grep -l -- "$id" "$scratch"/*.err "$scratch"/*.out "$scratch/requests.log" 2>/dev/null &&
   fail "the sign-in id is in a log"
