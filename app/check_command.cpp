@@ -23,6 +23,7 @@
 #include "game/core/game_setup.h"
 #include "game/core/weapon_catalogue.h"
 #include "game/modes/story/story_content.h"
+#include "game/core/weapon_pictures.h"
 #include "game/strings_sound/string_resource_manager.h"
 
 namespace {
@@ -208,6 +209,16 @@ void CheckWeapons(Problems& problems) {
   }
 }
 
+// Each weapon picture listed is in the atlas. A weapon added without one (the list is shorter)
+// shows no picture on the screens that read it.
+void CheckWeaponPictures(const rd::SpriteAtlas& sheets, Problems& problems) {
+  std::vector<game::WeaponPicture> pictures = game::LoadWeaponPictures(rd::Services::Current().resources());
+  for (size_t i = 0; i < pictures.size(); ++i)
+    if (!sheets.Find(pictures[i].sprite) && !rd::SpriteAtlas::Global().Find(pictures[i].sprite))
+      problems.push_back(std::string(game::kWeaponPicturesPath) + ": /pictures/" + std::to_string(i) +
+                         "/sprite: no sprite \"" + pictures[i].sprite + "\"");
+}
+
 // Every language table reads; the English one is returned for the key check.
 void CheckStrings(game::StringResourceManager& english, Problems& problems) {
   auto read = [](const std::string& path) { return rd::Services::Current().resources().ReadText(path); };
@@ -279,6 +290,7 @@ int CheckCommand(const rd::Args&) {
   CheckArenaTable(problems);
   CheckWeapons(problems);
   CheckStory(world, english, problems);
+  CheckWeaponPictures(sheets, problems);
   for (const std::string& p : problems) std::printf("%s\n", p.c_str());
   if (problems.empty() && installed) {
     std::printf("check: %s holds no problems\n", rd::AssetsPath().c_str());

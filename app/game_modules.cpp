@@ -30,6 +30,7 @@
 #include "game/menus/ui_menu_manager.h"
 #include "game/modes/survival/register_survival_types.h"
 #include "game/modes/story/story_install.h"
+#include "game/online/online_install.h"
 #include "game/weapons/register_weapon_types.h"
 #include "game/weapons/weapon_gallery.h"
 
@@ -65,6 +66,7 @@ void RegisterAllTypes(rd::ComponentRegistry& types) {
   game::RegisterAdsTypes(types);
   game::RegisterSurvivalTypes(types);
   game::RegisterStoryTypes(types);
+  game::RegisterOnlineTypes(types);
 }
 
 bool InstallGameModules(rd::World& world, const std::string& lang) {
@@ -82,6 +84,7 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   game::RegisterWeaponGallery();
   game::RegisterHudGallery();
   game::InstallDuel(world);
+  game::InstallOnline(world);
   game::InstallMainMenu(world);
   game::InstallSurvival(world);
   game::InstallStory(world);

@@ -28,7 +28,7 @@ struct Command {
 const Command kCommands[] = {
     {"play", PlayCommand,
      {"data-dir", "seed", "lang", "window", "headless", "no-draw", "script", "script-grace", "screenshot-dir",
-      "service-url", "offline", "fight", "weapons", "arena", "ai-level", "two-player", "autoplay", "autoplay-level", "analytics-log",
+      "service-url", "offline", "social-user", "fight", "weapons", "arena", "ai-level", "two-player", "autoplay", "autoplay-level", "analytics-log",
       "ad-load-delay", "ad-video-seconds", "scene", "read-only", "now"},
      0},
     {"sim", SimCommand, {"matches", "seed", "weapons", "arena", "ai-levels", "max-seconds", "jobs", "frame-by-frame"}, 0},
@@ -81,6 +81,7 @@ void PrintUsage() {
       "       ragduel server [--db FILE|postgresql://... --port N|0 ...]   the game's web service (--help)\n"
       "options: --data-dir DIR --read-only --seed N --lang CODE --window WxH --headless [--no-draw]\n"
       "         --script FILE [--script-grace S] --screenshot-dir DIR --service-url URL --offline\n"
+      "         --social-user NAME (sign in on this computer as NAME without asking)\n"
       "         --fight [--weapons B,R --arena N --ai-level L --two-player] --autoplay [--autoplay-level L]\n"
       "         --now YYYY-MM-DDTHH:MM:SS+HH:MM (the wall clock starts there)\n"
       "every command: --assets DIR (the game's content; found beside the program by default)\n"

@@ -14,6 +14,7 @@
 #include "engine/core/frame_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/services/desktop_social_login.h"
 #include "engine/services/web_link.h"
 #include "engine/services/file_resources.h"
 #include "game/ads/ads_install.h"
@@ -43,6 +44,9 @@ bool ReadPlatformOptions(const rd::Args& args, rd::PlatformOptions& out) {
   if (args.Has("service-url") && !rd::IsWebLink(out.serviceUrl))
     error = "--service-url expects an http or https address, got \"" + out.serviceUrl + "\"";
   out.offline = args.Has("offline");
+  out.socialUser = args.Get("social-user", "");
+  if (args.Has("social-user") && !rd::IsSocialName(out.socialUser))
+    error = "--social-user expects a name of 1 to 64 characters, got \"" + out.socialUser + "\"";
   if (auto now = args.Get("now")) {
     out.now = rd::ParseIsoTime(*now);
     if (!out.now) error = "--now expects a local time and its offset, like 2026-03-01T09:30:00+02:00, got \"" + *now + "\"";

@@ -19,6 +19,8 @@
 #include "game/modes/survival/survival_panels.h"
 #include "game/modes/story/story_store.h"
 #include "game/modes/story/ui_story_manager.h"
+#include "game/online/social_consent_popup.h"
+#include "game/online/ui_ranking_manager.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ class ScreenTour {
     if (!WaitFor([] { return game::UIMenuManager::Existing() != nullptr; }, 20 * kSecond))
       return gallery_.Fail("the menu never opened");
     Menu();
+    Social();
     Collection();
     Loading();
     Ads();
@@ -84,6 +87,54 @@ class ScreenTour {
     m->ButtonComingSoon();
     Shot("coming_soon", kSecond / 5);
     Frames(3 * kSecond);  // the toast goes
+  }
+
+  // The desktop sign-in's question, and the ranking's two boards on a fixed answer (the gallery
+  // has no web service to ask).
+  void Social() {
+    Popup("social_consent", [this] { game::SocialConsentPopup::Ask(world_, "Ana", nullptr); },
+          [this] { Press("ButtonCancel"); });
+    game::UIMenuManager* m = game::UIMenuManager::Existing();
+    m->ShowPopupRanking();
+    Frames(2);
+    game::UIRankingManager* board = world_.FindObjectOfType<game::UIRankingManager>();
+    if (!board) return gallery_.Fail("the menu has no ranking popup");
+    game::DataRanking ranking = SampleRanking();
+    board->FillBoard(ranking, true);
+    Shot("ranking_online", kSecond);
+    board->ButtonSurvivalTab();
+    board->FillBoard(ranking, false);
+    Shot("ranking_survival", kSettle);
+    m->ClosePopupRanking();
+    Frames(kSecond);
+  }
+
+  static game::DataRanking SampleRanking() {
+    static const char* const kNames[] = {"Mira Quill", "Tobias Fenn", "Juno Park", "Ravi Sol", "Edda Brandt",
+                                         "Kai Moreau", "Lena Okafor", "Sasha Ilyin", "Nam Tran", "Ines Rocha"};
+    static const char* const kCountries[] = {"DE", "FR", "JP", "IN", "SE", "FR", "NG", "RU", "VN", "BR"};
+    const auto& characters = game::Manager::Existing()->setting.listIdCharacter;
+    game::DataRanking ranking;
+    for (int i = 0; i < 10; ++i) {
+      game::FacebookUser u;
+      u.userName = kNames[i];
+      u.countryCode = kCountries[i];
+      u.position = i + 1;
+      u.onlineTotal = 240 - 21 * i;
+      u.onlineWinrate = 78 - 4 * i;
+      u.maxRound = 31 - 2 * i;
+      u.totalSurvival = 60 - 5 * i;
+      u.topCharacter = characters.empty() ? "" : characters[static_cast<size_t>(i * 3) % characters.size()];
+      u.topWeapon = (i * 7) % 40;
+      ranking.online.push_back(u);
+      ranking.survival.push_back(u);
+    }
+    game::FacebookUser& me = ranking.user;
+    me = ranking.online[4];
+    me.userName = "Ana";
+    me.positionOnline = 27;
+    me.positionSurvival = 14;
+    return ranking;
   }
 
   void Collection() {

@@ -25,6 +25,7 @@ struct PlatformOptions {
   std::string screenshotDir;    // where "screenshot" script commands write
   std::string serviceUrl;       // the game web service
   bool offline = false;         // the network counts as unreachable
+  std::string socialUser;       // --social-user: the desktop sign-in is accepted at once as this name
   bool readOnly = false;        // read the saved preferences, save nothing, take no lock
   bool noStore = false;         // tools: preferences in memory only, no data folder touched
   std::optional<ClockStart> now; // --now: the wall clock starts there (else the machine's)

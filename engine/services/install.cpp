@@ -8,6 +8,7 @@
 #include "engine/services/data_dir.h"
 #include "engine/services/data_dir_lock.h"
 #include "engine/services/desktop_http_client.h"
+#include "engine/services/desktop_social_login.h"
 #include "engine/services/desktop_system_services.h"
 #include "engine/services/file_resources.h"
 #include "engine/services/memory_pref_store.h"
@@ -90,6 +91,7 @@ bool InstallServices(World& world, const PlatformOptions& options) {
   if (!prefs) return false;
   services.SetPrefs(std::move(prefs));
   services.SetDataDir(dataDir);
+  services.SetReadOnly(options.readOnly);
   services.SetClock(MakeClock(world, options));
   services.Seed(PickSeed(options));
   services.SetResources(std::make_unique<FileResources>(AssetsPath()));
@@ -98,6 +100,8 @@ bool InstallServices(World& world, const PlatformOptions& options) {
   if (options.offline) services.SetHttp(std::make_unique<OfflineHttpClient>("offline"));
   else services.SetHttp(std::make_unique<DesktopHttpClient>());
   services.SetWebServiceUrl(options.serviceUrl);
+  services.SetSocial(std::make_unique<DesktopSocialLogin>(DesktopSocialLogin::Settings{
+      dataDir, !options.readOnly && !options.noStore, SystemUserName(), options.socialUser, options.serviceUrl}));
   return true;
 }
 

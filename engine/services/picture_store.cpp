@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace rd {
 
@@ -35,6 +36,29 @@ std::optional<Picture> PictureStore::Decode(const std::string& bytes, std::strin
   SDL_FreeSurface(rgba);
   if (tooLarge) return fail("picture larger than " + std::to_string(kMaxSide) + " pixels on a side");
   return picture;
+}
+
+bool PictureStore::WritePng(const Picture& picture, const std::string& path, std::string* error) {
+  auto fail = [error](std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+  };
+  size_t row = static_cast<size_t>(picture.width) * 4;
+  if (picture.width <= 0 || picture.height <= 0 || picture.rgba.size() != row * static_cast<size_t>(picture.height))
+    return fail("not a whole picture");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width,
+                                                            picture.height, 32, static_cast<int>(row),
+                                                            SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return fail(std::string("cannot hold the picture: ") + SDL_GetError());
+  std::string temporary = path + ".tmp";
+  bool written = IMG_SavePNG(surface, temporary.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!written) return fail("cannot write " + temporary + ": " + IMG_GetError());
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return fail("cannot replace " + path);
+  }
+  return true;
 }
 
 void PictureStore::Put(const std::string& name, Picture picture) {

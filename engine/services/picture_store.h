@@ -26,6 +26,10 @@ class PictureStore {
   // bytes are not a picture or it is larger than kMaxSide on a side.
   static std::optional<Picture> Decode(const std::string& bytes, std::string* error = nullptr);
 
+  // Writes the picture as a PNG file: beside the path first, then renamed over it, so a killed
+  // game never leaves half a picture. False, with the reason, when it cannot.
+  static bool WritePng(const Picture& picture, const std::string& path, std::string* error = nullptr);
+
   void Put(const std::string& name, Picture picture);
   const Picture* Find(const std::string& name) const;
   bool Has(const std::string& name) const { return Find(name) != nullptr; }

@@ -8,6 +8,7 @@
 #include "engine/services/pcg32_random.h"
 #include "engine/services/recorded_system_services.h"
 #include "engine/services/recording_http_client.h"
+#include "engine/services/scripted_social_login.h"
 
 namespace rd {
 
@@ -18,7 +19,8 @@ Services::Services()
       resources_(std::make_unique<FileResources>(rd::AssetsPath())),
       system_(std::make_unique<RecordedSystemServices>()),
       http_(std::make_unique<RecordingHttpClient>()),
-      pictures_(std::make_unique<PictureStore>()) {}
+      pictures_(std::make_unique<PictureStore>()),
+      social_(std::make_unique<ScriptedSocialLogin>()) {}
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "engine/core/system.h"
 #include "engine/services/http_client.h"
 #include "engine/services/picture_store.h"
+#include "engine/services/social_login.h"
 
 namespace rd {
 
@@ -103,8 +104,8 @@ class SystemServices {
 
 // The set of services of a world. A fresh set holds test-friendly defaults: memory preferences, a
 // fixed clock, a random source seeded with 0, the source tree's assets, recorded system calls, a
-// recording HTTP client, no web service address and no data folder. Each frame starts by handing
-// finished HTTP answers to their callbacks.
+// recording HTTP client, a scripted social login, no web service address and no data folder. Each
+// frame starts by handing finished HTTP answers and social-login results to their callbacks.
 class Services : public System {
  public:
   Services();
@@ -124,6 +125,7 @@ class Services : public System {
   SystemServices& system() const { return *system_; }
   HttpClient& http() const { return *http_; }
   PictureStore& pictures() const { return *pictures_; }
+  SocialLogin& social() const { return *social_; }
   const std::string& dataDir() const { return dataDir_; }
   // The game web service's address ("" when none was given).
   const std::string& webServiceUrl() const { return webServiceUrl_; }
@@ -136,7 +138,11 @@ class Services : public System {
   void SetResources(std::unique_ptr<Resources> r) { resources_ = std::move(r); }
   void SetSystem(std::unique_ptr<SystemServices> s) { system_ = std::move(s); }
   void SetHttp(std::unique_ptr<HttpClient> h) { http_ = std::move(h); }
+  void SetSocial(std::unique_ptr<SocialLogin> s) { social_ = std::move(s); }
   void SetDataDir(std::string dir) { dataDir_ = std::move(dir); }
+  // True when the session reads the data folder but writes nothing there (--read-only).
+  bool readOnly() const { return readOnly_; }
+  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
   void SetWebServiceUrl(std::string url) { webServiceUrl_ = std::move(url); }
   // Keeps the data folder's lock (data_dir_lock.h) for as long as these services, and so the
   // store they write, live.
@@ -146,7 +152,10 @@ class Services : public System {
   const std::string& savingProblem() const { return savingProblem_; }
   void SetSavingProblem(std::string why) { savingProblem_ = std::move(why); }
 
-  void BeginFrame() override { http_->DeliverFinished(); }
+  void BeginFrame() override {
+    http_->DeliverFinished();
+    social_->DeliverFinished();
+  }
 
  private:
   std::shared_ptr<const void> dataDirLock_;  // first member: released after the store closes
@@ -159,7 +168,9 @@ class Services : public System {
   std::unique_ptr<SystemServices> system_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<PictureStore> pictures_;
+  std::unique_ptr<SocialLogin> social_;
   std::string dataDir_;
+  bool readOnly_ = false;
   std::string webServiceUrl_;
   std::string savingProblem_;
 };

@@ -16,6 +16,10 @@ class UiEvent {
   void AddListener(Fn fn) { listeners_.push_back({{}, false, std::move(fn)}); }
   void AddListener(Object* owner, Fn fn) { listeners_.push_back({Handle<Object>(owner), true, std::move(fn)}); }
   void RemoveAllListeners() { listeners_.clear(); }
+  // Drops every callback added with this owner (a screen that stops listening while it lives).
+  void RemoveListeners(const Object* owner) {
+    std::erase_if(listeners_, [owner](const Listener& l) { return l.owned && l.owner.live() == owner; });
+  }
   bool empty() const { return listeners_.empty(); }
 
   void Invoke(Args... args) {

@@ -10,16 +10,24 @@
 #include "game/core/scene_names.h"
 #include "game/core/splash.h"
 #include "game/core/weapon_catalogue.h"
+#include "game/core/weapon_pictures.h"
 
 namespace game {
 
 namespace {
 
 // Avatar entries are named after what they show: the character id, "_" + weapon number,
-// "Wing_" + wing number. A character's portrait is its head picture, a wing's its drawing.
-void FillAtlases(Manager& manager) {
+// "Wing_" + wing number. A character's portrait is its head picture, a weapon's and a wing's their
+// drawings.
+void FillAtlases(Manager& manager, const rd::Resources& resources) {
   for (const auto& id : manager.setting.listIdCharacter) manager.characterAtlas.Add(id, id + "_head");
-  for (size_t i = 1; i <= manager.setting.listIdWeapon.size(); ++i) manager.weaponAtlas.Add("_" + std::to_string(i));
+  manager.weaponPictures = LoadWeaponPictures(resources);
+  const auto& pictures = manager.weaponPictures;
+  for (size_t i = 1; i <= manager.setting.listIdWeapon.size(); ++i) {
+    std::string entry = "_" + std::to_string(i);
+    bool drawn = i <= pictures.size() && !pictures[i - 1].sprite.empty();
+    manager.weaponAtlas.Add(entry, drawn ? pictures[i - 1].sprite : entry);
+  }
   for (size_t i = 1; i <= manager.setting.listIdWing.size(); ++i)
     manager.wingAtlas.Add("Wing_" + std::to_string(i), "wing_" + std::to_string(i));
 }
@@ -29,7 +37,7 @@ void BuildManager(rd::World& world, const Setting& setting) {
   object->SetActive(false);  // its settings are in place before it wakes
   Manager* manager = object->AddComponent<Manager>();
   manager->setting = setting;
-  FillAtlases(*manager);
+  FillAtlases(*manager, rd::Services::Of(world).resources());
   object->SetActive(true);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/sequence.h"
 #include "engine/core/singleton.h"
 #include "game/core/avatar_atlas.h"
+#include "game/core/weapon_pictures.h"
 #include "game/core/database.h"
 #include "game/core/game_mode.h"
 #include "game/core/game_state.h"
@@ -30,6 +31,7 @@ class Manager final : public rd::Singleton<Manager> {
 
   Setting setting;
   AvatarAtlas characterAtlas, weaponAtlas, wingAtlas;
+  std::vector<WeaponPicture> weaponPictures;  // by weapon list index: how a weapon sits in a tile
   GameMode gameMode = GameMode::QuickPlay;
   GameState gameState = GameState::CountDown;
   bool isRandomWeapon = false;
@@ -96,6 +98,8 @@ class Manager final : public rd::Singleton<Manager> {
   // --- helpers
   std::optional<std::string> GetAvatarSprite(const std::string& id) const;
   std::optional<std::string> GetAvatarWeapon(int index) const;
+  // How weapon `index` (list index) sits in a square tile; null when it has no framed picture.
+  const WeaponPicture* GetWeaponPicture(int index) const;
   std::optional<std::string> GetAvatarWing(int index) const;
   void ShowMessage(const std::string& msg);
   static std::string ConvertTimeToString(int seconds);

@@ -15,6 +15,12 @@ std::optional<std::string> Manager::GetAvatarWeapon(int index) const {
   return weaponAtlas.Find("_" + std::to_string(index + 1));
 }
 
+const WeaponPicture* Manager::GetWeaponPicture(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= weaponPictures.size()) return nullptr;
+  const WeaponPicture& picture = weaponPictures[static_cast<size_t>(index)];
+  return picture.sprite.empty() ? nullptr : &picture;
+}
+
 std::optional<std::string> Manager::GetAvatarWing(int index) const {
   return wingAtlas.Find("Wing_" + std::to_string(index + 1));
 }

@@ -7,6 +7,7 @@
 #include "game/ingame_ui/hud_helpers.h"
 #include "game/menus/backkey_manager.h"
 #include "game/menus/loading_anim.h"
+#include "game/online/facebook_manager.h"
 #include "game/online/services_manager.h"
 #include "game/strings_sound/resource_manager.h"
 #include "game/strings_sound/sound_manager.h"
@@ -103,6 +104,11 @@ void UIGamePlayManager::SetupQuickPlayPortraits() {
   rd::PrefStore& prefs = rd::Services::Of(world()).prefs();
   // The defaults read in the player's language; a stored social-login name is shown as it is.
   SetText(textNamePlayer1, prefs.GetString(kNameKey, ResourceManager::GetString("hud_you")));
+  // The logged-in player's picture, else the one saved on this device for a remembered player.
+  FacebookManager* login = FacebookManager::instance;
+  bool remembered = prefs.GetInt(FacebookManager::kAutoLoginKey, 0) == 1;
+  if (rd::Image* picture = avaPlayer.live(); picture && login && (login->player || remembered))
+    picture->picture = login->AvatarPicture();
   // The opponent the matchmaking screen found (the last one found when that search failed).
   ServicesManager* services = ServicesManager::Existing();
   const OpponentUser* opponent = services && !services->opponent.name.empty() ? &services->opponent : nullptr;

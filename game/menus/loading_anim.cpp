@@ -152,7 +152,7 @@ void LoadingAnim::ShowLocalPlayer() {
   bool loggedIn = prefs.GetInt("auto_login") == 1;
   std::string socialName = hooks.socialUserName ? hooks.socialUserName() : "";
   std::string socialPicture = hooks.socialAvatar ? hooks.socialAvatar() : "";
-  if (rd::Image* avatar = avatarPlayer1.live()) avatar->sprite = socialPicture;
+  if (rd::Image* avatar = avatarPlayer1.live()) avatar->picture = socialPicture;
   if (rd::Label* name = namePlayer1.live()) name->text = socialName.empty() ? prefs.GetString("fb_name") : socialName;
   if (rd::Image* flag = flagPlayer1.live()) {
     flag->gameObject().SetActive(loggedIn);

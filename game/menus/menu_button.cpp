@@ -45,6 +45,7 @@ const std::array kActions = {
     MenuAction{"Login7Day", Call<&M::OpenLogin7Day>, true},
     MenuAction{"Shop", Call<&M::ButtonShowShop>, true},
     MenuAction{"Ranking", Call<&M::ShowPopupRanking>, false},
+    MenuAction{"CloseRanking", Call<&M::ClosePopupRanking>, false},
     MenuAction{"FreeChest", Call<&M::ButtonFreeChest>, true},
     MenuAction{"StoryMode", Call<&M::ButtonShowStoryMode>, true},
     MenuAction{"QuickPlay", Call<&M::ButtonQuickPlayMode>, true},

@@ -12,6 +12,9 @@
 #include "game/menus/boot_screen.h"
 #include "game/menus/loading_anim.h"
 #include "game/menus/ui_menu_manager.h"
+#include "game/menus/menu_popup.h"
+#include "game/online/facebook_manager.h"
+#include "game/online/social_consent_popup.h"
 #include "game/online/services_manager.h"
 
 namespace game {
@@ -55,12 +58,39 @@ void SearchOnlineOpponent() {
   services->GetRandomOpponent();
 }
 
+namespace {
+
+std::string SocialAvatar() { return FacebookManager::instance ? FacebookManager::instance->AvatarPicture() : ""; }
+
+// The menu's login button and the screens that show the player reach the login manager here.
+void ConnectSocialLogin() {
+  UIMenuManager::hooks.startSocialLogin = [] {
+    FacebookManager::Instance()->OnLoginClick();
+    ServicesManager::Instance()->LoadCountryCode();
+  };
+  UIMenuManager::hooks.socialAvatar = SocialAvatar;
+  LoadingAnim::hooks.socialAvatar = SocialAvatar;
+  SocialConsentPopup::showHook = [](rd::GameObject& root, bool shown) {
+    MenuPopup* popup = root.GetComponent<MenuPopup>();
+    if (!popup) return root.SetActive(shown);
+    if (shown) popup->Open();
+    else if (popup->IsOpen()) popup->Close();
+  };
+  LoadingAnim::hooks.socialUserName = [] {
+    FacebookManager* login = FacebookManager::instance;
+    return login && login->player ? login->player->userName : std::string();
+  };
+}
+
+}  // namespace
+
 void InstallMainMenu(rd::World& world) {
   LoadIcons(world);
   world.RegisterScene(kMenuScene, BuildMenu);
   AddBootObjects(BuildBootScreen);
   if (!LoadingAnim::hooks.getRandomOpponent) LoadingAnim::hooks.getRandomOpponent = SearchOnlineOpponent;
   if (!UIMenuManager::hooks.flagSprite) UIMenuManager::hooks.flagSprite = ServicesManager::FlagSprite;
+  ConnectSocialLogin();
   if (!LoadingAnim::hooks.onSinglePlayClick)
     LoadingAnim::hooks.onSinglePlayClick = [] {
       if (GameManager* config = GameManager::instance.get()) config->OnSinglePlayClick();

@@ -71,6 +71,9 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
 
   void Awake() override;
   void Start() override;
+  // The social login's notices reach the menu while it is enabled.
+  void OnEnable() override;
+  void OnDisable() override;
 
   // --- currency (each saves the profile)
   void SetCoin(int amount);
@@ -146,8 +149,9 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   // --- social panel
   void InitFacebook();
   void OnFbClick();
-  // The social login's logged-in notice, while the menu is up.
-  void OnSocialLoggedIn(const std::string& name, const std::string& userId);
+  // The social login's logged-in notice, while the menu is up. The gems are paid for the login
+  // that first stored "auto_login" = 1 only (firstLogin), not for every later profile notice.
+  void OnSocialLoggedIn(bool firstLogin);
 
  private:
   void FirstRunGift();

@@ -6,6 +6,7 @@
 #include "engine/services/services.h"
 #include "game/core/manager.h"
 #include "game/menus/ui_menu_manager.h"
+#include "game/online/facebook_manager.h"
 
 namespace game {
 
@@ -32,8 +33,9 @@ void UIMenuManager::InitFacebook() {
     flag->sprite = hooks.flagSprite(Lower(prefs.GetString("country_code")));
   bool online = rd::Services::Of(world()).system().InternetReachable();
   if (!online) ShowPopupNoInternet();
-  std::string picture = online && hooks.socialAvatar ? hooks.socialAvatar() : "";
-  if (rd::Image* avatar = avatarFB.live(); avatar && !picture.empty()) avatar->sprite = picture;
+  // The downloaded picture when there is one, else the one saved in the data folder (offline too).
+  std::string picture = hooks.socialAvatar ? hooks.socialAvatar() : "";
+  if (rd::Image* avatar = avatarFB.live(); avatar && !picture.empty()) avatar->picture = picture;
 }
 
 void UIMenuManager::OnFbClick() {
@@ -43,15 +45,27 @@ void UIMenuManager::OnFbClick() {
   hooks.startSocialLogin();
 }
 
-void UIMenuManager::OnSocialLoggedIn(const std::string& name, const std::string& userId) {
+void UIMenuManager::OnSocialLoggedIn(bool firstLogin) {
   Show(buttonLoginFB, false);
   Show(panelProfileFB, true);
-  SetGemNoText(kSocialLoginGems);
-  CallStartEffectGem(kAnchorSocialGem, kSocialLoginGems);
-  rd::PrefStore& prefs = rd::Services::Of(world()).prefs();
-  prefs.SetString("fb_name", name);
-  prefs.SetString("fb_userID", userId);
+  if (firstLogin) {
+    SetGemNoText(kSocialLoginGems);
+    CallStartEffectGem(kAnchorSocialGem, kSocialLoginGems);
+  }
   InitFacebook();
+}
+
+void UIMenuManager::OnEnable() {
+  FacebookManager::onLoggedIn.AddListener(this, [this] {
+    FacebookManager* login = FacebookManager::instance;
+    OnSocialLoggedIn(login && login->firstLogin());
+  });
+  FacebookManager::onAvatarLoaded.AddListener(this, [this] { InitFacebook(); });
+}
+
+void UIMenuManager::OnDisable() {
+  FacebookManager::onLoggedIn.RemoveListeners(this);
+  FacebookManager::onAvatarLoaded.RemoveListeners(this);
 }
 
 }  // namespace game

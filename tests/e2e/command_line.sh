@@ -28,6 +28,7 @@ cases="
 2|--ad-load-delay expects|--headless --data-dir $data --ad-load-delay inf --script $s/quit.txt
 2|--script-grace expects|--headless --data-dir $data --script-grace -1 --script $s/quit.txt
 2|--data-dir expects a folder|--headless --data-dir= --script $s/quit.txt
+2|--social-user expects a name|--headless --data-dir $data --social-user= --script $s/quit.txt
 2|takes no value|--headless=yes --data-dir $data --script $s/quit.txt
 2|needs a value|--headless --data-dir $data --script
 2|does not apply here|sim --fight

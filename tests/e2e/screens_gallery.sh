@@ -6,7 +6,8 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 
-screens="menu settings free_coins rate rate_stars rate_thanks no_internet gift quit coming_soon
+screens="menu settings free_coins rate rate_stars rate_thanks no_internet gift quit coming_soon social_consent
+  ranking_online ranking_survival
   collection_characters collection_weapons collection_wings two_player loading ad_rewarded ad_interstitial
   story_map story_level_selection story_world_locked story_coming_soon story_reward story_boss_dialogue
   hud_countdown hud pause control_choice end_round_win end_round_lose end_quick_play_win end_quick_play_lose

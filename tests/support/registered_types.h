@@ -16,6 +16,7 @@
 #include "game/duel/register_duel_types.h"
 #include "game/ingame_ui/register_ingame_ui_types.h"
 #include "game/menus/register_menu_types.h"
+#include "game/online/online_install.h"
 #include "game/strings_sound/strings_sound_types.h"
 #include "game/weapons/register_weapon_types.h"
 
@@ -37,6 +38,7 @@ inline void MenuTypes(rd::ComponentRegistry& types) {
   WeaponTypes(types);
   RegisterMenuTypes(types);
   RegisterAdsTypes(types);
+  RegisterOnlineTypes(types);
 }
 
 inline void InGameUiTypes(rd::ComponentRegistry& types) {

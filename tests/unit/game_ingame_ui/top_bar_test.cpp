@@ -1,6 +1,12 @@
 #include "tests/unit/game_ingame_ui/hud_fixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/core/game_object.h"
+#include "engine/services/services.h"
+#include "game/online/facebook_manager.h"
 #include "tests/support/case_names.h"
 
 namespace game::testing {
@@ -87,6 +93,52 @@ TEST_F(HudTest, TheSecondRoundKeepsTheMatchStartTime) {
   Open();
   EXPECT_EQ(manager->lastTimePlayBo3, -5);
 }
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Quick play's player portrait: the logged-in player's picture, the one saved on this device for
+// a remembered player, or the designed face.
+struct PictureCase {
+  const char* name;
+  bool player;      // the login has a player whose picture came
+  bool remembered;  // "auto_login" = 1
+  bool saved;       // the saved picture shows
+};
+
+class TopBarPicture : public HudTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(TopBarPicture, QuickPlayShowsTheSocialLoginPicture) {
+  const PictureCase& c = GetParam();
+  std::string dir = (std::filesystem::temp_directory_path() / ("rd_topbar_" + std::to_string(::getpid()))).string();
+  std::filesystem::create_directories(dir);
+  rd::Services::Of(world).SetDataDir(dir);
+  ASSERT_TRUE(rd::PictureStore::WritePng(rd::Picture{1, 1, {9, 9, 9, 255}}, dir + "/" + FacebookManager::kAvatarFile));
+  FacebookManager* login = world.CreateObject("FacebookManager")->AddComponent<FacebookManager>();
+  Frame();
+  if (c.player) {
+    FacebookUser player;
+    player.avatar = "downloaded";
+    login->player = player;
+  }
+  prefs().SetInt(FacebookManager::kAutoLoginKey, c.remembered ? 1 : 0);
+  manager->gameMode = GameMode::QuickPlay;
+  Open();
+  std::string shown = hud->avaPlayer.live()->picture;
+  if (c.player) EXPECT_EQ(shown, "downloaded");
+  else if (c.saved) EXPECT_TRUE(!shown.empty() && rd::Services::Of(world).pictures().Has(shown)) << shown;
+  else EXPECT_EQ(shown, "");
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Logins, TopBarPicture,
+                         ::testing::Values(PictureCase{"LoggedIn", true, false, false},
+                                           PictureCase{"Remembered", false, true, true},
+                                           PictureCase{"NeverLoggedIn", false, false, false}),
+                         rd::test_support::CaseName());
 
 }  // namespace
 }  // namespace game::testing
