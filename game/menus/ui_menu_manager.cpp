@@ -101,6 +101,7 @@ void UIMenuManager::Start() {
   }
   RefreshMusicButton();
   RefreshControlMarkers();
+  RefreshLayoutMarker();
   if (rd::Label* best = textHighScoreSurvival.live())
     best->text = std::to_string(static_cast<int>(rd::Services::Of(world()).prefs().GetFloat(GameParameter::HighScore_Survival, 0)));
   if (SoundManager* sound = SoundManager::Existing()) sound->PlaySoundBG(TypeSoundBG::Menu);

@@ -42,6 +42,7 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   rd::Handle<rd::Image> buttonMusic;
   std::string musicOn = "icon_music_on", musicOff = "icon_music_off";
   rd::Handle<rd::GameObject> button1HandSelected, button2HandSelected;
+  rd::Handle<rd::GameObject> layoutCompactSelected;  // the settings' mark of the compact layout
   rd::Handle<rd::GameObject> popupShop, contentPopupShop, popupSetting, contentPopupSetting;
   rd::Handle<rd::GameObject> popupFreeCoin, contentPopupFreeCoin, popupRanking, contentPopupRanking;
   rd::Handle<rd::GameObject> popupRate, contentPopRate, popupNoInternet, contentPopupInternet;
@@ -97,6 +98,8 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void ButtonMusic();
   void ChangeTypeControl1Hand();
   void ChangeTypeControl2Hand();
+  // Switches between the classic mode row and the compact two-fighter layout (stored).
+  void ButtonSwitchLayout();
   void OpenPopupFreeCoin();
   void ClickButtonFreeCoin();
   void ClosePopupFreeCoin();
@@ -131,6 +134,8 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void ButtonShowStoryMode();
   void ButtonQuickPlayMode();
   void ButtonMultiplayMode();
+  // The compact layout's quick play: against the computer at once, no network needed.
+  void ButtonOfflineQuickPlay();
   void ButtonSurvivalMode();
   void ButtonShowSurvivalMode();
   void ButtonCloseSurvivalMode();
@@ -152,6 +157,7 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void ShowTotals();
   void RefreshMusicButton();
   void RefreshControlMarkers();
+  void RefreshLayoutMarker();
   void BookFightTime();
   void ConnectBackKey();
   void Save();

@@ -24,7 +24,8 @@ void ReadSettings(UIMenuManager& m, rd::FieldReader& f) {
       .String("musicOn", &m.musicOn)
       .String("musicOff", &m.musicOff)
       .Ref("button1HandSelected", &m.button1HandSelected)
-      .Ref("button2HandSelected", &m.button2HandSelected);
+      .Ref("button2HandSelected", &m.button2HandSelected)
+      .Ref("layoutCompactSelected", &m.layoutCompactSelected);
 }
 
 void ReadPopups(UIMenuManager& m, rd::FieldReader& f) {

@@ -11,6 +11,7 @@
 #include "game/core/manager.h"
 #include "game/menus/animation_popup.h"
 #include "game/menus/backkey_manager.h"
+#include "game/menus/compact_view.h"
 #include "game/menus/menu_popup.h"
 #include "game/menus/ui_character_manager.h"
 #include "game/menus/ui_menu_manager.h"
@@ -117,6 +118,19 @@ void UIMenuManager::ChangeTypeControl2Hand() {
   RefreshControlMarkers();
   Click(false);
   Log("click", "change_control)");
+}
+
+void UIMenuManager::ButtonSwitchLayout() {
+  CompactView* compact = CompactView::Existing();
+  if (!compact) return;
+  compact->SetCompact(!compact->compact());
+  RefreshLayoutMarker();
+  Click(false);
+  Log("click", "change_menu_layout");
+}
+
+void UIMenuManager::RefreshLayoutMarker() {
+  Show(layoutCompactSelected, CompactView::StoredCompact(world()));
 }
 
 void UIMenuManager::RefreshControlMarkers() {
