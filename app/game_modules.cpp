@@ -28,6 +28,7 @@
 #include "game/menus/menu_install.h"
 #include "game/menus/register_menu_types.h"
 #include "game/menus/ui_menu_manager.h"
+#include "game/rewards/register_reward_types.h"
 #include "game/weapons/register_weapon_types.h"
 #include "game/weapons/weapon_gallery.h"
 
@@ -61,6 +62,7 @@ void RegisterAllTypes(rd::ComponentRegistry& types) {
   game::RegisterInGameUiTypes(types);
   game::RegisterMenuTypes(types);
   game::RegisterAdsTypes(types);
+  game::RegisterRewardTypes(types);
 }
 
 bool InstallGameModules(rd::World& world, const std::string& lang) {

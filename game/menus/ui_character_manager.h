@@ -36,6 +36,9 @@ struct CollectionItem {
   int index = 0;
 };
 
+// The profile record of the item; null when the profile has none.
+CharacterDB* RecordOf(const CollectionItem& item);
+
 class UICharacterManager final : public rd::Singleton<UICharacterManager> {
  public:
   static void Fields(UICharacterManager& m, rd::FieldReader& f);  // its designer fields

@@ -16,6 +16,7 @@
 #include "game/duel/register_duel_types.h"
 #include "game/ingame_ui/register_ingame_ui_types.h"
 #include "game/menus/register_menu_types.h"
+#include "game/rewards/register_reward_types.h"
 #include "game/strings_sound/strings_sound_types.h"
 #include "game/weapons/register_weapon_types.h"
 
@@ -42,6 +43,11 @@ inline void MenuTypes(rd::ComponentRegistry& types) {
 inline void InGameUiTypes(rd::ComponentRegistry& types) {
   MenuTypes(types);
   RegisterInGameUiTypes(types);
+}
+
+inline void RewardTypes(rd::ComponentRegistry& types) {
+  MenuTypes(types);
+  RegisterRewardTypes(types);
 }
 
 // Runs list on the global registry once, before the program's first test.
