@@ -29,6 +29,7 @@
 #include "game/menus/register_menu_types.h"
 #include "game/menus/ui_menu_manager.h"
 #include "game/rewards/register_reward_types.h"
+#include "game/rewards/reward_hooks.h"
 #include "game/weapons/register_weapon_types.h"
 #include "game/weapons/weapon_gallery.h"
 
@@ -81,6 +82,7 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   game::RegisterHudGallery();
   game::InstallDuel(world);
   game::InstallMainMenu(world);
+  game::InstallRewardHooks();
   ConnectMenuCounters();
   return ok;
 }

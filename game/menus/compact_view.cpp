@@ -34,11 +34,6 @@ void ReadFighter(CompactFighter& p, rd::FieldReader& f, const std::string& numbe
       .Ref("textCharacterName" + suffix, &p.nameText);
 }
 
-void OnClick(const rd::Handle<rd::GameObject>& target, rd::Object* owner, std::function<void()> fn) {
-  rd::GameObject* o = target.live();
-  if (!o) return;
-  if (auto* button = o->GetComponent<rd::Button>()) button->onClick.AddListener(owner, std::move(fn));
-}
 
 const char* ModeKey(GameMode mode) {
   switch (mode) {
@@ -87,26 +82,26 @@ void CompactView::Start() {
 }
 
 void CompactView::WireButtons() {
-  OnClick(buttonOnePlayer, this, [this] { Button1Player(); });
-  OnClick(buttonTwoPlayer, this, [this] { Button2Player(); });
-  OnClick(buttonSurvival, this, [this] { ButtonSurvival(); });
-  OnClick(buttonQuickPlay, this, [] { UIMenuManager::Instance()->ButtonOfflineQuickPlay(); });
-  OnClick(buttonBack, this, [this] {
+  OnButtonClick(buttonOnePlayer, this, [this] { Button1Player(); });
+  OnButtonClick(buttonTwoPlayer, this, [this] { Button2Player(); });
+  OnButtonClick(buttonSurvival, this, [this] { ButtonSurvival(); });
+  OnButtonClick(buttonQuickPlay, this, [] { UIMenuManager::Instance()->ButtonOfflineQuickPlay(); });
+  OnButtonClick(buttonBack, this, [this] {
     PlayClick(TypeSoundClick::Back);
     ShowMenuView();
   });
-  OnClick(buttonFight, this, [this] { ButtonFight(); });
+  OnButtonClick(buttonFight, this, [this] { ButtonFight(); });
   for (bool p2 : {false, true}) {
     CompactFighter& p = FighterRef(p2);
-    OnClick(p.left, this, [this, p2] { Step(p2, -1); });
-    OnClick(p.right, this, [this, p2] { Step(p2, +1); });
-    OnClick(p.coin, this, [this, p2] { ButtonUnlockCharacterByCoin(p2); });
-    OnClick(p.gem, this, [this, p2] { ButtonUnlockCharacterByGem(p2); });
-    OnClick(p.video, this, [this, p2] { ButtonUnlockCharacterByVideo(p2); });
-    OnClick(p.tryVideo, this, [this, p2] { ButtonTryCharacter(p2); });
+    OnButtonClick(p.left, this, [this, p2] { Step(p2, -1); });
+    OnButtonClick(p.right, this, [this, p2] { Step(p2, +1); });
+    OnButtonClick(p.coin, this, [this, p2] { ButtonUnlockCharacterByCoin(p2); });
+    OnButtonClick(p.gem, this, [this, p2] { ButtonUnlockCharacterByGem(p2); });
+    OnButtonClick(p.video, this, [this, p2] { ButtonUnlockCharacterByVideo(p2); });
+    OnButtonClick(p.tryVideo, this, [this, p2] { ButtonTryCharacter(p2); });
     if (rd::Image* select = p.selectButton.live()) {
       rd::Handle<rd::GameObject> handle(&select->gameObject());
-      OnClick(handle, this, [this, p2] {
+      OnButtonClick(handle, this, [this, p2] {
         PlayClick(TypeSoundClick::ButtonCharacter);
         SelectPlayer(!p2);
       });

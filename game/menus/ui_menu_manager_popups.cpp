@@ -202,6 +202,7 @@ void UIMenuManager::OpenLogin7Day() {
   if (!uiLogin7Day.live() || !hooks.login7DayCount) return ButtonComingSoon();
   Click(false);
   OpenPanel(uiLogin7Day.live(), contentUILogin7Day.live(), AnimationPopup::kTime);
+  SetState(CurrentPopup::MenuPopup7Day);  // so the back key closes it, as it does when it opens by itself
 }
 
 void UIMenuManager::ClosePopupLogin7Day() {
