@@ -159,6 +159,11 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   void ResetWing();
   void HideAllUnlockButtons();
 
+  // Shows weapon `index` on `image` as its tile shows it, scaled from the tile to a square of
+  // `side` reference pixels (the weapon drawings are framed for their tile's icon); false, and
+  // nothing changed, without a tile.
+  bool ShowWeaponPicture(int index, rd::Image& image, float side) const;
+
   // The profile record of the item the unlock buttons act on; null when there is none.
   CharacterDB* CurrentRecord() const;
   bool initialized() const { return initialized_; }

@@ -94,6 +94,7 @@ void UIMenuManager::FirstRunGift() {
 }
 
 void UIMenuManager::Start() {
+  FindRewardPopups();
   ShowTotals();
   if (GameParameter::epControl2Player) {
     GameParameter::epControl2Player = false;
@@ -198,6 +199,20 @@ void UIMenuManager::SetGem(int amount) {
 }
 
 // --- fly-ins
+
+// The reward screens (seven-day login, shop) sit on a canvas of their own beside the menu's, so
+// the menu finds them by name when the designer has not pointed at them.
+void UIMenuManager::FindRewardPopups() {
+  auto find = [this](rd::Handle<rd::GameObject>& root, rd::Handle<rd::GameObject>& content, const char* name) {
+    if (root) return;
+    rd::GameObject* found = world().Find(name, true);  // a popup rests inactive
+    if (!found) return;
+    root.Reset(found);
+    if (rd::GameObject* panel = found->Find("Content")) content.Reset(panel);
+  };
+  find(uiLogin7Day, contentUILogin7Day, "UILogin7Day");
+  find(popupShop, contentPopupShop, "PopupShop");
+}
 
 void UIMenuManager::StartCounting(rd::Label* label, int to, int from) {
   if (!label) return;

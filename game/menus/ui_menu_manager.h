@@ -51,6 +51,9 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   rd::Handle<rd::GameObject> panelFirstGift;
   rd::Handle<rd::Image> iconRewardLoginPopup;
   std::string iconRewardDay3, iconRewardDay7;
+  // The gift icon's designed square and place; a weapon picture is framed from them.
+  float giftIconSide = 180;
+  rd::Vec2 giftIconPosition{0, 305};
   rd::Handle<rd::GameObject> button7Day, buttonLikeFB;
   // The game's social page: in the social network's app when it is installed, else in a browser.
   std::string socialAppPackage, likePageInApp, likePageWeb;
@@ -155,6 +158,7 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void FirstRunGift();
   void CountRateEntries();
   void ShowTotals();
+  void FindRewardPopups();
   void RefreshMusicButton();
   void RefreshControlMarkers();
   void RefreshLayoutMarker();

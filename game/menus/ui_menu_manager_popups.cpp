@@ -11,6 +11,7 @@
 #include "game/core/manager.h"
 #include "game/menus/animation_popup.h"
 #include "game/menus/backkey_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "game/menus/compact_view.h"
 #include "game/menus/menu_popup.h"
 #include "game/menus/ui_character_manager.h"
@@ -231,10 +232,19 @@ void UIMenuManager::ClosePanelFistGift() {
   Save();
 }
 
+// The shop asks for the gift panel while it is open: the panel moves onto the reward screens'
+// canvas (last, so above them), which draws above the menu's.
 void UIMenuManager::ShowGiftPanel(const std::string& sprite, rd::Vec2 scale) {
+  rd::GameObject* gift = panelFirstGift.live();
+  rd::GameObject* shop = popupShop.live();
+  if (gift && shop && shop->parent() && gift->parent() != shop->parent()) gift->SetParent(shop->parent(), false);
   Show(panelFirstGift, true);
   if (rd::Image* icon = iconRewardLoginPopup.live()) {
     icon->sprite = sprite;
+    if (auto* rect = icon->gameObject().GetComponent<rd::RectTransform>()) {
+      rect->sizeDelta = {giftIconSide, giftIconSide};
+      rect->anchoredPosition = giftIconPosition;
+    }
     icon->gameObject().transform.SetLocalScale(scale);
   }
 }
@@ -243,10 +253,12 @@ void UIMenuManager::ShowPopupRewardDay3() { ShowGiftPanel(iconRewardDay3, {-1, 1
 
 void UIMenuManager::ShowPopupRewardDay7() { ShowGiftPanel(iconRewardDay7, {-1, 1}); }
 
+// The weapon as its collection tile shows it: the avatar atlas names weapons by number only.
 void UIMenuManager::ShowPopupGetFreeWeapon(int index) {
   Manager* manager = Manager::Existing();
-  auto picture = manager ? manager->GetAvatarWeapon(index) : std::nullopt;
-  ShowGiftPanel(picture.value_or(""), {1, 1});
+  ShowGiftPanel(manager ? manager->GetAvatarWeapon(index).value_or("") : "", {1, 1});
+  UICharacterManager* collection = UICharacterManager::Existing();
+  if (rd::Image* icon = iconRewardLoginPopup.live(); icon && collection) collection->ShowWeaponPicture(index, *icon, giftIconSide);
 }
 
 namespace {

@@ -66,8 +66,8 @@ void ShopManager::ShowOffer(int weapon) {
   int price = VideoPrice(weapon);
   SetLabel(textCountAdsWeapon, VideoProgressLabel(record ? record->countVideo : 0, price));
   SetLabel(textOffer, ResourceManager::GetString("shop_free_weapon_text", {price}));
-  if (rd::Image* picture = imageWeapon.live(); picture && manager)
-    picture->sprite = manager->GetAvatarWeapon(weapon).value_or("");
+  UICharacterManager* collection = UICharacterManager::Existing();
+  if (rd::Image* picture = imageWeapon.live(); picture && collection) collection->ShowWeaponPicture(weapon, *picture, pictureSide);
 }
 
 void ShopManager::WatchAdsFreeWeapon() {

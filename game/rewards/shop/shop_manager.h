@@ -29,6 +29,7 @@ class ShopManager final : public rd::Singleton<ShopManager> {
   rd::Handle<rd::Label> textNameAdsWeapon, textCountAdsWeapon;
   rd::Handle<rd::Label> textOffer;  // how many videos the weapon takes
   rd::Handle<rd::Image> imageWeapon;  // the offered weapon's picture
+  float pictureSide = 260;            // its square, in reference pixels
 
   void Awake() override;
 
