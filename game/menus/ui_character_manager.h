@@ -160,9 +160,9 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   void HideAllUnlockButtons();
 
   // Shows weapon `index` on `image` as its tile shows it, scaled from the tile to a square of
-  // `side` reference pixels (the weapon drawings are framed for their tile's icon); false, and
-  // nothing changed, without a tile.
-  bool ShowWeaponPicture(int index, rd::Image& image, float side) const;
+  // `side` reference pixels centred at `at` (the weapon drawings are framed for their tile's
+  // icon); false, and nothing changed, without a tile.
+  bool ShowWeaponPicture(int index, rd::Image& image, float side, rd::Vec2 at) const;
 
   // The profile record of the item the unlock buttons act on; null when there is none.
   CharacterDB* CurrentRecord() const;

@@ -25,7 +25,7 @@ std::string WeaponName(int index) {
 }  // namespace
 
 // A tile's picture is the image of its "Icon" child, placed and sized within the tile.
-bool UICharacterManager::ShowWeaponPicture(int index, rd::Image& image, float side) const {
+bool UICharacterManager::ShowWeaponPicture(int index, rd::Image& image, float side, rd::Vec2 at) const {
   const UIWeaponElement* tile = WeaponTile(index);
   rd::GameObject* icon = tile ? tile->gameObject().Find("Icon") : nullptr;
   rd::Image* picture = icon ? icon->GetComponent<rd::Image>() : nullptr;
@@ -36,7 +36,7 @@ bool UICharacterManager::ShowWeaponPicture(int index, rd::Image& image, float si
   float scale = side / tileRect->sizeDelta.x;
   image.sprite = picture->sprite;
   targetRect->sizeDelta = iconRect->sizeDelta * scale;
-  targetRect->anchoredPosition = iconRect->anchoredPosition * scale;
+  targetRect->anchoredPosition = at + iconRect->anchoredPosition * scale;
   return true;
 }
 

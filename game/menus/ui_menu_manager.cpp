@@ -74,7 +74,7 @@ void UIMenuManager::FirstRunGift() {
   Manager* m = Manager::Existing();
   auto face = m ? m->GetAvatarSprite(character_id::kLumbrel) : std::nullopt;
   if (face) {
-    ShowGiftPanel(*face, {1, 1});
+    ShowGiftPanel(*face, {1, 1}, "menu_first_gift_text");
   } else if (rd::GameObject* panel = panelFirstGift.live()) {
     panel->SetActive(true);
   }

@@ -50,6 +50,7 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   rd::Handle<rd::GameObject> uiLogin7Day, contentUILogin7Day;
   rd::Handle<rd::GameObject> panelFirstGift;
   rd::Handle<rd::Image> iconRewardLoginPopup;
+  rd::Handle<rd::Label> textRewardLoginPopup;  // what the gift is: a fighter or a weapon
   std::string iconRewardDay3, iconRewardDay7;
   // The gift icon's designed square and place; a weapon picture is framed from them.
   float giftIconSide = 180;
@@ -169,7 +170,7 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void Click(bool back);
   void OpenPanel(rd::GameObject* root, rd::GameObject* content, float time);
   void ClosePanel(rd::GameObject* root, rd::GameObject* content, float rootDelay);
-  void ShowGiftPanel(const std::string& sprite, rd::Vec2 scale);
+  void ShowGiftPanel(const std::string& sprite, rd::Vec2 scale, const char* textKey);
   void StartCounting(rd::Label* label, int to, int from);
   bool LockModes();
   void UnlockModes();

@@ -50,6 +50,7 @@ void ReadPopups(UIMenuManager& m, rd::FieldReader& f) {
 void ReadGiftRateSocial(UIMenuManager& m, rd::FieldReader& f) {
   f.Ref("panelFirstGift", &m.panelFirstGift)
       .Ref("iconRewardLoginPopup", &m.iconRewardLoginPopup)
+      .Ref("textRewardLoginPopup", &m.textRewardLoginPopup)
       .String("iconRewardDay3", &m.iconRewardDay3)
       .String("iconRewardDay7", &m.iconRewardDay7)
       .Ref("button7Day", &m.button7Day)

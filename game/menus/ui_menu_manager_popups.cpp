@@ -234,7 +234,7 @@ void UIMenuManager::ClosePanelFistGift() {
 
 // The shop asks for the gift panel while it is open: the panel moves onto the reward screens'
 // canvas (last, so above them), which draws above the menu's.
-void UIMenuManager::ShowGiftPanel(const std::string& sprite, rd::Vec2 scale) {
+void UIMenuManager::ShowGiftPanel(const std::string& sprite, rd::Vec2 scale, const char* textKey) {
   rd::GameObject* gift = panelFirstGift.live();
   rd::GameObject* shop = popupShop.live();
   if (gift && shop && shop->parent() && gift->parent() != shop->parent()) gift->SetParent(shop->parent(), false);
@@ -247,18 +247,20 @@ void UIMenuManager::ShowGiftPanel(const std::string& sprite, rd::Vec2 scale) {
     }
     icon->gameObject().transform.SetLocalScale(scale);
   }
+  if (rd::Label* text = textRewardLoginPopup.live()) text->text = ResourceManager::GetString(textKey);
 }
 
-void UIMenuManager::ShowPopupRewardDay3() { ShowGiftPanel(iconRewardDay3, {-1, 1}); }
+void UIMenuManager::ShowPopupRewardDay3() { ShowGiftPanel(iconRewardDay3, {-1, 1}, "menu_first_gift_text"); }
 
-void UIMenuManager::ShowPopupRewardDay7() { ShowGiftPanel(iconRewardDay7, {-1, 1}); }
+void UIMenuManager::ShowPopupRewardDay7() { ShowGiftPanel(iconRewardDay7, {-1, 1}, "menu_first_gift_text"); }
 
 // The weapon as its collection tile shows it: the avatar atlas names weapons by number only.
 void UIMenuManager::ShowPopupGetFreeWeapon(int index) {
   Manager* manager = Manager::Existing();
-  ShowGiftPanel(manager ? manager->GetAvatarWeapon(index).value_or("") : "", {1, 1});
+  ShowGiftPanel(manager ? manager->GetAvatarWeapon(index).value_or("") : "", {1, 1}, "rate_gift_text");
   UICharacterManager* collection = UICharacterManager::Existing();
-  if (rd::Image* icon = iconRewardLoginPopup.live(); icon && collection) collection->ShowWeaponPicture(index, *icon, giftIconSide);
+  if (rd::Image* icon = iconRewardLoginPopup.live(); icon && collection)
+    collection->ShowWeaponPicture(index, *icon, giftIconSide, giftIconPosition);
 }
 
 namespace {

@@ -67,7 +67,7 @@ void ShopManager::ShowOffer(int weapon) {
   SetLabel(textCountAdsWeapon, VideoProgressLabel(record ? record->countVideo : 0, price));
   SetLabel(textOffer, ResourceManager::GetString("shop_free_weapon_text", {price}));
   UICharacterManager* collection = UICharacterManager::Existing();
-  if (rd::Image* picture = imageWeapon.live(); picture && collection) collection->ShowWeaponPicture(weapon, *picture, pictureSide);
+  if (rd::Image* picture = imageWeapon.live(); picture && collection) collection->ShowWeaponPicture(weapon, *picture, pictureSide, {0, 0});
 }
 
 void ShopManager::WatchAdsFreeWeapon() {
