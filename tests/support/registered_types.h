@@ -50,6 +50,15 @@ inline void RewardTypes(rd::ComponentRegistry& types) {
   RegisterRewardTypes(types);
 }
 
+// The interface's text and counting behaviours sit above the menus and the rewards; in programs
+// below them their place in a prefab is held by a component that reads and ignores their fields.
+class AboveMenusStandIn final : public rd::Component {};
+
+inline void AboveMenusStandIns(rd::ComponentRegistry& types) {
+  types.Register<AboveMenusStandIn>("LocalizedText", [](AboveMenusStandIn&, rd::FieldReader& f) { f.Skip("key"); });
+  types.Register<AboveMenusStandIn>("EffectUpScore", [](AboveMenusStandIn&, rd::FieldReader& f) { f.Skip("timeEffect"); });
+}
+
 // Runs list on the global registry once, before the program's first test.
 inline const ::testing::Environment* RegisterForTheProgram(void (*list)(rd::ComponentRegistry&)) {
   class Registration final : public ::testing::Environment {

@@ -3,6 +3,12 @@
 
 namespace {
 
-const ::testing::Environment* const kRegisteredTypes = game::testing::RegisterForTheProgram(game::testing::RewardTypes);
+// The menu's and the reward popups' prefabs name the interface's text behaviours, which sit above.
+void RewardTypesWithStandIns(rd::ComponentRegistry& types) {
+  game::testing::RewardTypes(types);
+  game::testing::AboveMenusStandIns(types);
+}
+
+const ::testing::Environment* const kRegisteredTypes = game::testing::RegisterForTheProgram(RewardTypesWithStandIns);
 
 }  // namespace
