@@ -66,7 +66,7 @@ TEST_F(LoginPopupTest, EachDayPaysItsRewardTimesTheMultiplierOnce) {
     EXPECT_TRUE(Claimed());
     std::string mark = "UILogin7Day/Content/Day" + std::to_string(c.day) + "/Claimed" + std::to_string(c.day);
     EXPECT_TRUE(RewardShown(mark.c_str()));
-    EXPECT_FALSE(RewardShown("UILogin7Day/Content/ButtonClaim"));
+    EXPECT_FALSE(RewardShown("UILogin7Day/Content/ButtonClaimDay"));
   }
 }
 
@@ -83,7 +83,7 @@ TEST_F(LoginPopupTest, TheVideoOfferShowsTheMultipliedAmountOnCoinAndGemDaysOnly
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day);
     OpenOnDay(c.day);
-    EXPECT_TRUE(RewardShown("UILogin7Day/Content/ButtonClaim"));
+    EXPECT_TRUE(RewardShown("UILogin7Day/Content/ButtonClaimDay"));
     EXPECT_EQ(RewardShown("UILogin7Day/Content/ButtonClaimVideo"), c.offered);
     if (!c.offered) continue;
     EXPECT_EQ(Text("UILogin7Day/Content/ButtonClaimVideo/Amount"), c.amount);
@@ -115,7 +115,7 @@ TEST_F(LoginPopupTest, AWatchedVideoClaimsMultipliedAndClosesAnUnfinishedOneNoth
 TEST_F(LoginPopupTest, TheCloseButtonClaimsAndACharacterDayShowsItsGift) {
   OpenOnDay(3);
   EXPECT_EQ(BackKeyManager::Instance()->currentPopup(), CurrentPopup::MenuPopup7Day);
-  PressReward("UILogin7Day/Content/ButtonClose");
+  PressReward("UILogin7Day/Content/ButtonCloseLogin");
   EXPECT_TRUE(Unlocked(character_id::kMurk));
   EXPECT_FALSE(Shown("PanelFirstGift")) << "the gift waits for the popup to leave";
   Run(0.5f);
@@ -153,7 +153,7 @@ TEST_F(LoginPopupTest, PastTheSeventhDayEveryMarkShowsAndNothingIsClaimed) {
     EXPECT_TRUE(RewardShown(mark.c_str())) << day;
   }
   EXPECT_FALSE(popup->isReady);
-  EXPECT_FALSE(RewardShown("UILogin7Day/Content/ButtonClaim"));
+  EXPECT_FALSE(RewardShown("UILogin7Day/Content/ButtonClaimDay"));
   EXPECT_EQ(Text("UILogin7Day/Content/ComeBack"), ResourceManager::GetString("login_all_claimed"));
   popup->ButtonClaim(1);
   popup->CloseLogin();
