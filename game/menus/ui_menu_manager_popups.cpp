@@ -211,10 +211,13 @@ void UIMenuManager::ClosePopupLogin7Day() {
   SetState(CurrentPopup::Menu);
 }
 
+// The rating prompt of this menu start goes first: two popups at once would leave the back key
+// with only the upper one's state. The reward waits on the seven-day button and the next start.
 void UIMenuManager::CheckLogin7Day() {
   if (!hooks.login7DayCount || !hooks.login7DayClaimedToday) return;
   if (hooks.login7DayCount() > kLoginDays) return Show(button7Day, false);
   if (hooks.login7DayClaimedToday()) return;
+  if (rd::GameObject* rate = popupRate.live(); rate && rate->activeSelf()) return;
   OpenPanel(uiLogin7Day.live(), contentUILogin7Day.live(), 0.15f);
   SetState(CurrentPopup::MenuPopup7Day);
 }

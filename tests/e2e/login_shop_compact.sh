@@ -76,9 +76,9 @@ sys.exit('; '.join(problems) or None)" || fail "the seven days paid wrong"
 {
   echo "at 3 tap-widget AdInterstitialClose"
   echo "at 4 tap-widget ButtonShop"
-  echo "at 5 expect-widget ButtonWatch"
+  echo "at 5 expect-widget ButtonWatchFreeWeapon"
   for i in 0 1 2 3; do
-    echo "at $((5 + 2 * i)).2 tap-widget ButtonWatch"
+    echo "at $((5 + 2 * i)).2 tap-widget ButtonWatchFreeWeapon"
     echo "at $((6 + 2 * i)).4 tap-widget AdVideoFinish"
   done
   echo "at 13.5 screenshot shop_gift"

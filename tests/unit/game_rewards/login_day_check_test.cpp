@@ -65,7 +65,9 @@ TEST(LoginDayCheck, ADayBeginsOnlyOnALaterDateAfterAClaim) {
     EXPECT_EQ(LoginDayCount(prefs), c.countAfter);
     std::string stamp = prefs.GetString(LoginKeys::kLastDay);
     EXPECT_EQ(stamp == rd::FormatIsoTime(clock.UtcSeconds(), kParis), c.restamped) << stamp;
-    if (c.countAfter != c.before.count) EXPECT_EQ(prefs.GetInt(LoginKeys::kClaimed, -1), 0);
+    if (c.countAfter != c.before.count) {
+      EXPECT_EQ(prefs.GetInt(LoginKeys::kClaimed, -1), 0);
+    }
   }
 }
 

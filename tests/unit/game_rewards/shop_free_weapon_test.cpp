@@ -61,7 +61,9 @@ TEST_F(ShopTest, TheOfferIsALockedFeaturedWeapon) {
     EXPECT_EQ(shop->currentFreeWeapon, c.offered);
     EXPECT_EQ(RewardShown("PopupShop/Content/PanelFreeWeapon"), c.offered >= 0);
     EXPECT_EQ(RewardShown("PopupShop/Content/PanelAllOwned"), c.offered < 0);
-    if (c.offered >= 0) EXPECT_EQ(shop->textNameAdsWeapon->text, WeaponDisplayName(manager->setting, c.offered));
+    if (c.offered >= 0) {
+      EXPECT_EQ(shop->textNameAdsWeapon->text, WeaponDisplayName(manager->setting, c.offered));
+    }
     menu->ButtonCloseShop();
     Run(0.5f);
   }
@@ -83,7 +85,7 @@ TEST_F(ShopTest, AVideoCountsAndTheCountAtOrPastThePriceUnlocks) {
     menu->panelFirstGift->SetActive(false);
     OpenShop({0});
     ASSERT_EQ(shop->currentFreeWeapon, 38);
-    PressReward("PopupShop/Content/PanelFreeWeapon/ButtonWatch");
+    PressReward("PopupShop/Content/PanelFreeWeapon/ButtonWatchFreeWeapon");
     bridge->Finish();
     Database stored = Stored();  // every video is stored at once
     EXPECT_EQ(stored.weapons[38].isUnlock, c.unlocks);
@@ -91,7 +93,9 @@ TEST_F(ShopTest, AVideoCountsAndTheCountAtOrPastThePriceUnlocks) {
     EXPECT_EQ(stored.Coin(), c.unlocks ? ShopManager::kEarnedCoins : 0);
     // The gift panel shows above the shop.
     EXPECT_EQ(menu->panelFirstGift->activeInHierarchy(), c.unlocks);
-    if (c.unlocks) EXPECT_EQ(menu->panelFirstGift->parent(), Reward("PopupShop")->parent());
+    if (c.unlocks) {
+      EXPECT_EQ(menu->panelFirstGift->parent(), Reward("PopupShop")->parent());
+    }
     if (c.unlocks) {
       // It was the last featured weapon left: the offer goes at once.
       EXPECT_FALSE(RewardShown("PopupShop/Content/PanelFreeWeapon"));
@@ -109,7 +113,7 @@ TEST_F(ShopTest, AnUnfinishedVideoCountsNothing) {
   ASSERT_TRUE(shop);
   OpenShop({2});
   int offered = shop->currentFreeWeapon;
-  PressReward("PopupShop/Content/PanelFreeWeapon/ButtonWatch");
+  PressReward("PopupShop/Content/PanelFreeWeapon/ButtonWatchFreeWeapon");
   bridge->Close();
   EXPECT_EQ(Record(offered).countVideo, 0);
   EXPECT_EQ(Progress(), "0/3");
@@ -119,7 +123,7 @@ TEST_F(ShopTest, AHalfEarnedWeaponKeepsItsCountWhenOfferedAgain) {
   ASSERT_TRUE(shop);
   OpenShop({0});  // 34
   for (int i = 0; i < 2; ++i) {
-    PressReward("PopupShop/Content/PanelFreeWeapon/ButtonWatch");
+    PressReward("PopupShop/Content/PanelFreeWeapon/ButtonWatchFreeWeapon");
     bridge->Finish();
   }
   EXPECT_EQ(Progress(), "2/3");
@@ -132,7 +136,7 @@ TEST_F(ShopTest, AHalfEarnedWeaponKeepsItsCountWhenOfferedAgain) {
   OpenShop({0});  // 34 again
   EXPECT_EQ(shop->currentFreeWeapon, 34);
   EXPECT_EQ(Progress(), "2/3");
-  PressReward("PopupShop/Content/PanelFreeWeapon/ButtonWatch");
+  PressReward("PopupShop/Content/PanelFreeWeapon/ButtonWatchFreeWeapon");
   bridge->Finish();
   EXPECT_TRUE(Stored().weapons[34].isUnlock);
   // A new offer is drawn from the four still locked.
