@@ -142,6 +142,19 @@ TEST_F(LoginPopupTest, TheBackKeyClosesWithoutClaiming) {
   EXPECT_EQ(BackKeyManager::Instance()->currentPopup(), CurrentPopup::MenuPopup7Day);
 }
 
+// The menu start that asks for a rating holds the day's popup back: the back key then closes the
+// prompt alone, and the next start offers the reward.
+TEST_F(LoginPopupTest, TheRatingPromptGoesFirst) {
+  prefs().SetInt("FirstRateCount", 1);
+  OpenOnDay(1);
+  EXPECT_TRUE(Shown("PopupRate"));
+  EXPECT_FALSE(RewardShown("UILogin7Day"));
+  EXPECT_TRUE(Shown("Button7Day"));
+  OpenOnDay(1);
+  EXPECT_FALSE(Shown("PopupRate"));
+  EXPECT_TRUE(RewardShown("UILogin7Day/Content"));
+}
+
 TEST_F(LoginPopupTest, PastTheSeventhDayEveryMarkShowsAndNothingIsClaimed) {
   UILogin7Day* popup = OpenOnDay(8);
   EXPECT_FALSE(RewardShown("UILogin7Day")) << "the menu does not offer a count above seven";

@@ -1,7 +1,8 @@
 #pragma once
 // The main menu from its prefab with one reward popup beside it (the seven-day login or the shop,
 // from its own prefab, as the menu scene places them), an ad front on a hand-answered bridge and
-// the reward hooks installed. The profile is past the tutorial and its first menu entry.
+// the reward hooks installed. The profile is past the tutorial, its first menu entry and the
+// rating prompt.
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_library.h"
 #include "engine/render/rig_library.h"
@@ -22,6 +23,7 @@ class RewardPopupTest : public MenuTest {
   explicit RewardPopupTest(const char* popupPrefab) {
     profile().isFirstTut = true;
     profile().isFirstLogin7Day = true;
+    prefs().SetInt("FirstRateCount", 2);  // the rating prompt is behind the player
     AdsManager::ResetFlags();
     AdBridge::Install(bridge);
     world.CreateObject("AdsManager")->AddComponent<AdsManager>()->LoadRewarded();
