@@ -134,7 +134,7 @@ void CompactView::ScaleParents(bool player2Edited, float time) {
   for (bool p2 : {false, true}) {
     rd::GameObject* parent = FighterRef(p2).parent.live();
     if (!parent) continue;
-    float s = p2 == player2Edited ? scaleParentCharacterSelected_Menu2 : scaleParentCharacterDefault_Menu2;
+    float s = p2 == player2Edited ? scaleFighterEdited : scaleFighterNotEdited;
     world().tweens().KillAll(parent);
     world().tweens().Scale(parent, {s, s}, time);
   }

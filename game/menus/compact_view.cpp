@@ -58,8 +58,8 @@ void CompactView::Fields(CompactView& v, rd::FieldReader& f) {
       .Ref("buttonFight", &v.buttonFight)
       .Ref("textMode", &v.textMode)
       .Ref("textModeShadow", &v.textModeShadow)
-      .Float("scaleParentCharacterDefault_Menu2", &v.scaleParentCharacterDefault_Menu2, 0, 10)
-      .Float("scaleParentCharacterSelected_Menu2", &v.scaleParentCharacterSelected_Menu2, 0, 10)
+      .Float("scaleParentCharacterDefault_Menu2", &v.scaleFighterNotEdited, 0, 10)
+      .Float("scaleParentCharacterSelected_Menu2", &v.scaleFighterEdited, 0, 10)
       .RefList("classicButtons", &v.classicButtons);
   ReadFighter(v.player1, f, "1", "");
   ReadFighter(v.player2, f, "2", "2");

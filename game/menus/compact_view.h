@@ -47,8 +47,8 @@ class CompactView final : public rd::Singleton<CompactView> {
   rd::Handle<rd::Label> textMode, textModeShadow;
   CompactFighter player1, player2;
   // The fighter not being edited, and the one being edited.
-  float scaleParentCharacterDefault_Menu2 = 0.9f;
-  float scaleParentCharacterSelected_Menu2 = 1.f;
+  float scaleFighterNotEdited = 0.9f;
+  float scaleFighterEdited = 1.f;
   // The classic layout's mode buttons this layout stands in for, hidden while it is on (unset:
   // found by name; story and the collection stay).
   std::vector<rd::Handle<rd::GameObject>> classicButtons;

@@ -37,13 +37,13 @@ void ShowHighlight(const std::vector<rd::Handle<rd::GameObject>>& slots, int day
 
 void UILogin7Day::Fields(UILogin7Day& l, rd::FieldReader& f) {
   f.Ref("content", &l.content)
-      .RefList("listUIReward", &l.listUIReward)
-      .RefList("Claimed", &l.Claimed)
-      .Ref("btnActiveClaimX2", &l.btnActiveClaimX2)
+      .RefList("listUIReward", &l.daySlots)
+      .RefList("Claimed", &l.claimedMarks)
+      .Ref("btnActiveClaimX2", &l.buttonClaimVideo)
       .Ref("buttonClaim", &l.buttonClaim)
       .Ref("buttonClose", &l.buttonClose)
-      .Ref("textRewardX3", &l.textRewardX3)
-      .Ref("textNumberRewardX3", &l.textNumberRewardX3)
+      .Ref("textRewardX3", &l.textVideoAmount)
+      .Ref("textNumberRewardX3", &l.textVideoCaption)
       .Ref("textComeBack", &l.textComeBack)
       .RefList("textDays", &l.textDays);
 }
@@ -53,7 +53,7 @@ void UILogin7Day::Awake() {
     SetLabel(textDays[i], ResourceManager::GetString("login_day", {static_cast<int>(i) + 1}));
   OnButtonClick(buttonClaim, this, [this] { CloseLogin(); });
   OnButtonClick(buttonClose, this, [this] { CloseLogin(); });
-  OnButtonClick(btnActiveClaimX2, this, [this] { ButtonClaimX2Ads(); });
+  OnButtonClick(buttonClaimVideo, this, [this] { ButtonClaimX2Ads(); });
 }
 
 // Past the seventh day every slot shows its mark and nothing is offered.
@@ -62,8 +62,8 @@ void UILogin7Day::SetUIStart() {
   bool claimedToday = CheckClaimedLogin(services.prefs(), services.clock());  // may begin a new day
   countLogin = std::max(1, LoginDayCount(services.prefs()));
   for (int day = 1; day <= kLoginDays; ++day) {
-    ShowAt(Claimed, day, day < countLogin || (day == countLogin && claimedToday));
-    ShowHighlight(listUIReward, day, false);
+    ShowAt(claimedMarks, day, day < countLogin || (day == countLogin && claimedToday));
+    ShowHighlight(daySlots, day, false);
   }
   const LoginDayReward* reward = LoginRewardOfDay(countLogin);
   isReady = !claimedToday && reward;
@@ -71,15 +71,15 @@ void UILogin7Day::SetUIStart() {
   ShowClaimButtons(isReady, video);
   SetLabel(textComeBack, ResourceManager::GetString(countLogin > kLoginDays ? "login_all_claimed" : "login_come_back"));
   if (!isReady) return;
-  ShowHighlight(listUIReward, countLogin, true);
+  ShowHighlight(daySlots, countLogin, true);
   if (!video) return;
-  SetLabel(textRewardX3, PointGrouped(reward->amount * reward->videoMultiplier));
-  SetLabel(textNumberRewardX3, ResourceManager::GetString(reward->videoMultiplier == 2 ? "login_x2_caption" : "login_x3"));
+  SetLabel(textVideoAmount, PointGrouped(reward->amount * reward->videoMultiplier));
+  SetLabel(textVideoCaption, ResourceManager::GetString(reward->videoMultiplier == 2 ? "login_x2_caption" : "login_x3"));
 }
 
 void UILogin7Day::ShowClaimButtons(bool ready, bool video) {
   ShowObject(buttonClaim, ready);
-  ShowObject(btnActiveClaimX2, video);
+  ShowObject(buttonClaimVideo, video);
   if (rd::Label* label = textComeBack.live()) label->gameObject().SetActive(!ready);
 }
 
@@ -106,8 +106,8 @@ void UILogin7Day::ButtonClaim(int multiplier) {
   }
   isReady = false;
   ShowClaimButtons(false, false);
-  ShowAt(Claimed, countLogin, true);
-  ShowHighlight(listUIReward, countLogin, false);
+  ShowAt(claimedMarks, countLogin, true);
+  ShowHighlight(daySlots, countLogin, false);
   rd::Services& services = rd::Services::Of(world());
   MarkLoginClaimed(services.prefs(), services.clock());
 }

@@ -18,10 +18,10 @@ class UILogin7Day final : public rd::Behaviour {
   static constexpr float kCloseTime = 0.25f;
 
   rd::Handle<rd::GameObject> content;
-  std::vector<rd::Handle<rd::GameObject>> listUIReward;  // by day - 1; child 0 is the highlight
-  std::vector<rd::Handle<rd::GameObject>> Claimed;       // by day - 1
-  rd::Handle<rd::GameObject> btnActiveClaimX2, buttonClaim, buttonClose;
-  rd::Handle<rd::Label> textRewardX3, textNumberRewardX3;
+  std::vector<rd::Handle<rd::GameObject>> daySlots;  // by day - 1; child 0 is the highlight
+  std::vector<rd::Handle<rd::GameObject>> claimedMarks;       // by day - 1
+  rd::Handle<rd::GameObject> buttonClaimVideo, buttonClaim, buttonClose;
+  rd::Handle<rd::Label> textVideoAmount, textVideoCaption;
   // Shown instead of the claim buttons while there is nothing to claim today.
   rd::Handle<rd::Label> textComeBack;
   std::vector<rd::Handle<rd::Label>> textDays;  // the slots' "DAY n" captions, by day - 1
