@@ -189,9 +189,6 @@ void CompactView::RefreshModeLabel() {
   std::string title = ResourceManager::GetString(ModeKey(m ? m->gameMode : GameMode::QuickPlay));
   SetLabel(textMode, title);
   SetLabel(textModeShadow, title);
-  // Player 2's try is offered only for a second player of one's own.
-  bool twoPlayer = m && m->gameMode == GameMode::TwoPlayer;
-  if (!twoPlayer) ShowObject(player2.tryVideo, false);
 }
 
 // The mode the player picked, with the fighters the view confirmed.
@@ -199,12 +196,11 @@ void CompactView::ButtonFight() {
   Manager* m = Manager::Existing();
   if (!m) return;
   UIMenuManager* menu = UIMenuManager::Instance();
-  switch (m->gameMode) {
-    case GameMode::TwoPlayer: return menu->ButtonMultiplayMode();
-    case GameMode::Survival: return menu->ButtonSurvivalMode();
-    case GameMode::QuickPlay: return menu->ButtonOfflineQuickPlay();
-    case GameMode::Story: return;
-  }
+  if (m->gameMode == GameMode::QuickPlay) return menu->ButtonOfflineQuickPlay();  // it clicks by itself
+  if (m->gameMode == GameMode::Story) return;
+  PlayClick(TypeSoundClick::Button);
+  if (m->gameMode == GameMode::TwoPlayer) menu->ButtonMultiplayMode();
+  else menu->ButtonSurvivalMode();
 }
 
 }  // namespace game
