@@ -31,6 +31,8 @@
 #include "game/modes/survival/register_survival_types.h"
 #include "game/modes/story/story_install.h"
 #include "game/online/online_install.h"
+#include "game/rewards/register_reward_types.h"
+#include "game/rewards/reward_hooks.h"
 #include "game/weapons/register_weapon_types.h"
 #include "game/weapons/weapon_gallery.h"
 
@@ -67,6 +69,7 @@ void RegisterAllTypes(rd::ComponentRegistry& types) {
   game::RegisterSurvivalTypes(types);
   game::RegisterStoryTypes(types);
   game::RegisterOnlineTypes(types);
+  game::RegisterRewardTypes(types);
 }
 
 bool InstallGameModules(rd::World& world, const std::string& lang) {
@@ -88,6 +91,7 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   game::InstallMainMenu(world);
   game::InstallSurvival(world);
   game::InstallStory(world);
+  game::InstallRewardHooks();
   ConnectMenuCounters();
   return ok;
 }

@@ -13,6 +13,8 @@
 #include "game/core/manager.h"
 #include "game/duel/game_manager.h"
 #include "game/ingame_ui/ui_game_play_manager.h"
+#include "engine/services/settable_clock.h"
+#include "game/menus/compact_view.h"
 #include "game/menus/loading_anim.h"
 #include "game/menus/ui_character_manager.h"
 #include "game/menus/ui_menu_manager.h"
@@ -21,6 +23,7 @@
 #include "game/modes/story/ui_story_manager.h"
 #include "game/online/social_consent_popup.h"
 #include "game/online/ui_ranking_manager.h"
+#include "game/rewards/login/login_day_check.h"
 
 namespace {
 
@@ -39,6 +42,9 @@ class ScreenTour {
     Menu();
     Social();
     Collection();
+    LoginReward();
+    Shop();
+    CompactLayout();
     Loading();
     Ads();
     Story();
@@ -156,6 +162,45 @@ class ScreenTour {
     Shot("survival_panel", kSecond);
     c->ButtonCloseSurvivalMode();
     Frames(kSecond);
+  }
+
+  // The seven-day popup as a player finds it on a few days: each offered day unclaimed, the ones
+  // before it claimed; past the seventh, every mark shown.
+  void LoginReward() {
+    game::UIMenuManager* m = game::UIMenuManager::Existing();
+    rd::Services& services = rd::Services::Of(world_);
+    for (int day : {1, 2, 4, 7, 8}) {
+      services.prefs().SetInt(game::LoginKeys::kCount, day);
+      services.prefs().SetString(game::LoginKeys::kLastDay,
+                                 rd::FormatIsoTime(services.clock().UtcSeconds(), services.clock().UtcOffsetSeconds()));
+      services.prefs().SetInt(game::LoginKeys::kClaimed, 0);
+      Popup("login_day" + std::to_string(day), [m] { m->OpenLogin7Day(); }, [m] { m->ClosePopupLogin7Day(); }, kSecond);
+    }
+  }
+
+  void Shop() {
+    game::UIMenuManager* m = game::UIMenuManager::Existing();
+    Popup("shop", [m] { m->ButtonShowShop(); }, [m] { m->ButtonCloseShop(); }, kSecond);
+  }
+
+  // The compact layout: its mode view, then the two fighters for a quick play and, with player 2
+  // stepped onto a locked character, for two players.
+  void CompactLayout() {
+    game::CompactView* view = game::CompactView::Existing();
+    if (!view) return gallery_.Fail("the menu has no compact layout");
+    view->SetCompact(true);
+    Shot("compact_modes", kSecond);
+    view->Button1Player();
+    Shot("compact_quick_play", kSecond);
+    view->ShowMenuView();
+    Frames(kSecond);
+    view->Button2Player();
+    Frames(kSecond);
+    view->Step(true, +1);
+    Shot("compact_two_player_locked", kSettle);
+    view->ShowMenuView();
+    Frames(kSecond);
+    view->SetCompact(false);
   }
 
   void Loading() {

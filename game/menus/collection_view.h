@@ -1,8 +1,10 @@
 #pragma once
 // Small null-safe helpers the collection screen's pieces share: a missing scene object is skipped.
+#include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/character_db.h"
@@ -18,6 +20,13 @@ inline void PlayClick(TypeSoundClick type) {
 
 inline void ShowObject(const rd::Handle<rd::GameObject>& object, bool shown) {
   if (rd::GameObject* o = object.live()) o->SetActive(shown);
+}
+
+// Calls fn on each press of the button on the object; an object without one is skipped.
+inline void OnButtonClick(const rd::Handle<rd::GameObject>& target, rd::Object* owner, std::function<void()> fn) {
+  rd::GameObject* o = target.live();
+  if (!o) return;
+  if (auto* button = o->GetComponent<rd::Button>()) button->onClick.AddListener(owner, std::move(fn));
 }
 
 inline void SetLabel(const rd::Handle<rd::Label>& label, const std::string& text) {

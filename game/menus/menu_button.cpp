@@ -31,6 +31,7 @@ const std::array kActions = {
     MenuAction{"Music", Call<&M::ButtonMusic>, true},
     MenuAction{"OneHand", Call<&M::ChangeTypeControl1Hand>, true},
     MenuAction{"TwoHand", Call<&M::ChangeTypeControl2Hand>, true},
+    MenuAction{"MenuLayout", Call<&M::ButtonSwitchLayout>, true},
     MenuAction{"FreeCoinPopup", Call<&M::OpenPopupFreeCoin>, false},
     MenuAction{"FreeCoinVideo", Call<&M::ClickButtonFreeCoin>, false},
     MenuAction{"CloseFreeCoin", Call<&M::ClosePopupFreeCoin>, true},

@@ -4,6 +4,7 @@
 #include "game/menus/backkey_manager.h"
 #include "game/menus/collection_panel_animation.h"
 #include "game/menus/collection_preview.h"
+#include "game/menus/compact_view.h"
 #include "game/menus/effect_coin.h"
 #include "game/menus/loading_anim.h"
 #include "game/menus/loading_anim_art.h"
@@ -41,6 +42,7 @@ void RegisterMenuTypes(rd::ComponentRegistry& types) {
   types.Register<UIWingElement>("UIWingElement");
   types.Register<CollectionPanelAnimation>("CollectionPanelAnimation");
   types.Register<CollectionPreview>("CollectionPreview");
+  types.Register<CompactView>("CompactView");
 }
 
 }  // namespace game

@@ -36,6 +36,9 @@ struct CollectionItem {
   int index = 0;
 };
 
+// The profile record of the item; null when the profile has none.
+CharacterDB* RecordOf(const CollectionItem& item);
+
 class UICharacterManager final : public rd::Singleton<UICharacterManager> {
  public:
   static void Fields(UICharacterManager& m, rd::FieldReader& f);  // its designer fields
@@ -155,6 +158,11 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   void ResetWeapon();
   void ResetWing();
   void HideAllUnlockButtons();
+
+  // Shows weapon `index` on `image` as its tile shows it, scaled from the tile to a square of
+  // `side` reference pixels centred at `at` (the weapon drawings are framed for their tile's
+  // icon); false, and nothing changed, without a tile.
+  bool ShowWeaponPicture(int index, rd::Image& image, float side, rd::Vec2 at) const;
 
   // The profile record of the item the unlock buttons act on; null when there is none.
   CharacterDB* CurrentRecord() const;

@@ -32,6 +32,8 @@ void SaveProfile() {
   if (Manager* m = Manager::Existing()) m->SaveData();
 }
 
+}  // namespace
+
 CharacterDB* RecordOf(const CollectionItem& item) {
   switch (item.kind) {
     case CollectionKind::Character: return CharacterRecord(item.id);
@@ -41,8 +43,6 @@ CharacterDB* RecordOf(const CollectionItem& item) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 CharacterDB* UICharacterManager::CurrentRecord() const { return RecordOf(curInfoSelected); }
 

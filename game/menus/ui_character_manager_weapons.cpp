@@ -1,4 +1,5 @@
 // The weapon tab: the weapon a preview holds, choosing one or a random one, and its offers.
+#include "engine/ui/rect_transform.h"
 #include "game/ads/orvane_constant.h"
 #include "game/core/display_names.h"
 #include "game/core/manager.h"
@@ -22,6 +23,22 @@ std::string WeaponName(int index) {
 }
 
 }  // namespace
+
+// A tile's picture is the image of its "Icon" child, placed and sized within the tile.
+bool UICharacterManager::ShowWeaponPicture(int index, rd::Image& image, float side, rd::Vec2 at) const {
+  const UIWeaponElement* tile = WeaponTile(index);
+  rd::GameObject* icon = tile ? tile->gameObject().Find("Icon") : nullptr;
+  rd::Image* picture = icon ? icon->GetComponent<rd::Image>() : nullptr;
+  auto* tileRect = tile ? tile->gameObject().GetComponent<rd::RectTransform>() : nullptr;
+  auto* iconRect = icon ? icon->GetComponent<rd::RectTransform>() : nullptr;
+  auto* targetRect = image.gameObject().GetComponent<rd::RectTransform>();
+  if (!picture || !tileRect || !iconRect || !targetRect || tileRect->sizeDelta.x <= 0) return false;
+  float scale = side / tileRect->sizeDelta.x;
+  image.sprite = picture->sprite;
+  targetRect->sizeDelta = iconRect->sizeDelta * scale;
+  targetRect->anchoredPosition = at + iconRect->anchoredPosition * scale;
+  return true;
+}
 
 void UICharacterManager::SetWeaponSelected(int index) {
   UIWeaponElement* tile = WeaponTile(index);

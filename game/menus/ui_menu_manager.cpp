@@ -74,7 +74,7 @@ void UIMenuManager::FirstRunGift() {
   Manager* m = Manager::Existing();
   auto face = m ? m->GetAvatarSprite(character_id::kLumbrel) : std::nullopt;
   if (face) {
-    ShowGiftPanel(*face, {1, 1});
+    ShowGiftPanel(*face, {1, 1}, "menu_first_gift_text");
   } else if (rd::GameObject* panel = panelFirstGift.live()) {
     panel->SetActive(true);
   }
@@ -94,6 +94,7 @@ void UIMenuManager::FirstRunGift() {
 }
 
 void UIMenuManager::Start() {
+  FindRewardPopups();
   ShowTotals();
   if (GameParameter::epControl2Player) {
     GameParameter::epControl2Player = false;
@@ -101,6 +102,7 @@ void UIMenuManager::Start() {
   }
   RefreshMusicButton();
   RefreshControlMarkers();
+  RefreshLayoutMarker();
   if (rd::Label* best = textHighScoreSurvival.live())
     best->text = std::to_string(static_cast<int>(rd::Services::Of(world()).prefs().GetFloat(GameParameter::HighScore_Survival, 0)));
   if (SoundManager* sound = SoundManager::Existing()) sound->PlaySoundBG(TypeSoundBG::Menu);
@@ -197,6 +199,20 @@ void UIMenuManager::SetGem(int amount) {
 }
 
 // --- fly-ins
+
+// The reward screens (seven-day login, shop) sit on a canvas of their own beside the menu's, so
+// the menu finds them by name when the designer has not pointed at them.
+void UIMenuManager::FindRewardPopups() {
+  auto find = [this](rd::Handle<rd::GameObject>& root, rd::Handle<rd::GameObject>& content, const char* name) {
+    if (root) return;
+    rd::GameObject* found = world().Find(name, true);  // a popup rests inactive
+    if (!found) return;
+    root.Reset(found);
+    if (rd::GameObject* panel = found->Find("Content")) content.Reset(panel);
+  };
+  find(uiLogin7Day, contentUILogin7Day, "UILogin7Day");
+  find(popupShop, contentPopupShop, "PopupShop");
+}
 
 void UIMenuManager::StartCounting(rd::Label* label, int to, int from) {
   if (!label) return;

@@ -42,6 +42,7 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   rd::Handle<rd::Image> buttonMusic;
   std::string musicOn = "icon_music_on", musicOff = "icon_music_off";
   rd::Handle<rd::GameObject> button1HandSelected, button2HandSelected;
+  rd::Handle<rd::GameObject> layoutCompactSelected;  // the settings' mark of the compact layout
   rd::Handle<rd::GameObject> popupShop, contentPopupShop, popupSetting, contentPopupSetting;
   rd::Handle<rd::GameObject> popupFreeCoin, contentPopupFreeCoin, popupRanking, contentPopupRanking;
   rd::Handle<rd::GameObject> popupRate, contentPopRate, popupNoInternet, contentPopupInternet;
@@ -49,7 +50,11 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   rd::Handle<rd::GameObject> uiLogin7Day, contentUILogin7Day;
   rd::Handle<rd::GameObject> panelFirstGift;
   rd::Handle<rd::Image> iconRewardLoginPopup;
+  rd::Handle<rd::Label> textRewardLoginPopup;  // what the gift is: a fighter or a weapon
   std::string iconRewardDay3, iconRewardDay7;
+  // The gift icon's designed square and place; a weapon picture is framed from them.
+  float giftIconSide = 180;
+  rd::Vec2 giftIconPosition{0, 305};
   rd::Handle<rd::GameObject> button7Day, buttonLikeFB;
   // The game's social page: in the social network's app when it is installed, else in a browser.
   std::string socialAppPackage, likePageInApp, likePageWeb;
@@ -100,6 +105,8 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void ButtonMusic();
   void ChangeTypeControl1Hand();
   void ChangeTypeControl2Hand();
+  // Switches between the classic mode row and the compact two-fighter layout (stored).
+  void ButtonSwitchLayout();
   void OpenPopupFreeCoin();
   void ClickButtonFreeCoin();
   void ClosePopupFreeCoin();
@@ -134,6 +141,8 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void ButtonShowStoryMode();
   void ButtonQuickPlayMode();
   void ButtonMultiplayMode();
+  // The compact layout's quick play: against the computer at once, no network needed.
+  void ButtonOfflineQuickPlay();
   void ButtonSurvivalMode();
   void ButtonShowSurvivalMode();
   void ButtonCloseSurvivalMode();
@@ -157,8 +166,10 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void FirstRunGift();
   void CountRateEntries();
   void ShowTotals();
+  void FindRewardPopups();
   void RefreshMusicButton();
   void RefreshControlMarkers();
+  void RefreshLayoutMarker();
   void BookFightTime();
   void ConnectBackKey();
   void Save();
@@ -166,7 +177,7 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void Click(bool back);
   void OpenPanel(rd::GameObject* root, rd::GameObject* content, float time);
   void ClosePanel(rd::GameObject* root, rd::GameObject* content, float rootDelay);
-  void ShowGiftPanel(const std::string& sprite, rd::Vec2 scale);
+  void ShowGiftPanel(const std::string& sprite, rd::Vec2 scale, const char* textKey);
   void StartCounting(rd::Label* label, int to, int from);
   bool LockModes();
   void UnlockModes();

@@ -24,7 +24,8 @@ void ReadSettings(UIMenuManager& m, rd::FieldReader& f) {
       .String("musicOn", &m.musicOn)
       .String("musicOff", &m.musicOff)
       .Ref("button1HandSelected", &m.button1HandSelected)
-      .Ref("button2HandSelected", &m.button2HandSelected);
+      .Ref("button2HandSelected", &m.button2HandSelected)
+      .Ref("layoutCompactSelected", &m.layoutCompactSelected);
 }
 
 void ReadPopups(UIMenuManager& m, rd::FieldReader& f) {
@@ -49,6 +50,7 @@ void ReadPopups(UIMenuManager& m, rd::FieldReader& f) {
 void ReadGiftRateSocial(UIMenuManager& m, rd::FieldReader& f) {
   f.Ref("panelFirstGift", &m.panelFirstGift)
       .Ref("iconRewardLoginPopup", &m.iconRewardLoginPopup)
+      .Ref("textRewardLoginPopup", &m.textRewardLoginPopup)
       .String("iconRewardDay3", &m.iconRewardDay3)
       .String("iconRewardDay7", &m.iconRewardDay7)
       .Ref("button7Day", &m.button7Day)

@@ -6,6 +6,7 @@
 #include "game/core/manager.h"
 #include "game/core/scene_names.h"
 #include "game/duel/game_manager.h"
+#include "game/menus/compact_view.h"
 #include "game/menus/loading_anim.h"
 #include "game/menus/ui_menu_manager.h"
 
@@ -65,6 +66,16 @@ void UIMenuManager::ButtonMultiplayMode() {
   PrepareMatch(GameMode::TwoPlayer);
   LoadingAnim::Instance()->CallStartLoading();
   if (GameManager* config = GameManager::instance.get()) config->OnMultiplayClick();
+}
+
+void UIMenuManager::ButtonOfflineQuickPlay() {
+  if (!LockModes()) return;
+  Click(false);
+  PrepareMatch(GameMode::QuickPlay);
+  if (GameManager* config = GameManager::instance.get()) config->AiLevel = CompactView::kOfflineAiLevel;
+  LoadingAnim::Instance()->CallStartLoading();
+  if (GameManager* config = GameManager::instance.get()) config->OnSinglePlayClick();
+  Log("click", "quick_mode");
 }
 
 void UIMenuManager::ButtonSurvivalMode() {

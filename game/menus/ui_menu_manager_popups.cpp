@@ -11,6 +11,8 @@
 #include "game/core/manager.h"
 #include "game/menus/animation_popup.h"
 #include "game/menus/backkey_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "game/menus/compact_view.h"
 #include "game/menus/menu_popup.h"
 #include "game/menus/ui_character_manager.h"
 #include "game/menus/ui_menu_manager.h"
@@ -119,6 +121,19 @@ void UIMenuManager::ChangeTypeControl2Hand() {
   Log("click", "change_control)");
 }
 
+void UIMenuManager::ButtonSwitchLayout() {
+  CompactView* compact = CompactView::Existing();
+  if (!compact) return;
+  compact->SetCompact(!compact->compact());
+  RefreshLayoutMarker();
+  Click(false);
+  Log("click", "change_menu_layout");
+}
+
+void UIMenuManager::RefreshLayoutMarker() {
+  Show(layoutCompactSelected, CompactView::StoredCompact(world()));
+}
+
 void UIMenuManager::RefreshControlMarkers() {
   ControlVersion v = GameParameter::controlVersion;
   if (v != ControlVersion::OneHand && v != ControlVersion::TwoHand) return;
@@ -188,6 +203,7 @@ void UIMenuManager::OpenLogin7Day() {
   if (!uiLogin7Day.live() || !hooks.login7DayCount) return ButtonComingSoon();
   Click(false);
   OpenPanel(uiLogin7Day.live(), contentUILogin7Day.live(), AnimationPopup::kTime);
+  SetState(CurrentPopup::MenuPopup7Day);  // so the back key closes it, as it does when it opens by itself
 }
 
 void UIMenuManager::ClosePopupLogin7Day() {
@@ -195,10 +211,13 @@ void UIMenuManager::ClosePopupLogin7Day() {
   SetState(CurrentPopup::Menu);
 }
 
+// The rating prompt of this menu start goes first: two popups at once would leave the back key
+// with only the upper one's state. The reward waits on the seven-day button and the next start.
 void UIMenuManager::CheckLogin7Day() {
   if (!hooks.login7DayCount || !hooks.login7DayClaimedToday) return;
   if (hooks.login7DayCount() > kLoginDays) return Show(button7Day, false);
   if (hooks.login7DayClaimedToday()) return;
+  if (rd::GameObject* rate = popupRate.live(); rate && rate->activeSelf()) return;
   OpenPanel(uiLogin7Day.live(), contentUILogin7Day.live(), 0.15f);
   SetState(CurrentPopup::MenuPopup7Day);
 }
@@ -216,22 +235,35 @@ void UIMenuManager::ClosePanelFistGift() {
   Save();
 }
 
-void UIMenuManager::ShowGiftPanel(const std::string& sprite, rd::Vec2 scale) {
+// The shop asks for the gift panel while it is open: the panel moves onto the reward screens'
+// canvas (last, so above them), which draws above the menu's.
+void UIMenuManager::ShowGiftPanel(const std::string& sprite, rd::Vec2 scale, const char* textKey) {
+  rd::GameObject* gift = panelFirstGift.live();
+  rd::GameObject* shop = popupShop.live();
+  if (gift && shop && shop->parent() && gift->parent() != shop->parent()) gift->SetParent(shop->parent(), false);
   Show(panelFirstGift, true);
   if (rd::Image* icon = iconRewardLoginPopup.live()) {
     icon->sprite = sprite;
+    if (auto* rect = icon->gameObject().GetComponent<rd::RectTransform>()) {
+      rect->sizeDelta = {giftIconSide, giftIconSide};
+      rect->anchoredPosition = giftIconPosition;
+    }
     icon->gameObject().transform.SetLocalScale(scale);
   }
+  if (rd::Label* text = textRewardLoginPopup.live()) text->text = ResourceManager::GetString(textKey);
 }
 
-void UIMenuManager::ShowPopupRewardDay3() { ShowGiftPanel(iconRewardDay3, {-1, 1}); }
+void UIMenuManager::ShowPopupRewardDay3() { ShowGiftPanel(iconRewardDay3, {-1, 1}, "menu_first_gift_text"); }
 
-void UIMenuManager::ShowPopupRewardDay7() { ShowGiftPanel(iconRewardDay7, {-1, 1}); }
+void UIMenuManager::ShowPopupRewardDay7() { ShowGiftPanel(iconRewardDay7, {-1, 1}, "menu_first_gift_text"); }
 
+// The weapon as its collection tile shows it: the avatar atlas names weapons by number only.
 void UIMenuManager::ShowPopupGetFreeWeapon(int index) {
   Manager* manager = Manager::Existing();
-  auto picture = manager ? manager->GetAvatarWeapon(index) : std::nullopt;
-  ShowGiftPanel(picture.value_or(""), {1, 1});
+  ShowGiftPanel(manager ? manager->GetAvatarWeapon(index).value_or("") : "", {1, 1}, "rate_gift_text");
+  UICharacterManager* collection = UICharacterManager::Existing();
+  if (rd::Image* icon = iconRewardLoginPopup.live(); icon && collection)
+    collection->ShowWeaponPicture(index, *icon, giftIconSide, giftIconPosition);
 }
 
 namespace {

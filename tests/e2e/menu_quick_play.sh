@@ -64,9 +64,11 @@ colourful rate
 # coin: the whole-number coin total of the stored profile.
 coin() { "$bin" prefs --data-dir "$data" dump | sed -nE 's/.*\\"_coin\\":([0-9]+).*/\1/p'; }
 before=$(coin)
+# From the third menu entry on, the day's login reward opens first: the back key puts it aside.
 cat >"$scratch/coins.txt" <<'SCRIPT'
 at 2.6 tap-widget AdInterstitialClose
 at 3.5 expect-scene Menu1
+at 3.55 key Escape
 at 4 tap-widget ButtonFreeCoin
 at 4.6 tap-widget ButtonWatch
 at 12.2 tap-widget AdVideoFinish
@@ -81,6 +83,7 @@ colourful coins
 cat >"$scratch/two.txt" <<'SCRIPT'
 at 2.6 tap-widget AdInterstitialClose
 at 3.5 expect-scene Menu1
+at 3.55 key Escape
 at 4 tap-widget Button2Player
 at 6 expect-widget ButtonFight2Player
 at 6.2 screenshot two_players

@@ -38,17 +38,21 @@ gems() { prefs vorkel | python3 -c 'import json,sys; print(json.loads(sys.stdin.
 run() {
   local name="$1"
   shift
-  timeout 200 "$bin" --headless --window 1280x720 --seed 5 --data-dir "$data" --screenshot-dir "$scratch" \
+  timeout 200 "$bin" --headless --window 1280x720 --seed 5 --now "$today" --data-dir "$data" --screenshot-dir "$scratch" \
     --service-url "$url" --script "$scratch/$name.txt" "$@" >"$scratch/$name.out" 2>"$scratch/$name.err" ||
     fail "$name: the run failed: $(grep -v ALSA "$scratch/$name.err" | tail -3)"
 }
 menu='at 2.6 tap-widget AdInterstitialClose
 at 3.5 expect-scene Menu1'
 
-# A first run marks the tutorial done; the rating popup is behind the player already.
+# A first run marks the tutorial done; the rating popup and the day's login reward are behind the
+# player already (every run plays on the one date).
+today=2026-06-01T12:00:00+00:00
 printf 'at 4 expect-scene GamePlay\nat 4.5 quit\n' >"$scratch/first.txt"
 run first --no-draw --fight --arena 22
-"$bin" prefs --data-dir "$data" set FirstRateCount int 2 >/dev/null || fail "the rating count could not be set"
+for pref in "FirstRateCount int 2" "count_login int 1" "login_7_claimed int 1" "last_day_play string $today"; do
+  "$bin" prefs --data-dir "$data" set $pref >/dev/null || fail "could not set $pref"
+done
 start_gems=$(gems)
 
 # Cancelling the question keeps nothing; the back key cancels it too, and only it.

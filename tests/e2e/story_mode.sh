@@ -45,8 +45,11 @@ grep -q '"action_name":"finish_level".*"status_mode":"story_mode","value":"1".*"
   fail "no story win reported at level 1: $(grep finish_level "$scratch/analytics.jsonl")"
 
 # A frontier on the fifth level: its boss speaks, one character a frame. (The menu's rating
-# prompt, due on this second entry, is taken as answered.)
-"$bin" prefs --data-dir "$data" set FirstRateCount int 2
+# prompt and the day's login reward, due on this second entry, are taken as answered.)
+today=2026-06-01T12:00:00+00:00
+for pref in "FirstRateCount int 2" "count_login int 1" "login_7_claimed int 1" "last_day_play string $today"; do
+  "$bin" prefs --data-dir "$data" set $pref >/dev/null || fail_now "could not set $pref"
+done
 "$bin" prefs --data-dir "$data" set data_storymode string \
   '{"worldMap":[{"level":[1,1,1,1,0,0,0,0,0,0]}],"curWorldMap":0,"curProgress":4,"progressReward":4,"curIndexReward":1}'
 cat >"$scratch/boss.txt" <<'SCRIPT'
@@ -58,7 +61,7 @@ at 8 expect-text DialogueText So you got past my four guards. Let's see how you 
 at 8 screenshot boss
 at 8.5 quit
 SCRIPT
-timeout 60 "$bin" --headless --no-draw --window 1280x720 --data-dir "$data" --screenshot-dir "$scratch" \
+timeout 60 "$bin" --headless --no-draw --window 1280x720 --now "$today" --data-dir "$data" --screenshot-dir "$scratch" \
   --script "$scratch/boss.txt" >"$scratch/boss.out" 2>"$scratch/boss.err" ||
   fail "the boss level showed no dialogue: $(grep -v ALSA "$scratch/boss.err" | tail -3)"
 

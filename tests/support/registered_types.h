@@ -17,6 +17,7 @@
 #include "game/ingame_ui/register_ingame_ui_types.h"
 #include "game/menus/register_menu_types.h"
 #include "game/online/online_install.h"
+#include "game/rewards/register_reward_types.h"
 #include "game/strings_sound/strings_sound_types.h"
 #include "game/weapons/register_weapon_types.h"
 
@@ -44,6 +45,20 @@ inline void MenuTypes(rd::ComponentRegistry& types) {
 inline void InGameUiTypes(rd::ComponentRegistry& types) {
   MenuTypes(types);
   RegisterInGameUiTypes(types);
+}
+
+inline void RewardTypes(rd::ComponentRegistry& types) {
+  MenuTypes(types);
+  RegisterRewardTypes(types);
+}
+
+// The interface's text and counting behaviours sit above the menus and the rewards; in programs
+// below them their place in a prefab is held by a component that reads and ignores their fields.
+class AboveMenusStandIn final : public rd::Component {};
+
+inline void AboveMenusStandIns(rd::ComponentRegistry& types) {
+  types.Register<AboveMenusStandIn>("LocalizedText", [](AboveMenusStandIn&, rd::FieldReader& f) { f.Skip("key"); });
+  types.Register<AboveMenusStandIn>("EffectUpScore", [](AboveMenusStandIn&, rd::FieldReader& f) { f.Skip("timeEffect"); });
 }
 
 // Runs list on the global registry once, before the program's first test.

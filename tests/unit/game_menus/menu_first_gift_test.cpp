@@ -48,6 +48,7 @@ TEST_F(FirstGiftTest, FirstEntryAfterTheTutorialGivesTheGiftAndHoldsTheSevenDayP
   EXPECT_FALSE(Shown("PanelFirstGift"));
   EXPECT_EQ(backState(), CurrentPopup::Menu);
 
+  prefs().SetInt("FirstRateCount", 2);  // the rating prompt, which would go first, is behind the player
   EnterAgain();  // the next entry: the reward's popup now opens, the gift does not
   EXPECT_TRUE(login7Day->activeSelf());
   EXPECT_FALSE(Shown("PanelFirstGift"));

@@ -19,7 +19,7 @@ class ModeLockTest : public MenuTest {
   bool PlainLoadingShown() { return LoadingAnim::Instance()->IsShowing(); }
 };
 
-enum class Start { kQuickPlay, kTwoPlayerStart, kSurvivalStart };
+enum class Start { kQuickPlay, kTwoPlayerStart, kSurvivalStart, kOfflineQuickPlay };
 
 TEST_F(ModeLockTest, OneLockForEveryModeButton) {
   struct Case {
@@ -34,6 +34,9 @@ TEST_F(ModeLockTest, OneLockForEveryModeButton) {
       {"quick play, then the two-player start", {Start::kQuickPlay, Start::kTwoPlayerStart}, 1, false, GameMode::QuickPlay},
       {"the two-player start, then quick play", {Start::kTwoPlayerStart, Start::kQuickPlay}, 0, true, GameMode::TwoPlayer},
       {"the survival start, then the two-player start", {Start::kSurvivalStart, Start::kTwoPlayerStart}, 0, false, GameMode::Survival},
+      {"a double tap on the compact layout's offline quick play", {Start::kOfflineQuickPlay, Start::kOfflineQuickPlay}, 0, true, GameMode::QuickPlay},
+      {"the offline quick play, then the two-player start", {Start::kOfflineQuickPlay, Start::kTwoPlayerStart}, 0, true, GameMode::QuickPlay},
+      {"the two-player start, then the offline quick play", {Start::kTwoPlayerStart, Start::kOfflineQuickPlay}, 0, true, GameMode::TwoPlayer},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -47,6 +50,7 @@ TEST_F(ModeLockTest, OneLockForEveryModeButton) {
       if (t == Start::kQuickPlay) Press("ButtonQuickPlay");
       if (t == Start::kTwoPlayerStart) menu->ButtonMultiplayMode();
       if (t == Start::kSurvivalStart) menu->ButtonSurvivalMode();
+      if (t == Start::kOfflineQuickPlay) menu->ButtonOfflineQuickPlay();
     }
     EXPECT_EQ(onlineStarts, c.onlineStarts);
     EXPECT_EQ(PlainLoadingShown(), c.plainLoading);
