@@ -45,7 +45,6 @@ const std::array kActions = {
     MenuAction{"Login7Day", Call<&M::OpenLogin7Day>, true},
     MenuAction{"Shop", Call<&M::ButtonShowShop>, true},
     MenuAction{"Ranking", Call<&M::ShowPopupRanking>, false},
-    MenuAction{"FreeChest", Call<&M::ButtonFreeChest>, true},
     MenuAction{"QuickPlay", Call<&M::ButtonQuickPlayMode>, true},
     MenuAction{"TwoPlayer", Call<&M::ButtonOpenTwoPlayer>, true},
     MenuAction{"MultiplayMode", Call<&M::ButtonMultiplayMode>, true},

@@ -1,0 +1,63 @@
+#include "game/rewards/reward_screen.h"
+
+#include "engine/core/world.h"
+#include "engine/services/services.h"
+#include "game/ads/ads_manager.h"
+#include "game/core/manager.h"
+#include "game/menus/ui_menu_manager.h"
+#include "game/rewards/rewards_catalogue.h"
+#include "game/strings_sound/resource_manager.h"
+
+namespace game {
+
+WholeNumbers& RewardScreen::Numbers() {
+  if (numbers) return *numbers;
+  if (!stream_) stream_.emplace(rd::Services::Of(world()).Stream("rewards"));
+  return *stream_;
+}
+
+void RewardScreen::OnPress(const rd::Handle<rd::GameObject>& button, std::function<void()> action) {
+  rd::GameObject* o = button.live();
+  auto* b = o ? o->GetComponent<rd::Button>() : nullptr;
+  if (!b) return;
+  b->clickSound.clear();  // each action plays the click it calls for
+  b->onClick.AddListener(this, std::move(action));
+}
+
+void RewardScreen::Video(const char* placement, std::function<void()> watched) {
+  if (AdsManager* ads = AdsManager::instance) ads->ShowRewarded(std::move(watched), placement, *this);
+}
+
+bool RewardScreen::CanPay(int price) {
+  if (Manager::database && Manager::database->Coin() >= price) return true;
+  if (Manager* m = Manager::Existing()) m->ShowMessage(ResourceManager::GetString("toast_not_enough_coins"));
+  if (UIMenuManager* menu = UIMenuManager::Existing()) menu->OpenPopupFreeCoin();
+  return false;
+}
+
+void SetShown(const rd::Handle<rd::GameObject>& object, bool shown) {
+  if (rd::GameObject* o = object.live()) o->SetActive(shown);
+}
+
+void SetText(const rd::Handle<rd::Label>& label, const std::string& text) {
+  if (rd::Label* l = label.live()) l->text = text;
+}
+
+void SetInteractable(const rd::Handle<rd::GameObject>& button, bool interactable) {
+  rd::GameObject* o = button.live();
+  if (auto* b = o ? o->GetComponent<rd::Button>() : nullptr) b->interactable = interactable;
+}
+
+std::string WeaponPicture(int index) {
+  const auto& pictures = RewardsCatalogue::Get().weaponPictures;
+  if (index >= 0 && index < static_cast<int>(pictures.size())) return pictures[static_cast<size_t>(index)];
+  Manager* m = Manager::Existing();
+  return m ? m->GetAvatarWeapon(index).value_or("") : "";
+}
+
+std::string CharacterPicture(const std::string& id) {
+  Manager* m = Manager::Existing();
+  return m ? m->GetAvatarSprite(id).value_or("") : "";
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// What the chest and the slot machine share around their draws: a popup of the menu whose
+// numbers come from the "rewards" random stream (or a test's script), with the click, toast,
+// video and picture helpers both use.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/menus/menu_popup.h"
+#include "game/rewards/reward_draw.h"
+
+namespace game {
+
+class RewardScreen : public MenuPopup {
+ public:
+  // Tests answer the draws from a script; unset, the game's random stream answers.
+  WholeNumbers* numbers = nullptr;
+
+ protected:
+  WholeNumbers& Numbers();
+  // Calls action when the button is pressed (no button: nothing).
+  void OnPress(const rd::Handle<rd::GameObject>& button, std::function<void()> action);
+  // A rewarded video at placement; watched runs only after it was seen to the end.
+  void Video(const char* placement, std::function<void()> watched);
+  // "Not enough coins!" and the free-coin popup, when the profile holds less than price; false then.
+  bool CanPay(int price);
+
+ private:
+  std::optional<StreamNumbers> stream_;
+};
+
+void SetShown(const rd::Handle<rd::GameObject>& object, bool shown);
+void SetText(const rd::Handle<rd::Label>& label, const std::string& text);
+void SetInteractable(const rd::Handle<rd::GameObject>& button, bool interactable);
+// The picture of a weapon (by index) or a character (by id) on its prize panel.
+std::string WeaponPicture(int index);
+std::string CharacterPicture(const std::string& id);
+
+}  // namespace game
