@@ -31,8 +31,17 @@ void RewardScreen::Video(const char* placement, std::function<void()> watched) {
 bool RewardScreen::CanPay(int price) {
   if (Manager::database && Manager::database->Coin() >= price) return true;
   if (Manager* m = Manager::Existing()) m->ShowMessage(ResourceManager::GetString("toast_not_enough_coins"));
-  if (UIMenuManager* menu = UIMenuManager::Existing()) menu->OpenPopupFreeCoin();
+  if (UIMenuManager* menu = UIMenuManager::Existing()) {
+    LeaveForFreeCoins();
+    menu->OpenPopupFreeCoin();
+  }
   return false;
+}
+
+void ShowCoinsBeforeFlyIn(int owedCoins) {
+  UIMenuManager* menu = UIMenuManager::Existing();
+  if (!menu || !Manager::database) return;
+  SetText(menu->textCoin, std::to_string(Manager::database->Coin() - owedCoins));
 }
 
 void SetShown(const rd::Handle<rd::GameObject>& object, bool shown) {

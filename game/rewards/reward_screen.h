@@ -28,11 +28,15 @@ class RewardScreen : public MenuPopup {
   void Video(const char* placement, std::function<void()> watched);
   // "Not enough coins!" and the free-coin popup, when the profile holds less than price; false then.
   bool CanPay(int price);
+  // Makes way for the free-coin popup, which the menu draws beneath this screen.
+  virtual void LeaveForFreeCoins() { Close(); }
 
  private:
   std::optional<StreamNumbers> stream_;
 };
 
+// After a charge: the coin counter shows the balance less the coins still to fly in.
+void ShowCoinsBeforeFlyIn(int owedCoins);
 void SetShown(const rd::Handle<rd::GameObject>& object, bool shown);
 void SetText(const rd::Handle<rd::Label>& label, const std::string& text);
 void SetInteractable(const rd::Handle<rd::GameObject>& button, bool interactable);

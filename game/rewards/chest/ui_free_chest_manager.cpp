@@ -127,7 +127,7 @@ void UIFreeChestManager::ButtonOpenChestByCoin() {
   PlayClick(TypeSoundClick::Button);
   if (resultShown() || !CanPay(kPriceCoin)) return;
   OpenChest(-kPriceCoin);
-  if (UIMenuManager* menu = UIMenuManager::Existing()) menu->SetCoin(0);  // the counter shows the charge now
+  ShowCoinsBeforeFlyIn(isCallEffectCoin ? coinReward : 0);
   Orvane::Constant::LogCoinFlow("open_chest_by_coin", "out", kPriceCoin);
 }
 
