@@ -15,6 +15,7 @@
 #include "game/menus/loading_anim.h"
 #include "game/menus/ui_character_manager.h"
 #include "game/menus/ui_menu_manager.h"
+#include "game/rewards/rewards_gallery.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ class ScreenTour {
       return gallery_.Fail("the menu never opened");
     Menu();
     Collection();
+    Rewards();
     Loading();
     Ads();
     Fight();
@@ -96,6 +98,12 @@ class ScreenTour {
     Shot("two_player", kSecond);
     c->ButtonClose2Player();
     Frames(kSecond);
+  }
+
+  void Rewards() {
+    game::GalleryCamera camera{[this](const std::string& screen, int frames) { Shot(screen, frames); },
+                               [this](int frames) { Frames(frames); }, kSecond};
+    game::CaptureRewardScreens(world_, camera);
   }
 
   void Loading() {

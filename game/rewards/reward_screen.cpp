@@ -1,6 +1,7 @@
 #include "game/rewards/reward_screen.h"
 
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/services/services.h"
 #include "game/ads/ads_manager.h"
 #include "game/core/manager.h"
@@ -57,11 +58,16 @@ void SetInteractable(const rd::Handle<rd::GameObject>& button, bool interactable
   if (auto* b = o ? o->GetComponent<rd::Button>() : nullptr) b->interactable = interactable;
 }
 
-std::string WeaponPicture(int index) {
+void ShowWeaponPicture(rd::Image& picture, int index) {
   const auto& pictures = RewardsCatalogue::Get().weaponPictures;
-  if (index >= 0 && index < static_cast<int>(pictures.size())) return pictures[static_cast<size_t>(index)];
-  Manager* m = Manager::Existing();
-  return m ? m->GetAvatarWeapon(index).value_or("") : "";
+  if (index < 0 || index >= static_cast<int>(pictures.size())) {
+    Manager* m = Manager::Existing();
+    picture.sprite = m ? m->GetAvatarWeapon(index).value_or("") : "";
+    return;
+  }
+  const RewardPicture& shown = pictures[static_cast<size_t>(index)];
+  picture.sprite = shown.sprite;
+  if (auto* box = picture.gameObject().GetComponent<rd::RectTransform>()) box->sizeDelta = {shown.size[0], shown.size[1]};
 }
 
 std::string CharacterPicture(const std::string& id) {

@@ -40,8 +40,9 @@ void ShowCoinsBeforeFlyIn(int owedCoins);
 void SetShown(const rd::Handle<rd::GameObject>& object, bool shown);
 void SetText(const rd::Handle<rd::Label>& label, const std::string& text);
 void SetInteractable(const rd::Handle<rd::GameObject>& button, bool interactable);
-// The picture of a weapon (by index) or a character (by id) on its prize panel.
-std::string WeaponPicture(int index);
+// Shows a weapon (by index) on a prize picture, in the weapon's own box.
+void ShowWeaponPicture(rd::Image& picture, int index);
+// The picture of a character (by id) on its prize panel.
 std::string CharacterPicture(const std::string& id);
 
 }  // namespace game

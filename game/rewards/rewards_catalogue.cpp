@@ -69,6 +69,16 @@ void ReadReel(const nlohmann::json& v, const std::string& at, ReelRule* out, Pro
                                std::to_string(std::max(out->draw, out->videoDraw) - 1));
 }
 
+// {"sprite": name, "size": [w, h]} with a size above 0.
+void ReadPicture(const nlohmann::json& v, size_t i, std::vector<RewardPicture>* out, Problems& p) {
+  std::string at = "/weaponPictures/" + std::to_string(i);
+  if (!v.is_object() || !v.contains("sprite") || !v["sprite"].is_string() || !v.contains("size") || !v["size"].is_array() ||
+      v["size"].size() != 2 || !v["size"][0].is_number() || !v["size"][1].is_number() || v["size"][0].get<float>() <= 0 ||
+      v["size"][1].get<float>() <= 0)
+    return p.Add(at, "expected {\"sprite\": name, \"size\": [width, height]}");
+  out->push_back({v["sprite"].get<std::string>(), {v["size"][0].get<float>(), v["size"][1].get<float>()}});
+}
+
 void ReadSlot(const nlohmann::json& v, SlotTable* out, Problems& p) {
   if (!v.is_object()) return p.Add("/slotMachine", "expected an object");
   if (!ReadInt(v, "spinPrice", &out->spinPrice, 0, 1000000)) p.Add("/slotMachine/spinPrice", "expected a whole number");
@@ -108,13 +118,9 @@ bool RewardsCatalogue::Load(const nlohmann::json& doc, std::vector<std::string>*
   RewardsCatalogue read;
   if (!doc.is_object()) p.Add("", "expected an object");
   else {
-    if (!doc.contains("weaponPictures") || !doc["weaponPictures"].is_array()) p.Add("/weaponPictures", "expected a list of sprite names");
+    if (!doc.contains("weaponPictures") || !doc["weaponPictures"].is_array()) p.Add("/weaponPictures", "expected a list of pictures");
     else
-      for (size_t i = 0; i < doc["weaponPictures"].size(); ++i) {
-        const auto& name = doc["weaponPictures"][i];
-        if (!name.is_string()) p.Add("/weaponPictures/" + std::to_string(i), "expected a sprite name");
-        else read.weaponPictures.push_back(name.get<std::string>());
-      }
+      for (size_t i = 0; i < doc["weaponPictures"].size(); ++i) ReadPicture(doc["weaponPictures"][i], i, &read.weaponPictures, p);
     ReadSlot(doc.contains("slotMachine") ? doc["slotMachine"] : nlohmann::json(), &read.slot, p);
   }
   if (errors) errors->insert(errors->end(), p.list.begin(), p.list.end());

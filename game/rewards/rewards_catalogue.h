@@ -42,8 +42,16 @@ struct SlotTable {
   std::array<WholeRange, kSlotSymbolCount> smallPrize;  // what each reel adds when there is no jackpot
 };
 
+// A weapon's prize picture: the sprite and the box it is drawn in. Weapon drawings leave room
+// round them for the hand that holds them, so each box is sized to show the weapon itself inside
+// a clipped frame, as the collection's tiles do.
+struct RewardPicture {
+  std::string sprite;
+  std::array<float, 2> size{0, 0};  // reference pixels
+};
+
 struct RewardsCatalogue {
-  std::vector<std::string> weaponPictures;  // by weapon index
+  std::vector<RewardPicture> weaponPictures;  // by weapon index
   SlotTable slot;
   bool loaded = false;
 

@@ -53,8 +53,7 @@ void UIFreeChestManager::Fields(UIFreeChestManager& m, rd::FieldReader& f) {
   f.Ref("panelGemReward", &m.panelGemReward).Ref("textGemReward", &m.textGemReward);
   f.Ref("panelItemReward", &m.panelItemReward).Ref("imgItemReward", &m.imgItemReward);
   f.Ref("buttonClaim", &m.buttonClaim).Ref("buttonReOpen", &m.buttonReOpen).Ref("text50NewWeapon", &m.text50NewWeapon);
-  f.Ref("textItemName", &m.textItemName).Vec2("weaponPictureSize", &m.weaponPictureSize);
-  f.Vec2("characterPictureSize", &m.characterPictureSize);
+  f.Ref("textItemName", &m.textItemName).Vec2("characterPictureSize", &m.characterPictureSize);
   f.Ref("textOwned", &m.textOwned).Ref("buttonCloseResult", &m.buttonCloseResult);
 }
 
@@ -181,15 +180,14 @@ void UIFreeChestManager::ShowItem(const ChestOutcome& outcome) {
   Manager* manager = Manager::Existing();
   bool weapon = outcome.kind == ChestPrize::Weapon;
   if (weapon) {
-    picture->sprite = WeaponPicture(outcome.item);
+    ShowWeaponPicture(*picture, outcome.item);
     SetText(textItemName, manager ? WeaponDisplayName(manager->setting, outcome.item) : "");
   } else if (const auto& ids = CharacterIds(); outcome.item >= 0 && outcome.item < static_cast<int>(ids.size())) {
     const std::string& id = ids[static_cast<size_t>(outcome.item)];
     picture->sprite = CharacterPicture(id);
     SetText(textItemName, CharacterDisplayName(id, id));
+    if (auto* box = picture->gameObject().GetComponent<rd::RectTransform>()) box->sizeDelta = characterPictureSize;
   }
-  if (auto* box = picture->gameObject().GetComponent<rd::RectTransform>())
-    box->sizeDelta = weapon ? weaponPictureSize : characterPictureSize;
   // Portraits face left on the panel; weapons keep their drawn side.
   picture->gameObject().transform.SetLocalScale({weapon ? 1.f : -1.f, 1.f});
 }

@@ -40,8 +40,7 @@ class UIFreeChestManager final : public RewardScreen {
   rd::Handle<rd::Label> textCoinReward, textGemReward;
   rd::Handle<rd::Image> imgItemReward;
   rd::Handle<rd::Label> textItemName;
-  // Weapons are drawn upright and long, portraits square: the picture's box for each.
-  rd::Vec2 weaponPictureSize{90, 360}, characterPictureSize{300, 300};
+  rd::Vec2 characterPictureSize{290, 290};  // a weapon's box is the catalogue's
   rd::Handle<rd::GameObject> buttonClaim, buttonReOpen, text50NewWeapon;
   rd::Handle<rd::GameObject> textOwned;          // "you own it already", beside the re-draw offer
   rd::Handle<rd::GameObject> buttonCloseResult;  // claims what is shown, or gives up the re-draw

@@ -211,7 +211,7 @@ void SlotMachine::ShowReward() {
   SetShown(panelWingReward, kind == SlotSymbol::Wing);
   SetText(txtCoinReward, "+" + std::to_string(totalReward));
   SetText(txtGemReward, "+" + std::to_string(totalReward));
-  if (rd::Image* img = imgWeaponReward.live(); img && kind == SlotSymbol::Weapon) img->sprite = WeaponPicture(prize_.item);
+  if (rd::Image* img = imgWeaponReward.live(); img && kind == SlotSymbol::Weapon) ShowWeaponPicture(*img, prize_.item);
   if (rd::Image* img = imgCharacterReward.live(); img && kind == SlotSymbol::Character && prize_.item >= 0 &&
                                                   prize_.item < static_cast<int>(CharacterIds().size()))
     img->sprite = CharacterPicture(CharacterIds()[static_cast<size_t>(prize_.item)]);

@@ -181,7 +181,10 @@ TEST_F(FreeChestTest, TheSecondDrawAfterADuplicateWeapon) {
     EXPECT_EQ(chest()->lastDraw().item, c.weapon) << c.name;
     EXPECT_EQ(Stored()["weapons"][c.weapon]["isUnlock"], true) << c.name;
     EXPECT_GT(writes->profiles.size(), before) << c.name;
-    EXPECT_EQ(chest()->imgItemReward->sprite, RewardsCatalogue::Get().weaponPictures[static_cast<size_t>(c.weapon)]);
+    const RewardPicture& picture = RewardsCatalogue::Get().weaponPictures[static_cast<size_t>(c.weapon)];
+    EXPECT_EQ(chest()->imgItemReward->sprite, picture.sprite) << c.name;
+    EXPECT_EQ(chest()->imgItemReward->gameObject().GetComponent<rd::RectTransform>()->sizeDelta,
+              (rd::Vec2{picture.size[0], picture.size[1]})) << c.name << ": in the weapon's own box";
     EXPECT_TRUE(Visible(chest()->buttonClaim)) << c.name;
     EXPECT_FALSE(Visible(chest()->buttonReOpen)) << c.name << ": one second draw only";
     EXPECT_FALSE(Visible(chest()->text50NewWeapon)) << c.name;
