@@ -77,7 +77,7 @@ void SlotMachine::CloseSlotMachine() {
     for (rd::TweenId id : reelTweens_) world().tweens().Kill(id);
     spinning_ = false;
     FlyIn();
-    nohu = false;
+    isJackpot = false;
   }
   if (rd::GameObject* parent = popupRewardParent.live(); parent && parent->activeSelf()) ClosePopupReward();
   if (SoundManager* s = Sound()) s->PlaySoundBG(TypeSoundBG::Menu);
@@ -146,7 +146,7 @@ void SlotMachine::CallStart(bool video, int extraCoins) {
 
 void SlotMachine::Pay(const SlotPrize& prize) {
   Database& profile = *Manager::database;
-  nohu = prize.jackpot;
+  isJackpot = prize.jackpot;
   totalReward = prize.amount;
   switch (prize.kind) {
     case SlotSymbol::Coin: profile.AddCoin(prize.amount); break;
@@ -199,10 +199,10 @@ void SlotMachine::ReelStopped(size_t reel) {
 
 void SlotMachine::ShowReward() {
   if (SoundManager* s = Sound()) {
-    if (nohu) s->PlayRewardSlotMachine();
+    if (isJackpot) s->PlayRewardSlotMachine();
     else s->PlayRewardFalseSlotMachine();
   }
-  SetText(textRewardTitle, ResourceManager::GetString(nohu ? "slot_win" : "slot_lose"));
+  SetText(textRewardTitle, ResourceManager::GetString(isJackpot ? "slot_win" : "slot_lose"));
   SlotSymbol kind = prize_.kind;
   SetShown(panelCoinReward, kind == SlotSymbol::Coin);
   SetShown(panelGemReward, kind == SlotSymbol::Gem);
@@ -225,8 +225,8 @@ void SlotMachine::ClosePopupReward() {
   if (AnimationPopup* animation = AnimationPopup::Instance())
     animation->ClosePopup(popupRewardParent.live(), popupReward.live(), TypePopup::Scale, AnimationPopup::kTime);
   FlyIn();
-  if (nohu) {
-    nohu = false;
+  if (isJackpot) {
+    isJackpot = false;
     OfferRate();
   }
 }

@@ -27,7 +27,7 @@ class SlotMachine final : public RewardScreen {
   // --- the current spin
   SlotLines lines{};
   int totalReward = 0;
-  bool nohu = false;  // a jackpot
+  bool isJackpot = false;  // three equal symbols
   bool isCallEffectCoin = false, isCallEffectGem = false;
   int countForceAds = 0;
 

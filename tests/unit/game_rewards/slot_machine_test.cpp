@@ -94,7 +94,7 @@ TEST_F(SlotMachineTest, TheFirstSpinIsACoinJackpotPaidEitherWay) {
     if (video) VideoSpin({1, 0, 0, 7});
     else CoinSpin({1, 0, 0, 7});
     EXPECT_EQ(machine()->lines, (SlotLines{SlotSymbol::Coin, SlotSymbol::Coin, SlotSymbol::Coin})) << video;
-    EXPECT_TRUE(machine()->nohu) << video;
+    EXPECT_TRUE(machine()->isJackpot) << video;
     EXPECT_EQ(Stored()["_coin"], (video ? 10000 : 8000) + 7000) << video;
     EXPECT_EQ(prefs().GetInt(GameParameter::FirstSlotMachine, 0), 1) << video;
     Run(6.5f);
