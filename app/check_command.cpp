@@ -22,6 +22,7 @@
 #include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
 #include "game/core/weapon_catalogue.h"
+#include "game/rewards/rewards_catalogue.h"
 #include "game/strings_sound/string_resource_manager.h"
 
 namespace {
@@ -203,6 +204,25 @@ void CheckWeapons(Problems& problems) {
 }
 
 // Every language table reads; the English one is returned for the key check.
+// The reward tables read, one prize picture a weapon, each picture a sprite.
+void CheckRewards(const rd::SpriteAtlas& sheets, Problems& problems) {
+  auto doc = ReadJson(game::kRewardsCataloguePath, problems);
+  if (!doc) return;
+  game::RewardsCatalogue rewards;
+  std::vector<std::string> errors;
+  if (!rewards.Load(*doc, &errors)) return problems.insert(problems.end(), errors.begin(), errors.end()), void();
+  std::string file = std::string(game::kRewardsCataloguePath) + ": /weaponPictures";
+  int weapons = game::WeaponCatalogue::Global().count();
+  if (static_cast<int>(rewards.weaponPictures.size()) != weapons)
+    problems.push_back(file + ": " + std::to_string(rewards.weaponPictures.size()) + " pictures for " +
+                       std::to_string(weapons) + " weapons");
+  for (size_t i = 0; i < rewards.weaponPictures.size(); ++i) {
+    const std::string& name = rewards.weaponPictures[i].sprite;
+    if (!rd::SpriteAtlas::Global().Find(name) && !sheets.Find(name))
+      problems.push_back(file + "/" + std::to_string(i) + "/sprite: no sprite \"" + name + "\"");
+  }
+}
+
 void CheckStrings(game::StringResourceManager& english, Problems& problems) {
   auto read = [](const std::string& path) { return rd::Services::Current().resources().ReadText(path); };
   if (!english.LoadStrings("", true)) problems.push_back("Strings/strings.xml: " + english.lastError());
@@ -245,6 +265,7 @@ int CheckCommand(const rd::Args&) {
   CheckPrefabs(english, sheets, problems);
   CheckArenaTable(problems);
   CheckWeapons(problems);
+  CheckRewards(sheets, problems);
   for (const std::string& p : problems) std::printf("%s\n", p.c_str());
   if (problems.empty() && installed) {
     std::printf("check: %s holds no problems\n", rd::AssetsPath().c_str());

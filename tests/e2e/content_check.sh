@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `ragduel check` passes on the shipped content and names the file and JSON pointer of each fault
 # planted in a copy of it (a table row naming a missing template, a row whose template is another
-# arena, a string key the English table lacks, a sprite the atlas lacks). The program finds its
+# arena, a string key the English table lacks, a sprite the atlas lacks, a prize picture the atlas
+# lacks). The program finds its
 # content beside itself: an installed copy, started from another folder, plays a headless fight.
 # Args: binary, source root, scratch folder.
 set -u
@@ -22,6 +23,7 @@ edit("arenas/table.json", '"template": "Map4"', '"template": "Map99"')
 edit("arenas/table.json", '"template": "Map5"', '"template": "Map6"')
 edit("prefabs/ui/menu_main.json", '"key": "menu_free_chest"', '"key": "menu_no_such_key"')
 edit("prefabs/weapons/sword.json", '"sprite": "weapon_sword"', '"sprite": "weapon_no_such_sprite"')
+edit("catalogue/rewards.json", '"sprite": "weapon_hammer"', '"sprite": "weapon_no_such_picture"')
 PY
 "$bin" check --assets "$broken" >"$scratch/broken.out" 2>&1
 code=$?
@@ -30,10 +32,11 @@ for line in \
   'arenas/table.json: /rows/4/template: no prefab arenas/Map99.json' \
   'arenas/table.json: /rows/5/template: arenas/Map6.json is not arena 4' \
   'ui/menu_main.json: /children/5/children/1/components/2/key: no English string "menu_no_such_key"' \
-  'weapons/sword.json: /children/0/components/0/sprite: no sprite "weapon_no_such_sprite"'; do
+  'weapons/sword.json: /children/0/components/0/sprite: no sprite "weapon_no_such_sprite"' \
+  'catalogue/rewards.json: /weaponPictures/1/sprite: no sprite "weapon_no_such_picture"'; do
   grep -qF "$line" "$scratch/broken.out" || fail "check did not report: $line"
 done
-[ "$(wc -l <"$scratch/broken.out")" -eq 4 ] || fail "check reported more than the four faults: $(cat "$scratch/broken.out")"
+[ "$(wc -l <"$scratch/broken.out")" -eq 5 ] || fail "check reported more than the five faults: $(cat "$scratch/broken.out")"
 
 "$bin" check --assets "$scratch/nowhere" >"$scratch/nowhere.out" 2>&1
 [ $? -eq 2 ] || fail "a folder without content is not refused with code 2"
