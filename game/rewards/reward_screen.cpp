@@ -39,6 +39,25 @@ bool RewardScreen::CanPay(int price) {
   return false;
 }
 
+const std::vector<std::string>& CatalogueCharacterIds() {
+  static const std::vector<std::string> none;
+  Manager* m = Manager::Existing();
+  return m ? m->setting.listIdCharacter : none;
+}
+
+const std::string* CharacterAt(int position) {
+  const auto& ids = CatalogueCharacterIds();
+  return position >= 0 && position < static_cast<int>(ids.size()) ? &ids[static_cast<size_t>(position)] : nullptr;
+}
+
+void FlyInPrize(int coins, int gems) {
+  constexpr int kCoinAnchor = 3, kGemAnchor = 4;
+  UIMenuManager* menu = UIMenuManager::Existing();
+  if (!menu) return;
+  if (gems > 0) menu->CallStartEffectGem(kGemAnchor, gems);
+  if (coins > 0) menu->CallStartEffectCoin(kCoinAnchor, coins);
+}
+
 void ShowCoinsBeforeFlyIn(int owedCoins) {
   UIMenuManager* menu = UIMenuManager::Existing();
   if (!menu || !Manager::database) return;

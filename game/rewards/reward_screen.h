@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -35,6 +36,11 @@ class RewardScreen : public MenuPopup {
   std::optional<StreamNumbers> stream_;
 };
 
+// The catalogue's character at a position; null outside the catalogue or without the manager.
+const std::string* CharacterAt(int position);
+const std::vector<std::string>& CatalogueCharacterIds();
+// The counters' fly-ins a prize owes, from the reward anchors (coins 3, gems 4); 0 owes none.
+void FlyInPrize(int coins, int gems);
 // After a charge: the coin counter shows the balance less the coins still to fly in.
 void ShowCoinsBeforeFlyIn(int owedCoins);
 void SetShown(const rd::Handle<rd::GameObject>& object, bool shown);

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 // Collects the problems of one file, each at its JSON pointer.
-struct Problems {
+struct CatalogueProblems {
   std::vector<std::string> list;
   void Add(const std::string& pointer, const std::string& what) {
     list.push_back(std::string(kRewardsCataloguePath) + ": " + pointer + ": " + what);
@@ -32,7 +32,7 @@ bool ReadInt(const nlohmann::json& o, const char* key, int* out, int min, int ma
 }
 
 // [min, max, unit]: whole numbers, 0 <= min <= max, unit >= 1.
-void ReadRange(const nlohmann::json& v, const std::string& at, WholeRange* out, Problems& p) {
+void ReadRange(const nlohmann::json& v, const std::string& at, WholeRange* out, CatalogueProblems& p) {
   if (!v.is_array() || v.size() != 3 || !v[0].is_number_integer() || !v[1].is_number_integer() ||
       !v[2].is_number_integer())
     return p.Add(at, "expected [min, max, unit]");
@@ -42,7 +42,7 @@ void ReadRange(const nlohmann::json& v, const std::string& at, WholeRange* out, 
 }
 
 // The ranges must cover 0 to the largest draw - 1, in order, with no gap or overlap.
-void ReadReel(const nlohmann::json& v, const std::string& at, ReelRule* out, Problems& p) {
+void ReadReel(const nlohmann::json& v, const std::string& at, ReelRule* out, CatalogueProblems& p) {
   if (!v.is_object()) return p.Add(at, "expected an object");
   if (!ReadInt(v, "draw", &out->draw, 1, 1000)) return p.Add(at + "/draw", "expected a whole number from 1 to 1000");
   out->videoDraw = out->draw;
@@ -70,7 +70,7 @@ void ReadReel(const nlohmann::json& v, const std::string& at, ReelRule* out, Pro
 }
 
 // {"sprite": name, "size": [w, h]} with a size above 0.
-void ReadPicture(const nlohmann::json& v, size_t i, std::vector<RewardPicture>* out, Problems& p) {
+void ReadPicture(const nlohmann::json& v, size_t i, std::vector<RewardPicture>* out, CatalogueProblems& p) {
   std::string at = "/weaponPictures/" + std::to_string(i);
   if (!v.is_object() || !v.contains("sprite") || !v["sprite"].is_string() || !v.contains("size") || !v["size"].is_array() ||
       v["size"].size() != 2 || !v["size"][0].is_number() || !v["size"][1].is_number() || v["size"][0].get<float>() <= 0 ||
@@ -79,7 +79,7 @@ void ReadPicture(const nlohmann::json& v, size_t i, std::vector<RewardPicture>* 
   out->push_back({v["sprite"].get<std::string>(), {v["size"][0].get<float>(), v["size"][1].get<float>()}});
 }
 
-void ReadSlot(const nlohmann::json& v, SlotTable* out, Problems& p) {
+void ReadSlot(const nlohmann::json& v, SlotTable* out, CatalogueProblems& p) {
   if (!v.is_object()) return p.Add("/slotMachine", "expected an object");
   if (!ReadInt(v, "spinPrice", &out->spinPrice, 0, 1000000)) p.Add("/slotMachine/spinPrice", "expected a whole number");
   const nlohmann::json empty = nlohmann::json::object();
@@ -114,7 +114,7 @@ SlotSymbol ReelRule::SymbolOf(int r) const {
 }
 
 bool RewardsCatalogue::Load(const nlohmann::json& doc, std::vector<std::string>* errors) {
-  Problems p;
+  CatalogueProblems p;
   RewardsCatalogue read;
   if (!doc.is_object()) p.Add("", "expected an object");
   else {

@@ -22,12 +22,12 @@ struct Moment {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
 
-bool Valid(const Moment& t) {
+bool ValidMoment(const Moment& t) {
   return t.year >= 1970 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31 &&
          t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 60;
 }
 
-int64_t Seconds(const Moment& t) {
+int64_t MomentSeconds(const Moment& t) {
   return DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
 }
 
@@ -80,8 +80,8 @@ std::optional<int64_t> ReadChestTime(std::string_view text) {
   std::string s(text);
   std::optional<Moment> t = ReadIso(s);
   if (!t) t = ReadGeneral(s);
-  if (!t || !Valid(*t)) return std::nullopt;
-  return Seconds(*t);
+  if (!t || !ValidMoment(*t)) return std::nullopt;
+  return MomentSeconds(*t);
 }
 
 int ChestRemainder(int storedRemainder, int64_t storedAt, int64_t now) {

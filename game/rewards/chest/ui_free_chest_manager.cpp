@@ -18,15 +18,7 @@ namespace game {
 
 namespace {
 
-constexpr int kCoinAnchor = 3, kGemAnchor = 4;
-
-const std::vector<std::string>& CharacterIds() {
-  static const std::vector<std::string> none;
-  Manager* m = Manager::Existing();
-  return m ? m->setting.listIdCharacter : none;
-}
-
-void PlayWin() {
+void PlayChestWin() {
   if (SoundManager* s = SoundManager::Existing()) s->PlayRewardSlotMachine();
 }
 
@@ -169,9 +161,8 @@ void UIFreeChestManager::OpenChest(int extraCoins) {
 // True when the item was new to the player.
 bool UIFreeChestManager::GiveItem(const ChestOutcome& outcome) {
   if (outcome.kind == ChestPrize::Weapon) return UnlockWithTile(WeaponItem(outcome.item));
-  const auto& ids = CharacterIds();
-  if (outcome.item < 0 || outcome.item >= static_cast<int>(ids.size())) return false;
-  return UnlockWithTile(CharacterItem(ids[static_cast<size_t>(outcome.item)]));
+  const std::string* id = CharacterAt(outcome.item);
+  return id && UnlockWithTile(CharacterItem(*id));
 }
 
 void UIFreeChestManager::ShowItem(const ChestOutcome& outcome) {
@@ -182,10 +173,9 @@ void UIFreeChestManager::ShowItem(const ChestOutcome& outcome) {
   if (weapon) {
     ShowWeaponPicture(*picture, outcome.item);
     SetText(textItemName, manager ? WeaponDisplayName(manager->setting, outcome.item) : "");
-  } else if (const auto& ids = CharacterIds(); outcome.item >= 0 && outcome.item < static_cast<int>(ids.size())) {
-    const std::string& id = ids[static_cast<size_t>(outcome.item)];
-    picture->sprite = CharacterPicture(id);
-    SetText(textItemName, CharacterDisplayName(id, id));
+  } else if (const std::string* id = CharacterAt(outcome.item)) {
+    picture->sprite = CharacterPicture(*id);
+    SetText(textItemName, CharacterDisplayName(*id, *id));
     if (auto* box = picture->gameObject().GetComponent<rd::RectTransform>()) box->sizeDelta = characterPictureSize;
   }
   // Portraits face left on the panel; weapons keep their drawn side.
@@ -206,7 +196,7 @@ void UIFreeChestManager::ShowResult(bool duplicate) {
   SetShown(textOwned, duplicate);
   if (AnimationPopup* animation = AnimationPopup::Instance())
     animation->ShowPopup(panelFreeChest.live(), TypePopup::Scale, AnimationPopup::kTime);
-  PlayWin();
+  PlayChestWin();
 }
 
 // --- second draw and closing
@@ -236,15 +226,12 @@ void UIFreeChestManager::SecondDraw() {
   SetShown(text50NewWeapon, false);
   SetShown(textOwned, false);
   SetShown(buttonClaim, true);
-  PlayWin();
+  PlayChestWin();
 }
 
 void UIFreeChestManager::ButtonCloseFreeChest() {
   PlayClick(TypeSoundClick::Back);
-  if (UIMenuManager* menu = UIMenuManager::Existing()) {
-    if (isCallEffectGem) menu->CallStartEffectGem(kGemAnchor, gemReward);
-    if (isCallEffectCoin) menu->CallStartEffectCoin(kCoinAnchor, coinReward);
-  }
+  FlyInPrize(isCallEffectCoin ? coinReward : 0, isCallEffectGem ? gemReward : 0);
   isCallEffectCoin = isCallEffectGem = false;
   if (AnimationPopup* animation = AnimationPopup::Instance())
     animation->HidePopup(panelFreeChest.live(), TypePopup::Scale, AnimationPopup::kTime);

@@ -18,18 +18,11 @@ namespace game {
 
 namespace {
 
-constexpr int kCoinAnchor = 3, kGemAnchor = 4;
 constexpr const char* kLoginDayKey = "count_login";  // the seven-day reward's day count
 
-const SlotTable& Table() { return RewardsCatalogue::Get().slot; }
+const SlotTable& SlotTableData() { return RewardsCatalogue::Get().slot; }
 
-const std::vector<std::string>& CharacterIds() {
-  static const std::vector<std::string> none;
-  Manager* m = Manager::Existing();
-  return m ? m->setting.listIdCharacter : none;
-}
-
-SoundManager* Sound() { return SoundManager::Existing(); }
+SoundManager* SlotSound() { return SoundManager::Existing(); }
 
 }  // namespace
 
@@ -53,7 +46,7 @@ void SlotMachine::Awake() {
   OnPress(buttonAds, [this] { ButtonAds(); });
   OnPress(buttonClose, [this] { CloseSlotMachine(); });
   OnPress(buttonClaim, [this] { ClosePopupReward(); });
-  SetText(textPrice, std::to_string(Table().spinPrice));
+  SetText(textPrice, std::to_string(SlotTableData().spinPrice));
   Setup();
 }
 
@@ -65,7 +58,7 @@ void SlotMachine::OpenSlotMachine() {
 
 // The menu button that opens the machine plays its click.
 void SlotMachine::OnOpened() {
-  if (SoundManager* s = Sound()) s->PlaySoundBG(TypeSoundBG::SlotMachine);
+  if (SoundManager* s = SlotSound()) s->PlaySoundBG(TypeSoundBG::SlotMachine);
   Setup();
   SetupButton(RewardsCatalogue::Get().loaded);  // a damaged reel table offers no spin
 }
@@ -80,7 +73,7 @@ void SlotMachine::CloseSlotMachine() {
     isJackpot = false;
   }
   if (rd::GameObject* parent = popupRewardParent.live(); parent && parent->activeSelf()) ClosePopupReward();
-  if (SoundManager* s = Sound()) s->PlaySoundBG(TypeSoundBG::Menu);
+  if (SoundManager* s = SlotSound()) s->PlaySoundBG(TypeSoundBG::Menu);
   Close();
 }
 
@@ -108,7 +101,7 @@ void SlotMachine::SetupButton(bool active) {
 void SlotMachine::ButtonCoin() {
   PlayClick(TypeSoundClick::Button);
   if (spinning_ || !RewardsCatalogue::Get().loaded) return;
-  int price = Table().spinPrice;
+  int price = SlotTableData().spinPrice;
   if (!CanPay(price)) return;
   countForceAds += 1;
   CallStart(false, -price);
@@ -132,9 +125,9 @@ void SlotMachine::CallStart(bool video, int extraCoins) {
   if (!profile) return;
   rd::PrefStore& prefs = rd::Services::Of(world()).prefs();
   bool first = prefs.GetInt(GameParameter::FirstSlotMachine, 0) == 0;
-  lines = DrawReels(Numbers(), Table(), video);
+  lines = DrawReels(Numbers(), SlotTableData(), video);
   if (first) lines = {SlotSymbol::Coin, SlotSymbol::Coin, SlotSymbol::Coin};
-  prize_ = DecidePrize(Numbers(), Table(), lines, *profile, CharacterIds());
+  prize_ = DecidePrize(Numbers(), SlotTableData(), lines, *profile, CatalogueCharacterIds());
   Pay(prize_);
   profile->AddCoin(extraCoins);
   StoreProfile();
@@ -153,8 +146,7 @@ void SlotMachine::Pay(const SlotPrize& prize) {
     case SlotSymbol::Gem: profile.AddGem(prize.amount); break;
     case SlotSymbol::Weapon: UnlockWithTile(WeaponItem(prize.item)); break;
     case SlotSymbol::Character:
-      if (prize.item >= 0 && prize.item < static_cast<int>(CharacterIds().size()))
-        UnlockWithTile(CharacterItem(CharacterIds()[static_cast<size_t>(prize.item)]));
+      if (const std::string* id = CharacterAt(prize.item)) UnlockWithTile(CharacterItem(*id));
       break;
     case SlotSymbol::Wing: UnlockWithTile(WingItem(prize.item)); break;
   }
@@ -167,12 +159,12 @@ void SlotMachine::SpinReels() {
   SetupButton(false);
   CancelInvoke(unlockButtons_);
   unlockButtons_ = Invoke(kButtonLock, [this] { SetupButton(true); });
-  if (SoundManager* s = Sound()) s->PlayRunSlotMachine();
+  if (SoundManager* s = SlotSound()) s->PlayRunSlotMachine();
   for (size_t i = 0; i < lineRunning.size() && i < lines.size(); ++i) {
     ReelStrip* reel = lineRunning[i].live();
     if (!reel) continue;
     reel->SetOffset(0);
-    float stop = kTurns + Table().stops[static_cast<size_t>(lines[i])];
+    float stop = kTurns + SlotTableData().stops[static_cast<size_t>(lines[i])];
     rd::TweenOptions options;
     options.ease = rd::Ease::kInOutSine;
     options.delay = kReelGap * static_cast<float>(i + 1);
@@ -198,7 +190,7 @@ void SlotMachine::ReelStopped(size_t reel) {
 // --- the prize popup
 
 void SlotMachine::ShowReward() {
-  if (SoundManager* s = Sound()) {
+  if (SoundManager* s = SlotSound()) {
     if (isJackpot) s->PlayRewardSlotMachine();
     else s->PlayRewardFalseSlotMachine();
   }
@@ -212,9 +204,9 @@ void SlotMachine::ShowReward() {
   SetText(txtCoinReward, "+" + std::to_string(totalReward));
   SetText(txtGemReward, "+" + std::to_string(totalReward));
   if (rd::Image* img = imgWeaponReward.live(); img && kind == SlotSymbol::Weapon) ShowWeaponPicture(*img, prize_.item);
-  if (rd::Image* img = imgCharacterReward.live(); img && kind == SlotSymbol::Character && prize_.item >= 0 &&
-                                                  prize_.item < static_cast<int>(CharacterIds().size()))
-    img->sprite = CharacterPicture(CharacterIds()[static_cast<size_t>(prize_.item)]);
+  const std::string* character = CharacterAt(prize_.item);
+  if (rd::Image* img = imgCharacterReward.live(); img && kind == SlotSymbol::Character && character)
+    img->sprite = CharacterPicture(*character);
   if (rd::Image* img = imgWingReward.live(); img && kind == SlotSymbol::Wing)
     if (Manager* m = Manager::Existing()) img->sprite = m->GetAvatarWing(prize_.item - 1).value_or("");
   if (AnimationPopup* animation = AnimationPopup::Instance())
@@ -232,10 +224,7 @@ void SlotMachine::ClosePopupReward() {
 }
 
 void SlotMachine::FlyIn() {
-  if (UIMenuManager* menu = UIMenuManager::Existing()) {
-    if (isCallEffectGem) menu->CallStartEffectGem(kGemAnchor, totalReward);
-    if (isCallEffectCoin) menu->CallStartEffectCoin(kCoinAnchor, totalReward);
-  }
+  FlyInPrize(isCallEffectCoin ? totalReward : 0, isCallEffectGem ? totalReward : 0);
   isCallEffectCoin = isCallEffectGem = false;
 }
 

@@ -6,9 +6,9 @@ namespace game {
 
 namespace {
 
-int Draw(WholeNumbers& numbers, const WholeRange& range) { return range.unit * numbers.Between(range.min, range.max); }
+int DrawAmount(WholeNumbers& numbers, const WholeRange& range) { return range.unit * numbers.Between(range.min, range.max); }
 
-size_t At(SlotSymbol s) { return static_cast<size_t>(s); }
+size_t SymbolIndex(SlotSymbol s) { return static_cast<size_t>(s); }
 
 // Whole numbers first, first + 1, ... (count of them).
 std::vector<int> Numbered(int first, size_t count) {
@@ -35,7 +35,7 @@ std::vector<int> LockedWingNumbers(const Database& profile) {
 SlotLines DrawReels(WholeNumbers& numbers, const SlotTable& table, bool video) {
   SlotLines lines{};
   lines[0] = static_cast<SlotSymbol>(numbers.Between(0, kSlotSymbolCount - 1));
-  const auto& rules = table.reels[At(lines[0])];
+  const auto& rules = table.reels[SymbolIndex(lines[0])];
   for (size_t reel = 0; reel < 2; ++reel) {
     const ReelRule& rule = rules[reel];
     lines[reel + 1] = rule.SymbolOf(numbers.Between(0, (video ? rule.videoDraw : rule.draw) - 1));
@@ -49,14 +49,14 @@ SlotPrize DecidePrize(WholeNumbers& numbers, const SlotTable& table, const SlotL
                       std::span<const std::string> characterIds) {
   SlotPrize prize;
   if (!IsJackpot(lines)) {
-    for (SlotSymbol s : lines) prize.amount += Draw(numbers, table.smallPrize[At(s)]);
+    for (SlotSymbol s : lines) prize.amount += DrawAmount(numbers, table.smallPrize[SymbolIndex(s)]);
     return prize;
   }
   prize.jackpot = true;
   prize.kind = lines[0];
   switch (prize.kind) {
-    case SlotSymbol::Coin: prize.amount = Draw(numbers, table.coinJackpot); break;
-    case SlotSymbol::Gem: prize.amount = Draw(numbers, table.gemJackpot); break;
+    case SlotSymbol::Coin: prize.amount = DrawAmount(numbers, table.coinJackpot); break;
+    case SlotSymbol::Gem: prize.amount = DrawAmount(numbers, table.gemJackpot); break;
     case SlotSymbol::Weapon:
       prize.item = LockedOrAny(numbers, LockedWeaponIndexes(profile), Numbered(0, profile.weapons.size()));
       break;
