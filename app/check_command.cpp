@@ -204,7 +204,8 @@ void CheckWeapons(Problems& problems) {
 }
 
 // Every language table reads; the English one is returned for the key check.
-// The reward tables read, one prize picture a weapon, each picture a sprite.
+// The reward tables read and each prize picture a sprite. A weapon newer than the list is shown
+// by its avatar instead, so a weapon added in data alone needs no picture here.
 void CheckRewards(const rd::SpriteAtlas& sheets, Problems& problems) {
   auto doc = ReadJson(game::kRewardsCataloguePath, problems);
   if (!doc) return;
@@ -212,10 +213,6 @@ void CheckRewards(const rd::SpriteAtlas& sheets, Problems& problems) {
   std::vector<std::string> errors;
   if (!rewards.Load(*doc, &errors)) return problems.insert(problems.end(), errors.begin(), errors.end()), void();
   std::string file = std::string(game::kRewardsCataloguePath) + ": /weaponPictures";
-  int weapons = game::WeaponCatalogue::Global().count();
-  if (static_cast<int>(rewards.weaponPictures.size()) != weapons)
-    problems.push_back(file + ": " + std::to_string(rewards.weaponPictures.size()) + " pictures for " +
-                       std::to_string(weapons) + " weapons");
   for (size_t i = 0; i < rewards.weaponPictures.size(); ++i) {
     const std::string& name = rewards.weaponPictures[i].sprite;
     if (!rd::SpriteAtlas::Global().Find(name) && !sheets.Find(name))
