@@ -24,6 +24,7 @@
 #include "game/core/weapon_catalogue.h"
 #include "game/modes/story/story_content.h"
 #include "game/core/weapon_pictures.h"
+#include "game/rewards/rewards_catalogue.h"
 #include "game/strings_sound/string_resource_manager.h"
 
 namespace {
@@ -220,6 +221,22 @@ void CheckWeaponPictures(const rd::SpriteAtlas& sheets, Problems& problems) {
 }
 
 // Every language table reads; the English one is returned for the key check.
+// The reward tables read and each prize picture a sprite. A weapon newer than the list is shown
+// by its avatar instead, so a weapon added in data alone needs no picture here.
+void CheckRewards(const rd::SpriteAtlas& sheets, Problems& problems) {
+  auto doc = ReadJson(game::kRewardsCataloguePath, problems);
+  if (!doc) return;
+  game::RewardsCatalogue rewards;
+  std::vector<std::string> errors;
+  if (!rewards.Load(*doc, &errors)) return problems.insert(problems.end(), errors.begin(), errors.end()), void();
+  std::string file = std::string(game::kRewardsCataloguePath) + ": /weaponPictures";
+  for (size_t i = 0; i < rewards.weaponPictures.size(); ++i) {
+    const std::string& name = rewards.weaponPictures[i].sprite;
+    if (!rd::SpriteAtlas::Global().Find(name) && !sheets.Find(name))
+      problems.push_back(file + "/" + std::to_string(i) + "/sprite: no sprite \"" + name + "\"");
+  }
+}
+
 void CheckStrings(game::StringResourceManager& english, Problems& problems) {
   auto read = [](const std::string& path) { return rd::Services::Current().resources().ReadText(path); };
   if (!english.LoadStrings("", true)) problems.push_back("Strings/strings.xml: " + english.lastError());
@@ -291,6 +308,7 @@ int CheckCommand(const rd::Args&) {
   CheckWeapons(problems);
   CheckStory(world, english, problems);
   CheckWeaponPictures(sheets, problems);
+  CheckRewards(sheets, problems);
   for (const std::string& p : problems) std::printf("%s\n", p.c_str());
   if (problems.empty() && installed) {
     std::printf("check: %s holds no problems\n", rd::AssetsPath().c_str());

@@ -24,6 +24,7 @@
 #include "game/online/social_consent_popup.h"
 #include "game/online/ui_ranking_manager.h"
 #include "game/rewards/login/login_day_check.h"
+#include "game/rewards/rewards_gallery.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ class ScreenTour {
     LoginReward();
     Shop();
     CompactLayout();
+    Rewards();
     Loading();
     Ads();
     Story();
@@ -201,6 +203,12 @@ class ScreenTour {
     view->ShowMenuView();
     Frames(kSecond);
     view->SetCompact(false);
+  }
+
+  void Rewards() {
+    game::GalleryCamera camera{[this](const std::string& screen, int frames) { Shot(screen, frames); },
+                               [this](int frames) { Frames(frames); }, kSecond};
+    game::CaptureRewardScreens(world_, camera);
   }
 
   void Loading() {

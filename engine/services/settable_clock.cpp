@@ -16,9 +16,7 @@ int64_t SettableClock::UtcSeconds() const {
   return start_ + static_cast<int64_t>(std::floor(run));
 }
 
-namespace {
-
-// Days from 1970-01-01 to a date of the proleptic Gregorian calendar (H. Hinnant's algorithm).
+// H. Hinnant's algorithm.
 int64_t DaysFromCivil(int64_t y, int m, int d) {
   y -= m <= 2;
   const int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -27,6 +25,8 @@ int64_t DaysFromCivil(int64_t y, int m, int d) {
   const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
   return era * 146097 + doe - 719468;
 }
+
+namespace {
 
 // The date of a day counted from 1970-01-01 (the inverse of DaysFromCivil).
 void CivilFromDays(int64_t z, int64_t* y, int* m, int* d) {

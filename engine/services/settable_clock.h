@@ -42,6 +42,8 @@ struct ClockStart {
 // its zone's offset. Nothing when the text is not such a time, or names a day or hour that does
 // not exist (February 30th, 24:00, an offset beyond ±14:00).
 std::optional<ClockStart> ParseIsoTime(std::string_view text);
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar (negative before it).
+int64_t DaysFromCivil(int64_t year, int month, int day);
 // The local time of a clock in the same form, with seconds and its offset ("...+02:00", "...Z").
 std::string FormatIsoTime(int64_t utcSeconds, int utcOffsetSeconds);
 

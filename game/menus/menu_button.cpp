@@ -47,7 +47,6 @@ const std::array kActions = {
     MenuAction{"Shop", Call<&M::ButtonShowShop>, true},
     MenuAction{"Ranking", Call<&M::ShowPopupRanking>, false},
     MenuAction{"CloseRanking", Call<&M::ClosePopupRanking>, false},
-    MenuAction{"FreeChest", Call<&M::ButtonFreeChest>, true},
     MenuAction{"StoryMode", Call<&M::ButtonShowStoryMode>, true},
     MenuAction{"QuickPlay", Call<&M::ButtonQuickPlayMode>, true},
     MenuAction{"TwoPlayer", Call<&M::ButtonOpenTwoPlayer>, true},

@@ -123,7 +123,6 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void OpenLogin7Day();
   void ClosePopupLogin7Day();
   void ClosePanelFistGift();
-  void ButtonFreeChest();
   void ButtonClickLinkFB();
   void CheckButtonLinkFB();
   void CheckLogin7Day();

@@ -281,8 +281,6 @@ void UIMenuManager::RewardDay3() { UnlockAndSave(character_id::kMurk); }
 
 void UIMenuManager::RewardDay7() { UnlockAndSave(character_id::kCopperclad); }
 
-void UIMenuManager::ButtonFreeChest() { ButtonComingSoon(); }
-
 // --- like page
 
 void UIMenuManager::ButtonClickLinkFB() {

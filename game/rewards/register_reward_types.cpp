@@ -2,6 +2,9 @@
 
 #include "game/rewards/login/ui_login_7day.h"
 #include "game/rewards/shop/shop_manager.h"
+#include "game/rewards/chest/ui_free_chest_manager.h"
+#include "game/rewards/slot/reel_strip.h"
+#include "game/rewards/slot/slot_machine.h"
 
 namespace game {
 
@@ -9,6 +12,9 @@ namespace game {
 void RegisterRewardTypes(rd::ComponentRegistry& types) {
   types.Register<UILogin7Day>("UILogin7Day");
   types.Register<ShopManager>("ShopManager");
+  types.Register<UIFreeChestManager>("UIFreeChestManager");
+  types.Register<SlotMachine>("SlotMachine");
+  types.Register<ReelStrip>("ReelStrip");
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 # `ragduel check` passes on the shipped content and names the file and JSON pointer of each fault
 # planted in a copy of it (a table row naming a missing template, a row whose template is another
 # arena, a string key the English table lacks, a sprite the atlas lacks, a story reward track whose
-# targets fall, a weapon picture the atlas lacks). The program finds its
+# targets fall, a weapon picture and a prize picture the atlas lacks). The program finds its
 # content beside itself: an installed copy, started from another folder, plays a headless fight.
 # Args: binary, source root, scratch folder.
 set -u
@@ -25,6 +25,7 @@ edit("prefabs/ui/menu_main.json", '"key": "menu_free_chest"', '"key": "menu_no_s
 edit("prefabs/weapons/sword.json", '"sprite": "weapon_sword"', '"sprite": "weapon_no_such_sprite"')
 edit("story/story.json", '"target": 6', '"target": 2')
 edit("catalogue/weapon_pictures.json", '"sprite": "weapon_hammer"', '"sprite": "weapon_no_hammer"')
+edit("catalogue/rewards.json", '"sprite": "weapon_hammer"', '"sprite": "weapon_no_such_picture"')
 PY
 "$bin" check --assets "$broken" >"$scratch/broken.out" 2>&1
 code=$?
@@ -35,7 +36,8 @@ expected=(
   'ui/menu_main.json: /children/8/children/1/components/2/key: no English string "menu_no_such_key"'
   'weapons/sword.json: /children/0/components/0/sprite: no sprite "weapon_no_such_sprite"'
   'story/story.json: /listDataRewards/1/target: targets must rise from 1'
-  'catalogue/weapon_pictures.json: /pictures/1/sprite: no sprite "weapon_no_hammer"')
+  'catalogue/weapon_pictures.json: /pictures/1/sprite: no sprite "weapon_no_hammer"'
+  'catalogue/rewards.json: /weaponPictures/1/sprite: no sprite "weapon_no_such_picture"')
 for line in "${expected[@]}"; do
   grep -qF "$line" "$scratch/broken.out" || fail "check did not report: $line"
 done

@@ -40,3 +40,12 @@ expect_one_check_problem() {
   grep -qE "^$3\$" "$out" || fail "check did not report $2: $(cat "$out")"
   [ "$(wc -l <"$out")" -eq 1 ] || fail "check reported more than $2: $(cat "$out")"
 }
+
+# prompts_behind DATA DATE: a data folder whose menu has asked for its rating already and whose
+# login reward of DATE (ISO-8601) is claimed, so a run on DATE (`--now DATE`) opens the bare menu.
+prompts_behind() {
+  local pref
+  for pref in "FirstRateCount int 2" "count_login int 1" "login_7_claimed int 1" "last_day_play string $2"; do
+    "$bin" prefs --data-dir "$1" set $pref >/dev/null || fail_now "could not set $pref"
+  done
+}

@@ -10,6 +10,8 @@ screens="menu settings free_coins rate rate_stars rate_thanks no_internet gift q
   ranking_online ranking_survival
   collection_characters collection_weapons collection_wings two_player loading ad_rewarded ad_interstitial
   story_map story_level_selection story_world_locked story_coming_soon story_reward story_boss_dialogue
+  chest chest_coins chest_gems chest_weapon chest_character chest_reopen
+  slot_idle slot_spinning slot_prize_coins slot_jackpot_coins slot_jackpot_gems slot_jackpot_weapon slot_jackpot_character
   hud_countdown hud pause control_choice end_round_win end_round_lose end_quick_play_win end_quick_play_lose
   end_story_win end_two_player survival_revival end_survival rate_gift ingame_rate"
 

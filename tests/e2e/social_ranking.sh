@@ -50,9 +50,7 @@ at 3.5 expect-scene Menu1'
 today=2026-06-01T12:00:00+00:00
 printf 'at 4 expect-scene GamePlay\nat 4.5 quit\n' >"$scratch/first.txt"
 run first --no-draw --fight --arena 22
-for pref in "FirstRateCount int 2" "count_login int 1" "login_7_claimed int 1" "last_day_play string $today"; do
-  "$bin" prefs --data-dir "$data" set $pref >/dev/null || fail "could not set $pref"
-done
+prompts_behind "$data" "$today"
 start_gems=$(gems)
 
 # Cancelling the question keeps nothing; the back key cancels it too, and only it.

@@ -47,9 +47,7 @@ grep -q '"action_name":"finish_level".*"status_mode":"story_mode","value":"1".*"
 # A frontier on the fifth level: its boss speaks, one character a frame. (The menu's rating
 # prompt and the day's login reward, due on this second entry, are taken as answered.)
 today=2026-06-01T12:00:00+00:00
-for pref in "FirstRateCount int 2" "count_login int 1" "login_7_claimed int 1" "last_day_play string $today"; do
-  "$bin" prefs --data-dir "$data" set $pref >/dev/null || fail_now "could not set $pref"
-done
+prompts_behind "$data" "$today"
 "$bin" prefs --data-dir "$data" set data_storymode string \
   '{"worldMap":[{"level":[1,1,1,1,0,0,0,0,0,0]}],"curWorldMap":0,"curProgress":4,"progressReward":4,"curIndexReward":1}'
 cat >"$scratch/boss.txt" <<'SCRIPT'

@@ -16,16 +16,6 @@ int64_t FloorDay(int64_t localSeconds) {
   return localSeconds >= 0 ? localSeconds / kSecondsPerDay : -((-localSeconds + kSecondsPerDay - 1) / kSecondsPerDay);
 }
 
-// Days from 1970-01-01 to a proleptic Gregorian date.
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-  y -= m <= 2;
-  int64_t era = (y >= 0 ? y : y - 399) / 400;
-  int64_t yoe = y - era * 400;
-  int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
 bool ValidDate(int y, int m, int d) {
   static constexpr std::array<int, 12> kDays = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (y < 1900 || y > 9999 || m < 1 || m > 12 || d < 1 || d > kDays[static_cast<size_t>(m - 1)]) return false;
@@ -67,7 +57,7 @@ std::optional<int64_t> OldStampDay(std::string_view stamp) {
   if (!ReadNumbers(date, dayFirst ? "." : "/", v, 3)) return std::nullopt;
   int month = dayFirst ? v[1] : v[0], day = dayFirst ? v[0] : v[1];
   if (!ValidDate(v[2], month, day)) return std::nullopt;
-  return DaysFromCivil(v[2], month, day);
+  return rd::DaysFromCivil(v[2], month, day);
 }
 
 void Stamp(rd::PrefStore& prefs, const rd::Clock& clock) {
