@@ -4,11 +4,14 @@
 #include "game/weapons/register_weapon_types.h"
 
 #include "engine/core/registry.h"
+#include "game/weapons/guns_beams/gun.h"
+#include "game/weapons/guns_beams/shot_impact.h"
 
 namespace game {
 
 void RegisterGunsBeamsTypes(rd::ComponentRegistry& types) {
-  (void)types;  // none yet: the family's behaviours register here as they arrive
+  types.Register<Gun>("Gun");
+  types.Register<ShotImpact>("ShotImpact");
 }
 
 }  // namespace game

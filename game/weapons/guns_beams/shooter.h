@@ -1,0 +1,50 @@
+#pragma once
+// What the guns, launchers and beams share on top of the weapon shape: the side is taken from
+// the fighter holding the weapon (one prefab serves both copies), shots are restarted at the
+// weapon and pushed in their own frame, the muzzle flash and the recoil that shoves the weapon
+// back along the aim. Each member adds its normal shots and its special move.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "game/weapons/weapon_shape.h"
+
+namespace rd {
+class FieldReader;
+class GameObject;
+class ParticleEmitter;
+}  // namespace rd
+
+namespace game {
+
+class Shooter : public WeaponBehaviour {
+ public:
+  static void Fields(Shooter& s, rd::FieldReader& f);
+
+  rd::Vec2 BulletSpeed;  // push given to a shot in its own frame
+  float Speed = 10;      // shot speed
+  float recoil = 0;      // recoil strength (`speed` in the data)
+  rd::Handle<rd::ParticleEmitter> effectSkill;  // muzzle flash, played on every shot
+  std::string PowerAbility, PowerAbilityBigShot;
+
+  void Start() override;
+
+ protected:
+  // Hides, places at the weapon turned by `turn` degrees, shows and pushes the shot by `impulse`
+  // in its own frame.
+  void FireShot(rd::GameObject& shot, float turn, rd::Vec2 impulse);
+  // Moves the weapon body to its position + Power × recoil × factor × step length.
+  void Recoil(float factor);
+  void MuzzleFlash();
+  void ClearFrozenAxes();
+  float StepLength() const;
+};
+
+// The first shot of the list that is not out, or null.
+rd::GameObject* FirstFreeShot(const std::vector<rd::Handle<rd::GameObject>>& shots);
+// Whether the weapon is held by the red fighter: the fighter it hangs under has the red
+// steering hand "bout2".
+bool HeldByRed(const rd::GameObject& weapon);
+
+}  // namespace game
