@@ -4,6 +4,7 @@
 #include "game/weapons/register_weapon_types.h"
 
 #include "engine/core/registry.h"
+#include "game/weapons/guns_beams/bomb.h"
 #include "game/weapons/guns_beams/gun.h"
 #include "game/weapons/guns_beams/shot_impact.h"
 
@@ -12,6 +13,9 @@ namespace game {
 void RegisterGunsBeamsTypes(rd::ComponentRegistry& types) {
   types.Register<Gun>("Gun");
   types.Register<ShotImpact>("ShotImpact");
+  types.Register<Bomb>("bomb");
+  types.Register<BombFuse>("BombExplosion");
+  types.Register<BombBlast>("BombBlast");
 }
 
 }  // namespace game
