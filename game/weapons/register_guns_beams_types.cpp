@@ -4,9 +4,11 @@
 #include "game/weapons/register_weapon_types.h"
 
 #include "engine/core/registry.h"
+#include "game/weapons/guns_beams/bazooka.h"
 #include "game/weapons/guns_beams/bomb.h"
 #include "game/weapons/guns_beams/gun.h"
 #include "game/weapons/guns_beams/shot_impact.h"
+#include "game/weapons/guns_beams/sniper.h"
 
 namespace game {
 
@@ -16,6 +18,9 @@ void RegisterGunsBeamsTypes(rd::ComponentRegistry& types) {
   types.Register<Bomb>("bomb");
   types.Register<BombFuse>("BombExplosion");
   types.Register<BombBlast>("BombBlast");
+  types.Register<Sniper>("Sniper");
+  types.Register<Unicorn>("Unicorn");
+  types.Register<Bazooka>("Bazouka");
 }
 
 }  // namespace game

@@ -16,11 +16,6 @@
 
 namespace game {
 
-void Bomb::FixedUpdate() {
-  ClearFrozenAxes();
-  WeaponBehaviour::FixedUpdate();
-}
-
 void Bomb::SpecialMove() {
   Cooldown = kCooldown;
   PlayClip(PowerAbility);

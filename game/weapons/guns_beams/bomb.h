@@ -28,7 +28,7 @@ class Bomb final : public Shooter {
   static constexpr int kCooldown = 90;
   static constexpr int kWeaponNumber = 15;
 
-  void FixedUpdate() override;
+  Bomb() { clearAxesEachStep = true; }
 
  protected:
   void SpecialMove() override;

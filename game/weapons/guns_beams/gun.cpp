@@ -6,22 +6,12 @@
 
 namespace game {
 
-void Gun::FixedUpdate() {
-  ++CoolDownShoot;
-  ClearFrozenAxes();  // a super shot's rotation freeze lasts one step
-  WeaponBehaviour::FixedUpdate();
-}
-
 void Gun::WeaponStep() {
   if (ReloadTime > 0) --ReloadTime;
-  const bool held = direction.LengthSquared() > 0;
-  if (!isArmBlade && held && gesture.timeFirstAttack > ReleaseGesture::kWarmUpSteps && ReloadTime <= 0 &&
-      CoolDownShoot >= kShotGap && SpecialMovesAllowed())
-    NormalShot();
+  if (!isArmBlade && ReloadTime <= 0 && NormalShotDue(kShotGap)) NormalShot();
 }
 
 void Gun::NormalShot() {
-  CoolDownShoot = 0;  // an empty pool still waits a whole gap
   rd::GameObject* bullet = FirstFreeShot(arrow);
   if (!bullet) return;
   MuzzleFlash();
@@ -59,7 +49,7 @@ void Gun::SpecialMove() {
 
 void Gun::Fields(Gun& g, rd::FieldReader& f) {
   Shooter::Fields(g, f);
-  f.RefList("arrow", &g.arrow).Ref("SuperBullet", &g.SuperBullet).Ref("SuperBullet1", &g.SuperBullet1);
+  f.Ref("SuperBullet1", &g.SuperBullet1);
   f.Ref("SuperBullet2", &g.SuperBullet2).Ref("SuperBullet3", &g.SuperBullet3).Ref("SuperBullet4", &g.SuperBullet4);
   f.Bool("isArmBlade", &g.isArmBlade);
 }

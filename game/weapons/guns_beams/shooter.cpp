@@ -30,6 +30,12 @@ void Shooter::Start() {
   WeaponBehaviour::Start();
 }
 
+void Shooter::FixedUpdate() {
+  ++CoolDownShoot;
+  if (clearAxesEachStep) ClearFrozenAxes();
+  WeaponBehaviour::FixedUpdate();
+}
+
 float Shooter::StepLength() const { return world().time().fixedDeltaTime; }
 
 void Shooter::FireShot(rd::GameObject& shot, float turn, rd::Vec2 impulse) {
@@ -49,12 +55,20 @@ void Shooter::ClearFrozenAxes() {
   if (rd::RigidBody* body = rb.get()) body->SetConstraints(rd::kFreezeNone);
 }
 
+bool Shooter::NormalShotDue(int gap) {
+  const bool held = direction.LengthSquared() > 0;
+  if (!held || gesture.timeFirstAttack <= ReleaseGesture::kWarmUpSteps || CoolDownShoot < gap || !SpecialMovesAllowed())
+    return false;
+  CoolDownShoot = 0;
+  return true;
+}
+
 void Shooter::Fields(Shooter& s, rd::FieldReader& f) {
   f.Float("maniment", &s.handling, 0, 1e6f).Float("speed", &s.recoil, -1e5f, 1e5f).Float("Speed", &s.Speed, 0, 1e5f);
   f.Vec2("BulletSpeed", &s.BulletSpeed).Ref("effectSkill", &s.effectSkill);
   f.String("PowerAbility", &s.PowerAbility).String("PowerAbilityBigShot", &s.PowerAbilityBigShot);
   f.Ref("positionCenter", &s.positionCenter).Ref("positionDirection", &s.positionDirection);
-  f.Ref("gunsprite", &s.ImageIsReady);
+  f.Ref("gunsprite", &s.ImageIsReady).RefList("arrow", &s.arrow).Ref("SuperBullet", &s.SuperBullet);
 }
 
 }  // namespace game

@@ -27,8 +27,14 @@ class Shooter : public WeaponBehaviour {
   float recoil = 0;      // recoil strength (`speed` in the data)
   rd::Handle<rd::ParticleEmitter> effectSkill;  // muzzle flash, played on every shot
   std::string PowerAbility, PowerAbilityBigShot;
+  std::vector<rd::Handle<rd::GameObject>> arrow;  // the normal shots' pool
+  rd::Handle<rd::GameObject> SuperBullet;         // the special move's shot
+  int CoolDownShoot = 0;                          // steps since the last normal shot
+  // Frozen axes are cleared at the start of every step, so a freeze a move sets lasts one step.
+  bool clearAxesEachStep = false;
 
   void Start() override;
+  void FixedUpdate() override;
 
  protected:
   // Hides, places at the weapon turned by `turn` degrees, shows and pushes the shot by `impulse`
@@ -38,6 +44,9 @@ class Shooter : public WeaponBehaviour {
   void Recoil(float factor);
   void MuzzleFlash();
   void ClearFrozenAxes();
+  // The normal shots' rule: after the warm-up, while the stick is held, once `gap` steps have
+  // passed since the last one (counted even when the pool is empty).
+  bool NormalShotDue(int gap);
   float StepLength() const;
 };
 
