@@ -7,6 +7,7 @@
 #include "game/weapons/guns_beams/bazooka.h"
 #include "game/weapons/guns_beams/bomb.h"
 #include "game/weapons/guns_beams/gun.h"
+#include "game/weapons/guns_beams/laser_weapons.h"
 #include "game/weapons/guns_beams/shot_impact.h"
 #include "game/weapons/guns_beams/sniper.h"
 
@@ -21,6 +22,8 @@ void RegisterGunsBeamsTypes(rd::ComponentRegistry& types) {
   types.Register<Sniper>("Sniper");
   types.Register<Unicorn>("Unicorn");
   types.Register<Bazooka>("Bazouka");
+  types.Register<ArmCannon>("Megaman");
+  types.Register<EnergyBlade>("EnergyBlade");
 }
 
 }  // namespace game

@@ -7,19 +7,11 @@
 namespace game {
 
 void Gun::WeaponStep() {
-  if (ReloadTime > 0) --ReloadTime;
-  if (!isArmBlade && ReloadTime <= 0 && NormalShotDue(kShotGap)) NormalShot();
-}
-
-void Gun::NormalShot() {
-  rd::GameObject* bullet = FirstFreeShot(arrow);
+  if (isArmBlade) return;
+  rd::GameObject* bullet = TakeBurstShot(gesture.timeFirstAttack > ReleaseGesture::kWarmUpSteps);
   if (!bullet) return;
   MuzzleFlash();
   PlayClip(PowerAbility);
-  if (++ShootNumber > kBurst - 1) {
-    ReloadTime = kReload;
-    ShootNumber = 0;
-  }
   BulletSpeed.y = Speed;
   FireShot(*bullet, 0, BulletSpeed);
   Recoil(0.5f);

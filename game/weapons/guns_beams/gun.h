@@ -12,12 +12,10 @@ class Gun final : public Shooter {
  public:
   static void Fields(Gun& g, rd::FieldReader& f);
 
-  static constexpr int kShotGap = 40, kBurst = 4, kReload = 110, kCooldown = 190;
+  static constexpr int kShotGap = kBurstGap, kCooldown = 190;
   static constexpr float kSuperPush = 1.5f;
 
   rd::Handle<rd::GameObject> SuperBullet1, SuperBullet2, SuperBullet3, SuperBullet4;
-  int ShootNumber = 0;    // shots in the current burst
-  int ReloadTime = 0;
   bool isArmBlade = false;
 
   Gun() { clearAxesEachStep = true; }
@@ -25,9 +23,6 @@ class Gun final : public Shooter {
  protected:
   void SpecialMove() override;
   void WeaponStep() override;
-
- private:
-  void NormalShot();
 };
 
 }  // namespace game

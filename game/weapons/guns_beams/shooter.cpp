@@ -55,12 +55,25 @@ void Shooter::ClearFrozenAxes() {
   if (rd::RigidBody* body = rb.get()) body->SetConstraints(rd::kFreezeNone);
 }
 
-bool Shooter::NormalShotDue(int gap) {
+bool Shooter::NormalShotDue(int gap) { return NormalShotDue(gap, gesture.timeFirstAttack > ReleaseGesture::kWarmUpSteps); }
+
+bool Shooter::NormalShotDue(int gap, bool warmedUp) {
   const bool held = direction.LengthSquared() > 0;
-  if (!held || gesture.timeFirstAttack <= ReleaseGesture::kWarmUpSteps || CoolDownShoot < gap || !SpecialMovesAllowed())
-    return false;
+  if (!held || !warmedUp || CoolDownShoot < gap || !SpecialMovesAllowed()) return false;
   CoolDownShoot = 0;
   return true;
+}
+
+rd::GameObject* Shooter::TakeBurstShot(bool warmedUp) {
+  if (ReloadTime > 0) --ReloadTime;
+  if (ReloadTime > 0 || !NormalShotDue(kBurstGap, warmedUp)) return nullptr;
+  rd::GameObject* bullet = FirstFreeShot(arrow);
+  if (!bullet) return nullptr;
+  if (++ShootNumber > kBurstShots - 1) {
+    ReloadTime = kBurstReload;
+    ShootNumber = 0;
+  }
+  return bullet;
 }
 
 void Shooter::Fields(Shooter& s, rd::FieldReader& f) {

@@ -30,6 +30,8 @@ class Shooter : public WeaponBehaviour {
   std::vector<rd::Handle<rd::GameObject>> arrow;  // the normal shots' pool
   rd::Handle<rd::GameObject> SuperBullet;         // the special move's shot
   int CoolDownShoot = 0;                          // steps since the last normal shot
+  int ShootNumber = 0;  // shots in the current burst
+  int ReloadTime = 0;   // steps of reload left
   // Frozen axes are cleared at the start of every step, so a freeze a move sets lasts one step.
   bool clearAxesEachStep = false;
 
@@ -47,6 +49,13 @@ class Shooter : public WeaponBehaviour {
   // The normal shots' rule: after the warm-up, while the stick is held, once `gap` steps have
   // passed since the last one (counted even when the pool is empty).
   bool NormalShotDue(int gap);
+  bool NormalShotDue(int gap, bool warmedUp);
+  // Burst fire: the reload counts down; a shot is due every kBurstGap steps while held, and after
+  // kBurstShots shots the weapon reloads for kBurstReload steps. Returns the bullet to fire (taken
+  // from `arrow`), or null when none is due or the pool is empty. `warmedUp` is the weapon's own
+  // warm-up rule.
+  static constexpr int kBurstGap = 40, kBurstShots = 4, kBurstReload = 110;
+  rd::GameObject* TakeBurstShot(bool warmedUp);
   float StepLength() const;
 };
 
