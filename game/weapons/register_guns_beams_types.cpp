@@ -8,6 +8,7 @@
 #include "game/weapons/guns_beams/bomb.h"
 #include "game/weapons/guns_beams/gun.h"
 #include "game/weapons/guns_beams/laser_weapons.h"
+#include "game/weapons/guns_beams/portal_gun.h"
 #include "game/weapons/guns_beams/shot_impact.h"
 #include "game/weapons/guns_beams/sniper.h"
 
@@ -24,6 +25,7 @@ void RegisterGunsBeamsTypes(rd::ComponentRegistry& types) {
   types.Register<Bazooka>("Bazouka");
   types.Register<ArmCannon>("Megaman");
   types.Register<EnergyBlade>("EnergyBlade");
+  types.Register<PortalGun>("PortalGun");
 }
 
 }  // namespace game
