@@ -17,13 +17,7 @@ namespace {
 
 class BombFight : public testing::GunsBeamsFight {
  protected:
-  // The side's pool as the hand-out leaves it: on the side's weapon layer, aimed at the other side.
-  rd::GameObject* Pool(bool blue) {
-    rd::GameObject* pool = Spawn(blue ? "weapons/pools/bomb_bleu.json" : "weapons/pools/bomb_rouge.json", {0, -60});
-    pool->SetLayerRecursively(LayerNumber(blue ? Layer::BlueWeapon : Layer::RedWeapon));
-    AimHitsAtOpponent(world, *pool, blue);
-    return pool;
-  }
+  rd::GameObject* Pool(bool blue) { return SidePool("bomb", blue); }
   static rd::GameObject* Shot(rd::GameObject& pool, int i) { return pool.children()[i]; }
 };
 

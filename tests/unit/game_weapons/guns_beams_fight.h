@@ -3,7 +3,10 @@
 // beams: arm a side with a weapon number, push or let go of its stick, run whole frames.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/game_object.h"
+#include "game/core/layer.h"
 #include "game/core/game_parameter.h"
 #include "game/duel/joystick.h"
 #include "game/duel/player_direction.h"
@@ -55,6 +58,15 @@ class GunsBeamsFight : public TwoFighters {
     Steps(5);
     Hold({}, blue);
     Steps(1);
+  }
+
+  // A side's pool as the weapon hand-out leaves it: on the side's weapon layer, aimed at the
+  // other side. `stem` names the pool files ("bomb" for bomb_bleu.json and bomb_rouge.json).
+  rd::GameObject* SidePool(const std::string& stem, bool blue) {
+    rd::GameObject* pool = Spawn("weapons/pools/" + stem + (blue ? "_bleu.json" : "_rouge.json"), {0, -60});
+    pool->SetLayerRecursively(LayerNumber(blue ? Layer::BlueWeapon : Layer::RedWeapon));
+    AimHitsAtOpponent(world, *pool, blue);
+    return pool;
   }
 
   rd::GameObject* fighters[2] = {};

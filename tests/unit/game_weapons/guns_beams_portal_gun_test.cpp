@@ -13,11 +13,7 @@ namespace {
 
 class PortalGunFight : public testing::GunsBeamsFight {
  protected:
-  rd::GameObject* Pool(bool blue) {
-    rd::GameObject* pool = Spawn(blue ? "weapons/pools/portal_bleu.json" : "weapons/pools/portal_rouge.json", {0, -60});
-    pool->SetLayerRecursively(LayerNumber(blue ? Layer::BlueWeapon : Layer::RedWeapon));
-    return pool;
-  }
+  rd::GameObject* Pool(bool blue) { return SidePool("portal", blue); }
 };
 
 TEST_F(PortalGunFight, ThePortalsAlternateStartingWithTheSecond) {
