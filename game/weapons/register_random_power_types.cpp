@@ -4,6 +4,7 @@
 #include "game/weapons/register_weapon_types.h"
 
 #include "engine/core/registry.h"
+#include "game/weapons/random_power/guitar.h"
 #include "game/weapons/random_power/pickaxe.h"
 #include "game/weapons/random_power/piston_push.h"
 #include "game/weapons/random_power/teleport_bolt.h"
@@ -15,6 +16,7 @@ void RegisterRandomPowerTypes(rd::ComponentRegistry& types) {
   types.Register<Wand>("Baguette");
   types.Register<TeleportBolt>("teleport");
   types.Register<Pickaxe>("Pioche");
+  types.Register<Guitar>("Guitarre");
   types.Register<PistonPush>("PistonPush");
 }
 
