@@ -5,6 +5,7 @@
 
 #include "engine/core/registry.h"
 #include "game/weapons/random_power/guitar.h"
+#include "game/weapons/random_power/iron_hand.h"
 #include "game/weapons/random_power/pickaxe.h"
 #include "game/weapons/random_power/piston_push.h"
 #include "game/weapons/random_power/teleport_bolt.h"
@@ -17,6 +18,7 @@ void RegisterRandomPowerTypes(rd::ComponentRegistry& types) {
   types.Register<TeleportBolt>("teleport");
   types.Register<Pickaxe>("Pioche");
   types.Register<Guitar>("Guitarre");
+  types.Register<IronHand>("IronHand");
   types.Register<PistonPush>("PistonPush");
 }
 

@@ -20,7 +20,7 @@ class Guitar final : public RandomPowerWeapon {
   static void Fields(Guitar& g, rd::FieldReader& f);
 
   static constexpr int kCooldown = 150, kFollowAbove = 60, kBlockSteps = 80;
-  enum Power { kLaser, kUpdraft, kNotes };
+  enum Ability { kLaser, kUpdraft, kNotes };
 
   rd::Handle<rd::GameObject> Laser, UpSouffle, RandomAttackNote;
   rd::Handle<rd::SpriteRenderer> symboleUlt;
