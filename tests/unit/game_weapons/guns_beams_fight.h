@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/services/services.h"
 #include "game/core/layer.h"
 #include "game/core/game_parameter.h"
 #include "game/duel/joystick.h"
@@ -20,6 +21,9 @@ class GunsBeamsFight : public TwoFighters {
   static constexpr float kStep = 0.02f;
 
   void SetUp() override {
+    // The game has its services from the start; made lazily, the first hit sound would add them
+    // while the world's systems are stepping.
+    rd::Services::Of(world);
     Ground();
     fighters[0] = Spawn("fighter_blue.json", {-3, 0.2f});
     fighters[1] = Spawn("fighter_red.json", {3, 0.2f});
