@@ -40,8 +40,11 @@ TEST_F(GunFight, HeldOnTargetTheBlasterFiresBurstsOfFourThenReloads) {
       if (gun->CoolDownShoot < before) fired.push_back(step);
     }
     EXPECT_EQ(fired, row.shotSteps);
-    if (!row.shotSteps.empty()) EXPECT_GT(ShotsOut(gun->arrow), 0) << "bullets are out in the arena";
-    else EXPECT_EQ(ShotsOut(gun->arrow), 0);
+    if (!row.shotSteps.empty()) {
+      EXPECT_GT(ShotsOut(gun->arrow), 0) << "bullets are out in the arena";
+    } else {
+      EXPECT_EQ(ShotsOut(gun->arrow), 0);
+    }
     Hold({});
     world.Destroy(&gun->gameObject());
     Steps(1);
@@ -96,7 +99,9 @@ TEST_F(GunFight, TheSuperShotFansItsBulletsAndCoolsDown) {
       ASSERT_TRUE(shot || i >= row.turns.size());
       if (!shot) continue;
       EXPECT_EQ(shot->activeInHierarchy(), i < row.turns.size()) << i;
-      if (i < row.turns.size()) EXPECT_NEAR(shot->transform.rotation(), gunAngle + row.turns[i], 3) << i;
+      if (i < row.turns.size()) {
+        EXPECT_NEAR(shot->transform.rotation(), gunAngle + row.turns[i], 3) << i;
+      }
     }
     Steps(1);
     EXPECT_FALSE(gun->rb->freezeRotation()) << "the freeze lasts one step";

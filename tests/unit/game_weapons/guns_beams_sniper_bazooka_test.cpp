@@ -73,7 +73,9 @@ TEST_F(LongGunFight, TheUnicornOnlyFiresItsSuperBulletTurnedAbout) {
     EXPECT_EQ(gun->CoolDownShoot < 3, row.normalShots);
     rd::SpriteRenderer* sight = gun->ImageIsReady.get();
     EXPECT_EQ(sight != nullptr, row.weapon == 21) << "the unicorn has no sight";
-    if (sight) EXPECT_EQ(sight->color, row.blue ? kReadyBlue : kReadyRedAlt);
+    if (sight) {
+      EXPECT_EQ(sight->color, row.blue ? kReadyBlue : kReadyRedAlt);
+    }
     Hold({}, row.blue);
     Steps(1);
     EXPECT_EQ(gun->Cooldown, Sniper::kCooldown);
@@ -84,7 +86,9 @@ TEST_F(LongGunFight, TheUnicornOnlyFiresItsSuperBulletTurnedAbout) {
     EXPECT_NEAR(std::fmod(turn, 360.f), 180, 5) << "turned about";
     rd::Vec2 forward = gun->transform().TransformDirection({0, 1});
     EXPECT_GT(rd::Dot(super->GetComponent<rd::RigidBody>()->velocity(), forward), 0) << "yet it flies out of the muzzle";
-    if (sight) EXPECT_EQ(sight->color, kUsedBlack);
+    if (sight) {
+      EXPECT_EQ(sight->color, kUsedBlack);
+    }
     world.Destroy(&gun->gameObject());
     Steps(1);
   }
@@ -114,7 +118,9 @@ TEST_F(LongGunFight, TheSuperRocketKicksBackOrJumpsTheFighterUp) {
     ASSERT_TRUE(super && super->activeInHierarchy());
     EXPECT_NEAR(super->transform.rotation(), 0, 1e-3f) << "the super rocket flies world-aligned";
     Steps(12);
-    if (row.recoil == Bazooka::kRocketJump) EXPECT_GT(torso->position().y, startY + 0.5f) << "a rocket jump";
+    if (row.recoil == Bazooka::kRocketJump) {
+      EXPECT_GT(torso->position().y, startY + 0.5f) << "a rocket jump";
+    }
     Steps(Bazooka::kCooldown - 170 - 13);
     EXPECT_TRUE(gun->rb->freezeRotation()) << gun->Cooldown;
     Steps(1);

@@ -41,8 +41,9 @@ TEST_F(GauntletFight, EachPowerShowsItsEffect) {
     EXPECT_EQ(gauntlet->ImageCrystale->color, kUsedWhite);
     EXPECT_EQ(gauntlet->ImageReflet->color.a, 0) << "and not while cooling down";
     EXPECT_TRUE(row.shown->activeInHierarchy());
-    if (row.power == InfinityGauntlet::kBeam)
+    if (row.power == InfinityGauntlet::kBeam) {
       EXPECT_GT(row.shown->GetComponent<rd::RigidBody>()->velocity().Length(), 5) << "the beam is on its way";
+    }
     row.shown->SetActive(false);
   }
 }

@@ -38,7 +38,9 @@ TEST_F(GuitarFight, EachPowerShowsItsOwnEffectAtTheGuitar) {
     EXPECT_LT((row.shown->transform.position() - guitar->transform().position()).Length(), 0.6f);
     EXPECT_EQ(guitar->rb->freezeRotation(), row.frozen);
     for (rd::GameObject* o : {guitar->Laser.get(), guitar->UpSouffle.get(), guitar->RandomAttackNote.get()})
-      if (o != row.shown) EXPECT_FALSE(o->activeInHierarchy());
+      if (o != row.shown) {
+        EXPECT_FALSE(o->activeInHierarchy());
+      }
     Steps(Guitar::kCooldown);
     EXPECT_FALSE(row.shown->activeInHierarchy()) << "gone by the end of the cool-down";
     EXPECT_FALSE(guitar->rb->freezeRotation());

@@ -42,7 +42,9 @@ TEST_F(IronHandFight, TheFlamethrowerSpitsFireballsUntilThirty) {
     wasOut = fireball->activeInHierarchy();
     EXPECT_EQ(hand->rb->freezeRotation(), cooldown > 125) << cooldown;
     EXPECT_EQ(hand->flametrow, cooldown > 30) << cooldown;
-    if (cooldown <= 30) EXPECT_FALSE(fireball->activeInHierarchy()) << cooldown;
+    if (cooldown <= 30) {
+      EXPECT_FALSE(fireball->activeInHierarchy()) << cooldown;
+    }
   }
   EXPECT_EQ(restarts, 7) << "135 down to 45; at 30 the flame is over";
 }

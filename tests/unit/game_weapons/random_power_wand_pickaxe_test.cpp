@@ -54,7 +54,9 @@ TEST_F(RandomPowerFight, EachSpellFiresFromItsOwnPool) {
       EXPECT_EQ(wand->Cooldown, Wand::kCooldown);
       EXPECT_EQ(Out(pool), std::min<int>(before + 1, int(pool.size()))) << "cast " << cast;
       for (int other = 0; other < 3; ++other)
-        if (other != spell) EXPECT_EQ(Out(*pools[other]), 0);
+        if (other != spell) {
+          EXPECT_EQ(Out(*pools[other]), 0);
+        }
     }
     for (const auto& s : pool) s->SetActive(false);
   }
@@ -80,15 +82,20 @@ TEST_F(RandomPowerFight, TheTeleportBoltAlwaysGivesTheCollidersBack) {
     for (int step = 1; step < hideAt && bolt->activeInHierarchy(); ++step) {
       bolt->transform.SetPosition(torsoStart + rd::Vec2{4, 3});  // the bolt hangs still, up and ahead
       Steps(1);
-      if (step == TeleportBolt::kSwitchOff) EXPECT_EQ(CollidersOn(*caster), 0);
+      if (step == TeleportBolt::kSwitchOff) {
+        EXPECT_EQ(CollidersOn(*caster), 0);
+      }
     }
     const bool arrived = hideAt > TeleportBolt::kArrive;
     if (bolt->activeInHierarchy()) bolt->SetActive(false);
     Steps(1);
     EXPECT_EQ(CollidersOn(*caster), before);
     const float moved = (parts.torso->transform.position() - torsoStart).Length();
-    if (arrived) EXPECT_GT(moved, 3) << "the caster arrived at the bolt";
-    else EXPECT_LT(moved, 2) << "no teleport";
+    if (arrived) {
+      EXPECT_GT(moved, 3) << "the caster arrived at the bolt";
+    } else {
+      EXPECT_LT(moved, 2) << "no teleport";
+    }
     MoveBodies(*caster, torsoStart - parts.torso->transform.position());
     Steps(5);
   }
