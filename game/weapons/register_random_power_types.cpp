@@ -4,11 +4,26 @@
 #include "game/weapons/register_weapon_types.h"
 
 #include "engine/core/registry.h"
+#include "game/weapons/random_power/gauntlet.h"
+#include "game/weapons/random_power/guitar.h"
+#include "game/weapons/random_power/iron_hand.h"
+#include "game/weapons/random_power/pickaxe.h"
+#include "game/weapons/random_power/piston_push.h"
+#include "game/weapons/random_power/teleport_bolt.h"
+#include "game/weapons/random_power/time_stop_field.h"
+#include "game/weapons/random_power/wand.h"
 
 namespace game {
 
 void RegisterRandomPowerTypes(rd::ComponentRegistry& types) {
-  (void)types;  // none yet: the family's behaviours register here as they arrive
+  types.Register<Wand>("Baguette");
+  types.Register<TeleportBolt>("teleport");
+  types.Register<Pickaxe>("Pioche");
+  types.Register<Guitar>("Guitarre");
+  types.Register<IronHand>("IronHand");
+  types.Register<InfinityGauntlet>("InfinityGauntlet");
+  types.Register<TimeStopField>("TimeStopField");
+  types.Register<PistonPush>("PistonPush");
 }
 
 }  // namespace game
