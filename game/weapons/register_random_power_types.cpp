@@ -21,7 +21,7 @@ void RegisterRandomPowerTypes(rd::ComponentRegistry& types) {
   types.Register<Pickaxe>("Pioche");
   types.Register<Guitar>("Guitarre");
   types.Register<IronHand>("IronHand");
-  types.Register<InfinityGauntlet>("InfinityGauntlet");
+  types.Register<StoneGauntlet>("InfinityGauntlet");
   types.Register<TimeStopField>("TimeStopField");
   types.Register<PistonPush>("PistonPush");
 }

@@ -14,13 +14,13 @@
 
 namespace game {
 
-rd::Color InfinityGauntlet::PowerColour(int power) {
+rd::Color StoneGauntlet::PowerColour(int power) {
   static constexpr rd::Color kColours[] = {{1, 0, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1},
                                            {0, 1, 0, 1}, {1, 1, 0, 1}, {1, 0.5f, 0, 1}};
   return kColours[power];
 }
 
-void InfinityGauntlet::Start() {
+void StoneGauntlet::Start() {
   RandomPowerWeapon::Start();
   const uint32_t opponent = LayerMask(isBlue ? Layer::RedFighter : Layer::BlueFighter);
   if (rd::GameObject* hole = TrouNoir.get())
@@ -30,11 +30,11 @@ void InfinityGauntlet::Start() {
   ColourCrystal(StatePower == kBlackHole ? rd::Color{0, 1, 0, 1} : PowerColour(StatePower));
 }
 
-void InfinityGauntlet::ColourCrystal(rd::Color c) {
+void StoneGauntlet::ColourCrystal(rd::Color c) {
   if (rd::SpriteRenderer* crystal = ImageCrystale.get()) crystal->color = c;
 }
 
-void InfinityGauntlet::WeaponStep() {
+void StoneGauntlet::WeaponStep() {
   rd::SpriteRenderer* crystal = ImageCrystale.get();
   if (MoveAvailable()) ColourCrystal(PowerColour(StatePower));
   if (rd::SpriteRenderer* reflection = ImageReflet.get()) {
@@ -53,7 +53,7 @@ void InfinityGauntlet::WeaponStep() {
   }
 }
 
-void InfinityGauntlet::Confuse(float dx, float dy) {
+void StoneGauntlet::Confuse(float dx, float dy) {
   for (PlayerDirection* fighter : world().FindObjectsOfType<PlayerDirection>()) {
     if (fighter == parts.controller.get()) continue;
     fighter->DeviationX = dx;
@@ -61,7 +61,7 @@ void InfinityGauntlet::Confuse(float dx, float dy) {
   }
 }
 
-void InfinityGauntlet::ShowAt(rd::GameObject* effect) {
+void StoneGauntlet::ShowAt(rd::GameObject* effect) {
   if (!effect) return;
   effect->SetActive(false);
   effect->transform.SetPosition(transform().position());
@@ -69,7 +69,7 @@ void InfinityGauntlet::ShowAt(rd::GameObject* effect) {
   effect->SetActive(true);
 }
 
-void InfinityGauntlet::SpecialMove() {
+void StoneGauntlet::SpecialMove() {
   PlayClip(PowerAbility, kVolume);
   Cooldown = kCooldown;
   UsePower(StatePower);
@@ -77,7 +77,7 @@ void InfinityGauntlet::SpecialMove() {
   ColourCrystal(kUsedWhite);
 }
 
-void InfinityGauntlet::UsePower(int power) {
+void StoneGauntlet::UsePower(int power) {
   switch (power) {
     case kProtection: ShowAt(Protection.get()); break;
     case kBlackHole:
@@ -112,7 +112,7 @@ void InfinityGauntlet::UsePower(int power) {
   }
 }
 
-void InfinityGauntlet::Fields(InfinityGauntlet& g, rd::FieldReader& f) {
+void StoneGauntlet::Fields(StoneGauntlet& g, rd::FieldReader& f) {
   Shooter::Fields(g, f);
   f.Ref("ImageCrystale", &g.ImageCrystale).Ref("ImageReflet", &g.ImageReflet).Ref("Protection", &g.Protection);
   f.Ref("TrouNoir", &g.TrouNoir).Ref("Ralentissement", &g.Ralentissement).Ref("Rayon", &g.Rayon);

@@ -20,9 +20,9 @@ namespace game {
 
 class MeteorShower;
 
-class InfinityGauntlet final : public RandomPowerWeapon {
+class StoneGauntlet final : public RandomPowerWeapon {
  public:
-  static void Fields(InfinityGauntlet& g, rd::FieldReader& f);
+  static void Fields(StoneGauntlet& g, rd::FieldReader& f);
 
   static constexpr int kCooldown = 200, kMeteorsOff = 30, kConfusionEnd = 100;
   static constexpr float kConfusionReach = 5, kBeamPush = 300, kVolume = 0.4f;
@@ -34,7 +34,7 @@ class InfinityGauntlet final : public RandomPowerWeapon {
   float DirxLol = 0, DiryLol = 0;
   bool ChangePlayer = false;
 
-  InfinityGauntlet() : RandomPowerWeapon(6) {}
+  StoneGauntlet() : RandomPowerWeapon(6) {}
   void Start() override;
   static rd::Color PowerColour(int power);
 

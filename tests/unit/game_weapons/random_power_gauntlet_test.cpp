@@ -18,30 +18,30 @@ namespace {
 using GauntletFight = testing::GunsBeamsFight;
 
 TEST_F(GauntletFight, EachPowerShowsItsEffect) {
-  InfinityGauntlet* gauntlet = Arm<InfinityGauntlet>(23);
+  StoneGauntlet* gauntlet = Arm<StoneGauntlet>(23);
   ASSERT_TRUE(gauntlet);
   struct Row {
     int power;
     rd::GameObject* shown;
   };
-  for (Row row : {Row{InfinityGauntlet::kProtection, gauntlet->Protection.get()},
-                  Row{InfinityGauntlet::kBlackHole, gauntlet->TrouNoir.get()},
-                  Row{InfinityGauntlet::kTimeStop, gauntlet->Ralentissement.get()},
-                  Row{InfinityGauntlet::kBeam, gauntlet->Rayon.get()}}) {
+  for (Row row : {Row{StoneGauntlet::kProtection, gauntlet->Protection.get()},
+                  Row{StoneGauntlet::kBlackHole, gauntlet->TrouNoir.get()},
+                  Row{StoneGauntlet::kTimeStop, gauntlet->Ralentissement.get()},
+                  Row{StoneGauntlet::kBeam, gauntlet->Rayon.get()}}) {
     SCOPED_TRACE(row.power);
     ASSERT_TRUE(row.shown);
     gauntlet->Cooldown = 0;
     gauntlet->StatePower = row.power;
     Steps(1);
-    EXPECT_EQ(gauntlet->ImageCrystale->color, InfinityGauntlet::PowerColour(row.power));
+    EXPECT_EQ(gauntlet->ImageCrystale->color, StoneGauntlet::PowerColour(row.power));
     EXPECT_FLOAT_EQ(gauntlet->ImageReflet->color.a, 0.3f) << "the reflection glows while ready";
     gauntlet->DoAttack();
     Steps(1);
-    EXPECT_EQ(gauntlet->Cooldown, InfinityGauntlet::kCooldown - 1);
+    EXPECT_EQ(gauntlet->Cooldown, StoneGauntlet::kCooldown - 1);
     EXPECT_EQ(gauntlet->ImageCrystale->color, kUsedWhite);
     EXPECT_EQ(gauntlet->ImageReflet->color.a, 0) << "and not while cooling down";
     EXPECT_TRUE(row.shown->activeInHierarchy());
-    if (row.power == InfinityGauntlet::kBeam) {
+    if (row.power == StoneGauntlet::kBeam) {
       EXPECT_GT(row.shown->GetComponent<rd::RigidBody>()->velocity().Length(), 5) << "the beam is on its way";
     }
     row.shown->SetActive(false);
@@ -52,15 +52,15 @@ TEST_F(GauntletFight, EachPowerShowsItsEffect) {
 // 170 steps, and the confusion skews the other fighter for 100 steps, then is cleared.
 TEST_F(GauntletFight, TheMeteorsAndTheConfusionEndByThemselves) {
   ArenaLinks::Of(world);  // the game has it from the start; a meteor's first hit would add it mid-step
-  InfinityGauntlet* gauntlet = Arm<InfinityGauntlet>(23);
+  StoneGauntlet* gauntlet = Arm<StoneGauntlet>(23);
   ASSERT_TRUE(gauntlet);
   MeteorShower* meteors = gauntlet->MeteorLOL.get();
   ASSERT_TRUE(meteors);
   EXPECT_EQ(world.FindObjectsOfType<MeteorShower>().size(), 1u) << "only the gauntlet's own";
-  gauntlet->StatePower = InfinityGauntlet::kMeteors;
+  gauntlet->StatePower = StoneGauntlet::kMeteors;
   gauntlet->DoAttack();
   EXPECT_TRUE(meteors->Enable);
-  Steps(InfinityGauntlet::kCooldown - InfinityGauntlet::kMeteorsOff - 1);
+  Steps(StoneGauntlet::kCooldown - StoneGauntlet::kMeteorsOff - 1);
   EXPECT_TRUE(meteors->Enable);
   int out = 0;
   for (rd::GameObject* m : meteors->spawnCopies()) out += m->activeInHierarchy();
@@ -71,13 +71,13 @@ TEST_F(GauntletFight, TheMeteorsAndTheConfusionEndByThemselves) {
   PlayerDirection* victim = FighterParts::Of(world, false).controller.get();
   PlayerDirection* own = FighterParts::Of(world, true).controller.get();
   gauntlet->Cooldown = 0;
-  gauntlet->StatePower = InfinityGauntlet::kConfusion;
+  gauntlet->StatePower = StoneGauntlet::kConfusion;
   gauntlet->DoAttack();
   ASSERT_TRUE(gauntlet->ChangePlayer);
   const float dx = gauntlet->DirxLol;
-  EXPECT_GE(dx, -InfinityGauntlet::kConfusionReach);
-  EXPECT_LE(dx, InfinityGauntlet::kConfusionReach);
-  for (int step = 0; step < InfinityGauntlet::kCooldown - InfinityGauntlet::kConfusionEnd - 1; ++step) {
+  EXPECT_GE(dx, -StoneGauntlet::kConfusionReach);
+  EXPECT_LE(dx, StoneGauntlet::kConfusionReach);
+  for (int step = 0; step < StoneGauntlet::kCooldown - StoneGauntlet::kConfusionEnd - 1; ++step) {
     victim->DeviationX = 0;  // whatever else sets it, the offset comes back every step
     Steps(1);
     ASSERT_EQ(victim->DeviationX, dx) << step;
