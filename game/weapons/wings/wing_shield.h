@@ -1,0 +1,30 @@
+#pragma once
+// The shield a shield wing raises: a bubble of its own (the fighter's held-down shield is another
+// object) that rides on the wearer's torso while shown. It sits on its side's weapon layer in its
+// side's colour, so it stops the other side's blows and bodies but never its own fighter.
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+
+namespace rd {
+class FieldReader;
+class RigidBody;
+}  // namespace rd
+
+namespace game {
+
+class WingShield final : public rd::Behaviour {
+ public:
+  static void Fields(WingShield& s, rd::FieldReader& f);
+
+  rd::Handle<rd::RigidBody> torso;  // the wearer's torso; found by side when unset
+  bool red = false;                 // the side, from the fighter it is built in
+
+  void Awake() override;
+  void OnEnable() override;
+  void FixedUpdate() override;
+
+ private:
+  void Follow(bool jump);
+};
+
+}  // namespace game
