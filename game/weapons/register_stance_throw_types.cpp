@@ -3,12 +3,15 @@
 // never edit one shared file.
 #include "game/weapons/register_weapon_types.h"
 
+#include "engine/core/field_reader.h"
 #include "engine/core/registry.h"
+#include "game/weapons/stance_throw/katana.h"
 
 namespace game {
 
 void RegisterStanceThrowTypes(rd::ComponentRegistry& types) {
-  (void)types;  // none yet: the family's behaviours register here as they arrive
+  types.Register<Katana>("katana");
+  types.Register<FireBladeStance>("FireBlade2", [](FireBladeStance& k, rd::FieldReader& f) { Katana::Fields(k, f); });
 }
 
 }  // namespace game
