@@ -6,11 +6,15 @@
 #include "engine/core/field_reader.h"
 #include "engine/core/registry.h"
 #include "game/weapons/stance_throw/katana.h"
+#include "game/weapons/stance_throw/knife.h"
+#include "game/weapons/stance_throw/teleport_knife.h"
 
 namespace game {
 
 void RegisterStanceThrowTypes(rd::ComponentRegistry& types) {
   types.Register<Katana>("katana");
+  types.Register<Knife>("Knife");
+  types.Register<TeleportKnife>("teleportKnife");
   types.Register<FireBladeStance>("FireBlade2", [](FireBladeStance& k, rd::FieldReader& f) { Katana::Fields(k, f); });
 }
 
