@@ -7,6 +7,7 @@
 #include "engine/core/registry.h"
 #include "game/weapons/stance_throw/katana.h"
 #include "game/weapons/stance_throw/knife.h"
+#include "game/weapons/stance_throw/shuriken.h"
 #include "game/weapons/stance_throw/teleport_knife.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterStanceThrowTypes(rd::ComponentRegistry& types) {
   types.Register<Katana>("katana");
   types.Register<Knife>("Knife");
   types.Register<TeleportKnife>("teleportKnife");
+  types.Register<Shuriken>("Shuriken");
   types.Register<FireBladeStance>("FireBlade2", [](FireBladeStance& k, rd::FieldReader& f) { Katana::Fields(k, f); });
 }
 

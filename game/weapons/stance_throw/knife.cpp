@@ -4,9 +4,9 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/point_force.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/weapons/projectile_pool.h"
 #include "game/weapons/stance_throw/teleport_knife.h"
 #include "game/weapons/stance_throw/weapon_shape_fields.h"
 #include "game/weapons/weapon_effect_helpers.h"
@@ -48,14 +48,8 @@ void Knife::SpecialMove() {
 void Knife::ThrowSlash() {
   rd::GameObject* slash = SliceKnife.get();
   if (!slash || slash->activeInHierarchy()) return;
-  slash->transform.SetPosition(gameObject().transform.position());
-  slash->transform.SetRotation(gameObject().transform.rotation());
-  slash->SetActive(true);
-  if (auto* body = slash->GetComponent<rd::RigidBody>()) {
-    body->SetPosition(gameObject().transform.position());
-    body->SetVelocity({});
-    body->AddImpulse(Power * kSlashImpulse);
-  }
+  const rd::Transform& at = gameObject().transform;
+  RestartShot(*slash, at.position(), at.rotation(), Power * kSlashImpulse, ImpulseFrame::kWorld, isBlue);
 }
 
 void Knife::Fields(Knife& k, rd::FieldReader& f) {

@@ -1,7 +1,10 @@
 #include "game/weapons/stance_throw/weapon_shape_fields.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/layer.h"
 #include "game/weapons/weapon_shape.h"
 
