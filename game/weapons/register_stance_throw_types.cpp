@@ -5,6 +5,7 @@
 
 #include "engine/core/field_reader.h"
 #include "engine/core/registry.h"
+#include "game/weapons/stance_throw/copy_throw.h"
 #include "game/weapons/stance_throw/katana.h"
 #include "game/weapons/stance_throw/knife.h"
 #include "game/weapons/stance_throw/shuriken.h"
@@ -17,6 +18,8 @@ void RegisterStanceThrowTypes(rd::ComponentRegistry& types) {
   types.Register<Knife>("Knife");
   types.Register<TeleportKnife>("teleportKnife");
   types.Register<Shuriken>("Shuriken");
+  types.Register<IceCream>("IceCream");
+  types.Register<Spear>("Lancier");
   types.Register<FireBladeStance>("FireBlade2", [](FireBladeStance& k, rd::FieldReader& f) { Katana::Fields(k, f); });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/point_force.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/weapons/projectile_pool.h"
