@@ -8,6 +8,7 @@
 #include "game/weapons/stance_throw/copy_throw.h"
 #include "game/weapons/stance_throw/katana.h"
 #include "game/weapons/stance_throw/knife.h"
+#include "game/weapons/stance_throw/scythe.h"
 #include "game/weapons/stance_throw/shuriken.h"
 #include "game/weapons/stance_throw/teleport_knife.h"
 
@@ -20,6 +21,7 @@ void RegisterStanceThrowTypes(rd::ComponentRegistry& types) {
   types.Register<Shuriken>("Shuriken");
   types.Register<IceCream>("IceCream");
   types.Register<Spear>("Lancier");
+  types.Register<Scythe>("Faux");
   types.Register<FireBladeStance>("FireBlade2", [](FireBladeStance& k, rd::FieldReader& f) { Katana::Fields(k, f); });
 }
 
