@@ -8,6 +8,7 @@
 #include "game/weapons/stance_throw/copy_throw.h"
 #include "game/weapons/stance_throw/katana.h"
 #include "game/weapons/stance_throw/knife.h"
+#include "game/weapons/stance_throw/saw.h"
 #include "game/weapons/stance_throw/scythe.h"
 #include "game/weapons/stance_throw/shuriken.h"
 #include "game/weapons/stance_throw/teleport_knife.h"
@@ -22,6 +23,7 @@ void RegisterStanceThrowTypes(rd::ComponentRegistry& types) {
   types.Register<IceCream>("IceCream");
   types.Register<Spear>("Lancier");
   types.Register<Scythe>("Faux");
+  types.Register<Saw>("SCi");
   types.Register<FireBladeStance>("FireBlade2", [](FireBladeStance& k, rd::FieldReader& f) { Katana::Fields(k, f); });
 }
 
