@@ -36,9 +36,7 @@ void IceCream::Fields(IceCream& w, rd::FieldReader& f) {
 void Spear::Start() {
   TakeSideFromLayer(*this);
   WeaponBehaviour::Start();
-  const auto* grip = gameObject().GetComponent<rd::HingeJoint>();
-  rd::RigidBody* otherHand = FighterParts::Body(parts.otherHand);
-  if (grip && otherHand && grip->connectedBody() == otherHand) {
+  if (HeldInOtherHand(*this)) {
     SetEnabled(false);
     return;
   }

@@ -2,8 +2,6 @@
 
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/hinge_joint.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/weapons/stance_throw/weapon_shape_fields.h"
 
@@ -26,9 +24,7 @@ void Saw::Start() {
   handlingTarget = HandlingTarget::kArm;
   handlingFromLastStep = true;
   usedColour = kUsedBlack;
-  const auto* grip = gameObject().GetComponent<rd::HingeJoint>();
-  rd::RigidBody* otherHand = FighterParts::Body(parts.otherHand);
-  if (grip && otherHand && grip->connectedBody() == otherHand) handling = 0;
+  if (HeldInOtherHand(*this)) handling = 0;
   if (rd::GameObject* effect = skillEffect.get()) effect->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/layer.h"
@@ -20,6 +21,12 @@ void TakeSideFromLayer(WeaponBehaviour& w) {
   const Layer layer = AsLayer(w.gameObject().layer());
   w.PlayerOneOrTwo = layer == Layer::RedWeapon || layer == Layer::RedWeaponSpecial;
   w.isBlue = !w.PlayerOneOrTwo;
+}
+
+bool HeldInOtherHand(const WeaponBehaviour& w) {
+  const auto* grip = w.gameObject().GetComponent<rd::HingeJoint>();
+  rd::RigidBody* otherHand = FighterParts::Body(w.parts.otherHand);
+  return grip && otherHand && grip->connectedBody() == otherHand;
 }
 
 }  // namespace game

@@ -13,5 +13,8 @@ class WeaponBehaviour;
 void ReadWeaponShapeFields(WeaponBehaviour& w, rd::FieldReader& f);
 // Sets PlayerOneOrTwo and isBlue from the weapon's layer (the red weapon layers: player 2).
 void TakeSideFromLayer(WeaponBehaviour& w);
+// Whether a two-hand weapon's copy is the one held in the other hand ("Main 2"): the steering
+// hand's copy alone pushes and throws. Call after the shared start, which finds the hands.
+bool HeldInOtherHand(const WeaponBehaviour& w);
 
 }  // namespace game
