@@ -16,7 +16,9 @@ constexpr rd::Color kRedWingShield{1, 0.6f, 0.3f, 0.4f};
 
 }  // namespace
 
-void WingShield::Awake() {
+void WingShield::SetUp() {
+  if (setUp_) return;
+  setUp_ = true;
   rd::GameObject* fighter = gameObject().parent();
   if (fighter) {
     auto controllers = fighter->GetComponentsInChildren<PlayerDirection>(true);
@@ -28,7 +30,10 @@ void WingShield::Awake() {
   for (rd::Drawable* d : gameObject().GetComponentsInChildren<rd::Drawable>(true)) d->color = red ? kRedWingShield : kBlueWingShield;
 }
 
-void WingShield::OnEnable() { Follow(true); }
+void WingShield::OnEnable() {
+  SetUp();
+  Follow(true);
+}
 
 void WingShield::FixedUpdate() { Follow(false); }
 

@@ -19,12 +19,14 @@ class WingShield final : public rd::Behaviour {
   rd::Handle<rd::RigidBody> torso;  // the wearer's torso; found by side when unset
   bool red = false;                 // the side, from the fighter it is built in
 
-  void Awake() override;
   void OnEnable() override;
   void FixedUpdate() override;
 
  private:
+  // Finds its side and torso the first time it is shown (it is built into a fighter after it wakes).
+  void SetUp();
   void Follow(bool jump);
+  bool setUp_ = false;
 };
 
 }  // namespace game

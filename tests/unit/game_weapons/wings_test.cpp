@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/assets_dir.h"
 #include "engine/core/game_object.h"
+#include "engine/core/prefab_library.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
 #include "game/core/layer.h"
 #include "game/weapons/wings/wing_controller.h"
+#include "game/weapons/wings/wing_fitter.h"
 #include "tests/support/two_fighters.h"
 
 namespace game {
@@ -23,7 +28,25 @@ class Wings : public TwoFighters {
     Ground();
     blue = Spawn("fighter_blue.json", {-2, 0});
     red = Spawn("fighter_red.json", {2, 0});
+    FitFromTheFightScene();
     world.Frame(0.f);
+  }
+  // The fight scene's own wing table, fitted to both fighters as the scene does when it wakes.
+  void FitFromTheFightScene() {
+    std::ifstream file(rd::AssetsPath("prefabs/scenes/GamePlay.json"));
+    const nlohmann::json scene = nlohmann::json::parse(file, nullptr, true, true);
+    auto* fitter = world.CreateObject("Fitter")->AddComponent<WingFitter>();
+    for (const auto& object : scene["children"])
+      for (const auto& component : object.value("components", nlohmann::json::array()))
+        if (component["type"] == "WingFitter")
+          for (const auto& row : component["wings"])
+            fitter->wings.push_back({row["wingType"] == "Shield" ? WingType::Shield : WingType::Healing,
+                                     row["numberWing"], row["timeReload"]});
+    ASSERT_EQ(fitter->wings.size(), 4u) << "the fight scene fits all four wings";
+    fitter->healEffect = rd::PrefabRef(&rd::PrefabLibrary::Default(), "wings/wing_heal.json");
+    fitter->shield = rd::PrefabRef(&rd::PrefabLibrary::Default(), "wings/wing_shield.json");
+    fitter->Fit(*blue);
+    fitter->Fit(*red);
   }
   WingController& Wear(rd::GameObject& fighter, int k) {
     rd::GameObject* wing = fighter.FindDeep("Wing " + std::to_string(k));
