@@ -4,11 +4,17 @@
 #include "game/weapons/register_weapon_types.h"
 
 #include "engine/core/registry.h"
+#include "engine/core/field_reader.h"
+#include "game/weapons/wings/wing_controller.h"
+#include "game/weapons/wings/wing_fitter.h"
+#include "game/weapons/wings/wing_shield.h"
 
 namespace game {
 
 void RegisterWingTypes(rd::ComponentRegistry& types) {
-  (void)types;  // none yet: the family's behaviours register here as they arrive
+  types.Register<WingController>("WingController");
+  types.Register<WingShield>("WingShield");
+  types.Register<WingFitter>("WingFitter");
 }
 
 }  // namespace game
