@@ -5,7 +5,7 @@
 #     button; a second start on the last date offers nothing; the stored profile holds each
 #     payment exactly once;
 #  2. the shop pays a featured weapon after its videos, with the coin bonus;
-#  3. the compact layout (chosen in the settings) starts an offline quick fight, and a two-player
+#  3. the compact layout (chosen in the settings) starts an offline quick fight, a survival run and a two-player
 #     fight with the two characters the login days gave.
 # Args: binary, source root, scratch folder.
 set -u
@@ -125,5 +125,15 @@ profile "sys.exit(None if prefs.get('menu_layout_compact') == 1 else 'the layout
 run compact_two "$scratch/compact_two.txt" --offline || fail "compact two-player fight: $(tail -2 "$scratch/compact_two.err")"
 profile "sys.exit(None if (p['idCharacter'], p['idCharacter2']) == ('char_ironman', 'char_venom') else 'fighters %s and %s' % (p['idCharacter'], p['idCharacter2']))" ||
   fail "the two-player fight has the wrong fighters"
+# Survival from the compact layout: its mode button, then FIGHT, opens a survival run.
+cat >"$scratch/compact_survival.txt" <<'SCRIPT'
+at 3 tap-widget AdInterstitialClose
+at 4 tap-widget ButtonSurvival_Menu2
+at 5 tap-widget ButtonCompactFight
+at 11 expect-scene GamePlay
+at 11 expect-widget HealthPlayer
+at 11.5 quit
+SCRIPT
+run compact_survival "$scratch/compact_survival.txt" --offline || fail "compact survival: $(tail -2 "$scratch/compact_survival.err")"
 
 e2e_finish "login, shop and compact layout"
