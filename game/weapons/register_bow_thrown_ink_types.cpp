@@ -4,11 +4,14 @@
 #include "game/weapons/register_weapon_types.h"
 
 #include "engine/core/registry.h"
+#include "game/weapons/bow_thrown_ink/arrow.h"
+#include "game/weapons/bow_thrown_ink/bow.h"
 
 namespace game {
 
 void RegisterBowThrownInkTypes(rd::ComponentRegistry& types) {
-  (void)types;  // none yet: the family's behaviours register here as they arrive
+  types.Register<Bow>("Arc");
+  types.Register<Arrow>("arrow");
 }
 
 }  // namespace game
