@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -15,6 +16,7 @@ namespace game {
 namespace {
 
 constexpr int kBowNumber = 7;
+constexpr float kArrowStart = 1.0f;  // ahead of the bow's origin
 constexpr rd::Color kGhostReadyBlue{0, 0.7f, 1, 1};
 constexpr rd::Color kGhostReadyRed{1, 0, 0, 1};
 
@@ -27,6 +29,7 @@ rd::Vec2 PartPosition(const rd::Handle<rd::GameObject>& part) {
 
 void Bow::Start() {
   TakeSideFromWeaponLayer(*this);
+  if (!source) source.Reset(gameObject().GetComponent<rd::AudioSource>());  // its sounds come from the bow
   WeaponBehaviour::Start();
   readyBlue = kGhostReadyBlue;
   readyRed = kGhostReadyRed;
@@ -59,7 +62,8 @@ void Bow::PullDrawingPose() {
   if (rd::RigidBody* bowArm = FighterParts::Body(parts.forearm)) bowArm->AddForce((aim + rd::Vec2{0, 0.4f}) * (100.f / 4));
 }
 
-// The arrow leaves half a unit ahead of the bow, pointing and pushed along the aim.
+// The arrow leaves clear of the bow's own box (whichever way the bow has turned in the hand),
+// pointing and pushed along the aim.
 void Bow::Shoot() {
   CoolDownShoot = 0;
   rd::GameObject* pool = SuperBullet.get();
@@ -68,7 +72,7 @@ void Bow::Shoot() {
   drawCooldown = kSlackSteps;
   const rd::Vec2 aim = direction;
   const float angle = std::atan2(aim.y, aim.x) * 180 / static_cast<float>(M_PI);
-  const rd::Vec2 from = gameObject().transform.position() + aim * 0.5f;
+  const rd::Vec2 from = gameObject().transform.position() + aim * kArrowStart;
   RestartShot(*arrow, from, angle, aim * (Speed * kShotFactor), ImpulseFrame::kWorld, isBlue);
   if (rd::RigidBody* body = rb.get()) body->SetFreezeRotation(true);
   PlayClip(shotClip);
