@@ -5,6 +5,7 @@
 
 #include "engine/core/registry.h"
 #include "game/weapons/bow_thrown_ink/arrow.h"
+#include "game/weapons/bow_thrown_ink/boomerang.h"
 #include "game/weapons/bow_thrown_ink/bow.h"
 
 namespace game {
@@ -12,6 +13,7 @@ namespace game {
 void RegisterBowThrownInkTypes(rd::ComponentRegistry& types) {
   types.Register<Bow>("Arc");
   types.Register<Arrow>("arrow");
+  types.Register<Boomerang>("Boomerang");
 }
 
 }  // namespace game
