@@ -7,6 +7,7 @@
 #include "game/weapons/bow_thrown_ink/arrow.h"
 #include "game/weapons/bow_thrown_ink/boomerang.h"
 #include "game/weapons/bow_thrown_ink/bow.h"
+#include "game/weapons/bow_thrown_ink/grapple.h"
 
 namespace game {
 
@@ -14,6 +15,8 @@ void RegisterBowThrownInkTypes(rd::ComponentRegistry& types) {
   types.Register<Bow>("Arc");
   types.Register<Arrow>("arrow");
   types.Register<Boomerang>("Boomerang");
+  types.Register<Grapple>("grappin");
+  types.Register<GrappleHead>("grappinTete");
 }
 
 }  // namespace game
