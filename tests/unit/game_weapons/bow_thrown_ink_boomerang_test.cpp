@@ -8,38 +8,25 @@
 #include "engine/physics/rigid_body.h"
 #include "game/core/layer.h"
 #include "game/duel/collision_weapon.h"
-#include "game/duel/player_direction.h"
-#include "game/weapons/attach_weapon.h"
 #include "game/weapons/bow_thrown_ink/boomerang.h"
-#include "tests/support/two_fighters.h"
+#include "tests/unit/game_weapons/bow_thrown_ink_fixture.h"
 
 namespace game {
 namespace {
 
 constexpr int kSkewer = 40;
 
-class PairInHands : public testing::TwoFighters {
+class PairInHands : public testing::ArmedBlueFighter<Boomerang> {
  protected:
-  PairInHands() {
-    Ground();
-    fighter = Spawn("fighter_blue.json", {-3, 0});
-    Spawn("fighter_red.json", {6, 0});
-    HeldWeapon pair = ArmFighter(world, fighter, kSkewer);
-    EXPECT_TRUE(pair.first && pair.second);
-    first = pair.first ? pair.first->GetComponent<Boomerang>() : nullptr;
-    second = pair.second ? pair.second->GetComponent<Boomerang>() : nullptr;
-    EXPECT_TRUE(first && second);
-    world.Frame(0.f);
-    if (PlayerDirection* steering = first->DirPlayer.get()) steering->AiPause = steering->AI = true;  // a still stick
-  }
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) world.FixedStep();
+  PairInHands() : ArmedBlueFighter(kSkewer, 6) {
+    first = weapon;
+    second = held.second ? held.second->GetComponent<Boomerang>() : nullptr;
+    EXPECT_NE(second, nullptr);
   }
   void Throw(rd::Vec2 aim) {
     first->Power = aim;
     first->DoAttack();
   }
-  rd::GameObject* fighter = nullptr;
   Boomerang *first = nullptr, *second = nullptr;
 };
 

@@ -15,35 +15,21 @@
 #include "game/weapons/attach_weapon.h"
 #include "game/weapons/bow_thrown_ink/arrow.h"
 #include "game/weapons/bow_thrown_ink/bow.h"
-#include "tests/support/two_fighters.h"
+#include "tests/unit/game_weapons/bow_thrown_ink_fixture.h"
 
 namespace game {
 namespace {
 
 constexpr int kBow = 7;
 
-class BowInHand : public testing::TwoFighters {
+class BowInHand : public testing::ArmedBlueFighter<Bow> {
  protected:
-  BowInHand() {
-    Ground();
+  BowInHand() : ArmedBlueFighter(kBow, 4) {
     pool = Spawn("weapons/pools/fleche_bleu.json", {0, -60});
     AimHitsAtOpponent(world, *pool, true);
-    fighter = Spawn("fighter_blue.json", {-3, 0});
-    Spawn("fighter_red.json", {4, 0});
-    rd::GameObject* weapon = AttachWeapon(world, fighter, kBow);
-    EXPECT_NE(weapon, nullptr);
-    bow = weapon ? weapon->GetComponent<Bow>() : nullptr;
-    EXPECT_NE(bow, nullptr);
-    world.Frame(0.f);
-    controller = bow->DirPlayer.get();
-    EXPECT_NE(controller, nullptr);
-    controller->AI = true;       // the weapon then follows the fighter's own steering,
-    controller->AiPause = true;  // which holds still at what the test sets
+    bow = weapon;
+    bow->SuperBullet.Reset(pool);
     bow->timeFirstAttack = Bow::kWarmUpSteps + 1;
-  }
-  void Aim(rd::Vec2 at) { controller->direction = at; }
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) world.FixedStep();
   }
   int ArrowsOut() const {
     int out = 0;
@@ -51,9 +37,7 @@ class BowInHand : public testing::TwoFighters {
     return out;
   }
   rd::GameObject* pool = nullptr;
-  rd::GameObject* fighter = nullptr;
   Bow* bow = nullptr;
-  PlayerDirection* controller = nullptr;
 };
 
 TEST_F(BowInHand, AfterAPauseTheFirstAimedStepShootsThenEvery50Steps) {

@@ -11,10 +11,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
 #include "game/core/layer.h"
-#include "game/duel/player_direction.h"
-#include "game/weapons/attach_weapon.h"
 #include "game/weapons/bow_thrown_ink/grapple.h"
-#include "tests/support/two_fighters.h"
+#include "tests/unit/game_weapons/bow_thrown_ink_fixture.h"
 
 namespace game {
 namespace {
@@ -39,28 +37,14 @@ TEST(GrapplePull, NeverNaNAndAlwaysTowardsTheHead) {
   }
 }
 
-class GrappleInHand : public testing::TwoFighters {
+class GrappleInHand : public testing::ArmedBlueFighter<Grapple> {
  protected:
-  GrappleInHand() {
-    Ground();
-    fighter = Spawn("fighter_blue.json", {-3, 0});
-    Spawn("fighter_red.json", {6, 0});
-    rd::GameObject* weapon = AttachWeapon(world, fighter, kGrapple);
-    EXPECT_NE(weapon, nullptr);
-    grapple = weapon ? weapon->GetComponent<Grapple>() : nullptr;
-    EXPECT_NE(grapple, nullptr);
-    world.Frame(0.f);
-    if (PlayerDirection* steering = grapple->DirPlayer.get()) steering->AiPause = steering->AI = true;  // a still stick
-  }
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) world.FixedStep();
-  }
+  GrappleInHand() : ArmedBlueFighter(kGrapple, 6), grapple(weapon) {}
   void Fire(rd::Vec2 aim) {
     grapple->Power = aim;
     grapple->DoAttack();
   }
   bool RopeShown() const { return grapple->filDuGrappin->enabled(); }
-  rd::GameObject* fighter = nullptr;
   Grapple* grapple = nullptr;
 };
 
