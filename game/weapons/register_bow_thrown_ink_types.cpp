@@ -8,6 +8,7 @@
 #include "game/weapons/bow_thrown_ink/boomerang.h"
 #include "game/weapons/bow_thrown_ink/bow.h"
 #include "game/weapons/bow_thrown_ink/grapple.h"
+#include "game/weapons/bow_thrown_ink/yoyo.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ void RegisterBowThrownInkTypes(rd::ComponentRegistry& types) {
   types.Register<Boomerang>("Boomerang");
   types.Register<Grapple>("grappin");
   types.Register<GrappleHead>("grappinTete");
+  types.Register<Yoyo>("Yoyo");
+  types.Register<YoyoDisc>("yoyoDisque");
 }
 
 }  // namespace game
