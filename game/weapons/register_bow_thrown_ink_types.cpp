@@ -4,11 +4,22 @@
 #include "game/weapons/register_weapon_types.h"
 
 #include "engine/core/registry.h"
+#include "game/weapons/bow_thrown_ink/arrow.h"
+#include "game/weapons/bow_thrown_ink/boomerang.h"
+#include "game/weapons/bow_thrown_ink/bow.h"
+#include "game/weapons/bow_thrown_ink/grapple.h"
+#include "game/weapons/bow_thrown_ink/yoyo.h"
 
 namespace game {
 
 void RegisterBowThrownInkTypes(rd::ComponentRegistry& types) {
-  (void)types;  // none yet: the family's behaviours register here as they arrive
+  types.Register<Bow>("Arc");
+  types.Register<Arrow>("arrow");
+  types.Register<Boomerang>("Boomerang");
+  types.Register<Grapple>("grappin");
+  types.Register<GrappleHead>("grappinTete");
+  types.Register<Yoyo>("Yoyo");
+  types.Register<YoyoDisc>("yoyoDisque");
 }
 
 }  // namespace game
