@@ -91,7 +91,7 @@ id=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["id"])' "$d
   echo "at 120 expect-widget ButtonX2Coin"
   echo "at 121 quit"
 } >"$scratch/match.txt"
-run match --no-draw --fight --autoplay --arena 5
+run match --no-draw --fight --autoplay --weapons 1,1 --arena 5
 
 # The ranking: the rivals in order on both boards, the player's own row under the online one.
 cat >"$scratch/ranking.txt" <<SCRIPT

@@ -40,7 +40,9 @@ TEST_F(YoyoInHand, TheBurstHangsTheDiscWithItsAimHeldFor50Steps) {
     EXPECT_EQ(yoyo->hanging(), row.hanging) << row.step;
     EXPECT_EQ(yoyo->Power.x, row.aimMemory.x) << row.step;
     EXPECT_EQ(yoyo->Power.y, row.aimMemory.y) << row.step;
-    if (row.hanging) EXPECT_LT((yoyo->YOYO->transform.position() - hungAt).Length(), 1e-3f) << row.step << ": still";
+    if (row.hanging) {
+      EXPECT_LT((yoyo->YOYO->transform.position() - hungAt).Length(), 1e-3f) << row.step << ": still";
+    }
   }
   EXPECT_FALSE(yoyo->gesture.directionChosen);
   Steps(Yoyo::kSpecialCooldown - done - 1);
