@@ -8,6 +8,7 @@
 #include "game/core/game_parameter.h"
 #include "game/core/layer.h"
 #include "game/weapons/attach_weapon.h"
+#include "game/weapons/saber_shield_staff/lightsaber.h"
 #include "game/weapons/saber_shield_staff/shock_wave_weapon.h"
 #include "game/weapons/saber_shield_staff/staff.h"
 #include "tests/support/two_fighters.h"
@@ -17,7 +18,7 @@ namespace {
 
 using testing::TwoFighters;
 
-constexpr int kShield = 22, kStaff = 36, kGreatSword = 37;
+constexpr int kLightsaber = 25, kShield = 22, kStaff = 36, kGreatSword = 37;
 
 class ShieldStaff : public TwoFighters {
  protected:
@@ -131,7 +132,7 @@ TEST_F(ShieldStaff, AWaveFliesOffAndTheGreatSwordChargesOnlyWhenLoaded) {
 
 // The countdown holds every fighter still: no gesture and no button of these weapons moves it.
 TEST_F(ShieldStaff, TheCountdownFreezeHoldsForEveryWeapon) {
-  for (int number : {kShield, kStaff, kGreatSword}) {
+  for (int number : {kLightsaber, kShield, kStaff, kGreatSword}) {
     SCOPED_TRACE(::testing::Message() << "weapon " << number);
     WeaponBehaviour* weapon = Arm<WeaponBehaviour>(number);
     ASSERT_TRUE(weapon);
@@ -147,6 +148,10 @@ TEST_F(ShieldStaff, TheCountdownFreezeHoldsForEveryWeapon) {
     EXPECT_FLOAT_EQ(weapon->gameObject().transform.localScale().x, 1);
     Torso()->SetConstraints(rd::kFreezeNone);
     manager->gameState = GameState::Playing;
+    for (Lightsaber* saber : blue->GetComponentsInChildren<Lightsaber>(true)) {
+      EXPECT_FALSE(saber->DoubleActive);
+      world.Destroy(&saber->gameObject());
+    }
     world.Destroy(&weapon->gameObject());
     world.Frame(0);
   }
