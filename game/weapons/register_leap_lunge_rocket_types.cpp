@@ -5,11 +5,13 @@
 
 #include "engine/core/registry.h"
 #include "game/weapons/leap_lunge_rocket/axe.h"
+#include "game/weapons/leap_lunge_rocket/lance.h"
 
 namespace game {
 
 void RegisterLeapLungeRocketTypes(rd::ComponentRegistry& types) {
   types.Register<Axe>("Hache");
+  types.Register<Lance>("Lance");
 }
 
 }  // namespace game
