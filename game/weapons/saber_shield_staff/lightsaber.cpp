@@ -56,7 +56,9 @@ void Lightsaber::FindPair() {
 }
 
 void Lightsaber::PowerRandom() {
-  if (powerAcitavtion) return;
+  // No draw outside the played round: the countdown and the wait after a decided round leave
+  // the game's chances as they were, however many steps they run.
+  if (powerAcitavtion || !SpecialMovesAllowed()) return;
   power = rd::Services::Of(world()).random().Range(0, kPowerDraws);
   if (power == kLightning) {
     ShowEffect(forceEclair, true);

@@ -23,7 +23,11 @@ void ShockWaveWeapon::OnDisable() { CutMove(); }
 
 void ShockWaveWeapon::DrawMove() { loadedMove = rd::Services::Of(world()).random().Range(0, 2); }
 
-void ShockWaveWeapon::OnCooldownReady() { DrawMove(); }
+// Once the round is decided nothing more is drawn: the wait before the next round must leave
+// the game's chances as they were, however many steps it runs.
+void ShockWaveWeapon::OnCooldownReady() {
+  if (SpecialMovesAllowed()) DrawMove();
+}
 
 void ShockWaveWeapon::SendWave() {
   if (rd::GameObject* wave = Shockwave.get()) {
