@@ -4,11 +4,14 @@
 #include "game/weapons/register_weapon_types.h"
 
 #include "engine/core/registry.h"
+#include "game/weapons/leap_lunge_rocket/axe.h"
+#include "game/weapons/leap_lunge_rocket/lance.h"
 
 namespace game {
 
 void RegisterLeapLungeRocketTypes(rd::ComponentRegistry& types) {
-  (void)types;  // none yet: the family's behaviours register here as they arrive
+  types.Register<Axe>("Hache");
+  types.Register<Lance>("Lance");
 }
 
 }  // namespace game

@@ -4,11 +4,17 @@
 #include "game/weapons/register_weapon_types.h"
 
 #include "engine/core/registry.h"
+#include "game/weapons/saber_shield_staff/lightsaber.h"
+#include "game/weapons/saber_shield_staff/shock_wave_weapon.h"
+#include "game/weapons/saber_shield_staff/staff.h"
 
 namespace game {
 
 void RegisterSaberShieldStaffTypes(rd::ComponentRegistry& types) {
-  (void)types;  // none yet: the family's behaviours register here as they arrive
+  types.Register<Lightsaber>("lightsab");
+  types.Register<Shield>("Bouclier");
+  types.Register<GreatSword>("BusterSword");
+  types.Register<Staff>("GayNhuY");
 }
 
 }  // namespace game
