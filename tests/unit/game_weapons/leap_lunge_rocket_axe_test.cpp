@@ -62,12 +62,16 @@ TEST_F(AxeInHand, LeapsSlamsRaisesOneWallAndComesBack) {
       for (; done < key.step; ++done) {
         world.FixedStep();
         top = std::max(top, Torso(isBlue)->position().y);
-        if (done < 24) EXPECT_FALSE(wall->activeSelf()) << "no wall before the 26th step, at " << done + 1;
+        if (done < 24) {
+          EXPECT_FALSE(wall->activeSelf()) << "no wall before the 26th step, at " << done + 1;
+        }
       }
       SCOPED_TRACE(::testing::Message() << "step " << key.step);
       EXPECT_EQ(axe->gameObject().layer(), key.layer);
       EXPECT_EQ(Torso(isBlue)->freezeRotation(), key.torsoHeld);
-      if (key.step == 19) EXPECT_GT(top - standing, 1) << "the leap lifts the fighter";
+      if (key.step == 19) {
+        EXPECT_GT(top - standing, 1) << "the leap lifts the fighter";
+      }
       if (key.step == 119) {
         EXPECT_TRUE(axe->Impact) << "the slam met the ground";
         EXPECT_LT(Torso(isBlue)->position().y, top - 0.5f) << "and brought the fighter down";

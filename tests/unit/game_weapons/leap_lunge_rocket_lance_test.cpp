@@ -48,7 +48,9 @@ TEST_F(LanceInHand, StabsOutAndBackForSeventyStepsThenRests) {
     for (int step = 1; step <= 70; ++step) {
       world.FixedStep();
       bool back = lance->grip < before;
-      if (step == 1) EXPECT_EQ(back, row.firstStrokeBack);
+      if (step == 1) {
+        EXPECT_EQ(back, row.firstStrokeBack);
+      }
       if (step > 1 && back != wasBack) ++turns;
       if (!back && (step == 1 || wasBack)) ++forwardStrokes;
       wasBack = back;
@@ -56,7 +58,9 @@ TEST_F(LanceInHand, StabsOutAndBackForSeventyStepsThenRests) {
       EXPECT_LE(lance->grip, Lance::kFarGrip + lance->NewAnchorSpeed);
       EXPECT_GE(lance->grip, Lance::kRestGrip - lance->NewAnchorSpeed);
       EXPECT_FLOAT_EQ(joint->anchor().y, Lance::kRestGrip - lance->grip) << "the anchor follows the grip";
-      if (step < 70) EXPECT_TRUE(body->freezeRotation()) << step;
+      if (step < 70) {
+        EXPECT_TRUE(body->freezeRotation()) << step;
+      }
     }
     EXPECT_GE(turns, 3) << "back and forth, not one push";
     EXPECT_GE(forwardStrokes, 2);
