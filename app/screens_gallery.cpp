@@ -326,6 +326,10 @@ class ScreenTour {
     game::UIGamePlayManager* hud = nullptr;
     if (!WaitFor([&] { return (hud = world_.FindObjectOfType<game::UIGamePlayManager>()) != nullptr; }, 5 * kSecond))
       gallery_.Fail("the fight never showed its HUD");
+    // After enough matches the loading shows an interstitial, as it does for a player: closed here,
+    // so the shots show the fight.
+    Frames(kSettle);
+    Press("AdInterstitialClose");
     return hud;
   }
 
