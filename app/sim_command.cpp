@@ -34,7 +34,7 @@
 #include "game/duel/game_manager.h"
 #include "game/duel/round_verdict.h"
 #include "game/modes/survival/map_survival_manager.h"
-#include "game/weapons/special_move_tally.h"
+#include "game/weapons/move_tally.h"
 #include "game/weapons/weapon_hand_out.h"
 #include "game/weapons/weapon_selection.h"
 

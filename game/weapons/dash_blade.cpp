@@ -11,7 +11,7 @@
 #include "game/duel/joystick.h"
 #include "game/duel/player_direction.h"
 #include "game/weapons/dash_effects.h"
-#include "game/weapons/special_move_tally.h"
+#include "game/weapons/move_tally.h"
 #include "game/weapons/weapon_shape.h"
 
 namespace game {

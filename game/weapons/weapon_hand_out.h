@@ -8,7 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
-#include "game/weapons/special_move_tally.h"
+#include "game/weapons/move_tally.h"
 #include "game/weapons/weapon_selection.h"
 
 namespace rd {
@@ -28,7 +28,7 @@ class WeaponHandOut final : public rd::Behaviour {
   int indexWeaponEnemy = -1;
   rd::Handle<rd::GameObject> weapon1, weapon2;  // what was built, null for bare hands
   rd::Handle<rd::GameObject> weapon1Second, weapon2Second;  // the other hand's or foot's object of a pair
-  SpecialMoves moves;  // fired this round (special_move_tally.h)
+  SpecialMoves moves;  // fired this round (move_tally.h)
   // Why a picked weapon could not be built (each naming its prefab file); also on stderr.
   std::vector<std::string> loadErrors;
 

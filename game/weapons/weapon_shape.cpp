@@ -6,11 +6,12 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/game_parameter.h"
+#include "game/core/layer.h"
 #include "game/core/manager.h"
 #include "game/duel/game_manager.h"
 #include "game/duel/joystick.h"
 #include "game/duel/player_direction.h"
-#include "game/weapons/special_move_tally.h"
+#include "game/weapons/move_tally.h"
 
 namespace game {
 
@@ -108,6 +109,12 @@ void WeaponBehaviour::PlayClip(const std::string& clip, float volume) {
   s->SetClip(clip);
   s->SetVolume(volume);
   s->Play();
+}
+
+void TakeSideFromLayer(WeaponBehaviour& w) {
+  const Layer layer = AsLayer(w.gameObject().layer());
+  w.PlayerOneOrTwo = layer == Layer::RedWeapon || layer == Layer::RedWeaponSpecial;
+  w.isBlue = !w.PlayerOneOrTwo;
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@
 //  - OnCooldownReady(): called once, on the step the cool-down reaches exactly 0; a family's own
 //    counter uses CounterEdge (counter_edge.h) for its "exactly N" rules.
 //  - parts: the own fighter's parts, found at start (fighter_parts.h).
-// Every special move fired, by gesture or button, is counted for the round (special_move_tally.h);
+// Every special move fired, by gesture or button, is counted for the round (move_tally.h);
 // none fires while the countdown holds the fighters (SpecialMovesAllowed).
 #include <climits>
 #include <string>
@@ -110,5 +110,10 @@ class WeaponBehaviour : public rd::Behaviour, public IActionWeapon {
   void ServeGesture();
   void ColourIndicator();
 };
+
+// A weapon in a fighter's hand sits on its side's weapon layer: sets PlayerOneOrTwo and isBlue from
+// it (the red weapon layers: player 2), so a family weapon knows its side before the shared start
+// looks up that side's parts.
+void TakeSideFromLayer(WeaponBehaviour& w);
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "engine/physics/rigid_body.h"
 #include "game/core/layer.h"
 #include "game/duel/collision_weapon.h"
-#include "game/weapons/bow_thrown_ink/weapon_side.h"
 
 namespace game {
 
@@ -31,7 +30,7 @@ void Restart(rd::GameObject& effect, rd::Vec2 at) {
 }  // namespace
 
 void Boomerang::Start() {
-  TakeSideFromWeaponLayer(*this);
+  TakeSideFromLayer(*this);
   if (!source) source.Reset(gameObject().GetComponent<rd::AudioSource>());
   WeaponBehaviour::Start();
   if (!BoomStat) BoomStat.Reset(gameObject().GetComponent<CollisionWeapon>());

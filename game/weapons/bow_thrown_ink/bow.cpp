@@ -8,7 +8,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
-#include "game/weapons/bow_thrown_ink/weapon_side.h"
 #include "game/weapons/projectile_pool.h"
 
 namespace game {
@@ -28,7 +27,7 @@ rd::Vec2 PartPosition(const rd::Handle<rd::GameObject>& part) {
 }  // namespace
 
 void Bow::Start() {
-  TakeSideFromWeaponLayer(*this);
+  TakeSideFromLayer(*this);
   if (!source) source.Reset(gameObject().GetComponent<rd::AudioSource>());  // its sounds come from the bow
   WeaponBehaviour::Start();
   readyBlue = kGhostReadyBlue;

@@ -13,7 +13,6 @@
 #include "engine/render/line_renderer.h"
 #include "game/core/layer.h"
 #include "game/weapons/attach_weapon.h"
-#include "game/weapons/bow_thrown_ink/weapon_side.h"
 
 namespace game {
 
@@ -29,7 +28,7 @@ bool Sticks(const std::string& tag, int layer) {
 }  // namespace
 
 void Grapple::Start() {
-  TakeSideFromWeaponLayer(*this);
+  TakeSideFromLayer(*this);
   if (!source) source.Reset(gameObject().GetComponent<rd::AudioSource>());
   WeaponBehaviour::Start();
   if (!bras)

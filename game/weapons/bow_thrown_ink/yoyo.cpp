@@ -13,7 +13,6 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "game/weapons/attach_weapon.h"
-#include "game/weapons/bow_thrown_ink/weapon_side.h"
 #include "game/weapons/weapon_effect_helpers.h"
 
 namespace game {
@@ -29,7 +28,7 @@ T* Part(const rd::Handle<rd::GameObject>& o) {
 }  // namespace
 
 void Yoyo::Start() {
-  TakeSideFromWeaponLayer(*this);
+  TakeSideFromLayer(*this);
   if (!source) source.Reset(gameObject().GetComponent<rd::AudioSource>());
   WeaponBehaviour::Start();
   freezeAbove = kSpecialCooldown - kHangSteps - 1;  // the aim memory holds while the disc hangs

@@ -10,7 +10,6 @@
 #include "game/core/layer.h"
 #include "game/weapons/dash_effects.h"
 #include "game/weapons/projectile_pool.h"
-#include "game/weapons/saber_shield_staff/side_from_layer.h"
 
 namespace game {
 

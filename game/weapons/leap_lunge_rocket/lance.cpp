@@ -6,7 +6,6 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/weapons/saber_shield_staff/side_from_layer.h"
 
 namespace game {
 

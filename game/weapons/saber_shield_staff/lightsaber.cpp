@@ -13,7 +13,6 @@
 #include "game/duel/collision_weapon.h"
 #include "game/weapons/dash_effects.h"
 #include "game/weapons/projectile_pool.h"
-#include "game/weapons/saber_shield_staff/side_from_layer.h"
 
 namespace game {
 

@@ -6,7 +6,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/services/services.h"
-#include "game/weapons/saber_shield_staff/side_from_layer.h"
 #include "game/weapons/projectile_pool.h"
 
 namespace game {

@@ -2,7 +2,6 @@
 
 #include "engine/core/field_reader.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/weapons/saber_shield_staff/side_from_layer.h"
 
 namespace game {
 

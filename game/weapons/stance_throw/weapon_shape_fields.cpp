@@ -6,7 +6,6 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/layer.h"
 #include "game/weapons/weapon_shape.h"
 
 namespace game {
@@ -15,12 +14,6 @@ void ReadWeaponShapeFields(WeaponBehaviour& w, rd::FieldReader& f) {
   f.Float("maniment", &w.handling, 0, 1e6f).Ref("rb", &w.rb).Ref("source", &w.source);
   f.Ref("positionCenter", &w.positionCenter).Ref("positionDirection", &w.positionDirection);
   f.Ref("ImageIsReady", &w.ImageIsReady);
-}
-
-void TakeSideFromLayer(WeaponBehaviour& w) {
-  const Layer layer = AsLayer(w.gameObject().layer());
-  w.PlayerOneOrTwo = layer == Layer::RedWeapon || layer == Layer::RedWeaponSpecial;
-  w.isBlue = !w.PlayerOneOrTwo;
 }
 
 bool HeldInOtherHand(const WeaponBehaviour& w) {

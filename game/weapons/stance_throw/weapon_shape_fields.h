@@ -1,7 +1,5 @@
 #pragma once
-// The shared weapon fields as this family's prefabs name them, and the side a weapon is built on:
-// a weapon sits on its side's weapon layer once it is in a hand, so its copy knows whether it is
-// player 2's before the shared start looks up its fighter.
+// The shared weapon fields as this family's prefabs name them, and which hand holds a pair's copy.
 namespace rd {
 class FieldReader;
 }
@@ -11,8 +9,6 @@ namespace game {
 class WeaponBehaviour;
 
 void ReadWeaponShapeFields(WeaponBehaviour& w, rd::FieldReader& f);
-// Sets PlayerOneOrTwo and isBlue from the weapon's layer (the red weapon layers: player 2).
-void TakeSideFromLayer(WeaponBehaviour& w);
 // Whether a two-hand weapon's copy is the one held in the other hand ("Main 2"): the steering
 // hand's copy alone pushes and throws. Call after the shared start, which finds the hands.
 bool HeldInOtherHand(const WeaponBehaviour& w);

@@ -1,4 +1,4 @@
-#include "game/weapons/special_move_tally.h"
+#include "game/weapons/move_tally.h"
 
 #include "engine/core/world.h"
 #include "game/weapons/weapon_hand_out.h"
