@@ -31,7 +31,7 @@ const Command kCommands[] = {
       "service-url", "offline", "social-user", "fight", "weapons", "arena", "ai-level", "two-player", "autoplay", "autoplay-level", "analytics-log",
       "ad-load-delay", "ad-video-seconds", "scene", "read-only", "now"},
      0},
-    {"sim", SimCommand, {"matches", "seed", "weapons", "arena", "ai-levels", "max-seconds", "jobs", "frame-by-frame"}, 0},
+    {"sim", SimCommand, {"matches", "seed", "weapons", "wings", "arena", "ai-levels", "max-seconds", "jobs", "frame-by-frame"}, 0},
     {"prefs", PrefsCommand, {"data-dir"}, 4},
     {"gallery", GalleryCommand, {"out", "what", "lang"}, 0},
     {"check", CheckCommand, {}, 0},
@@ -74,7 +74,7 @@ bool ApplyLogLevel(const rd::Args& args) {
 void PrintUsage() {
   std::puts(
       "usage: ragduel [options]            play in a window\n"
-      "       ragduel sim [--matches N --seed S --weapons B,R --arena N --ai-levels L1,L2 --max-seconds T --jobs N --frame-by-frame]\n"
+      "       ragduel sim [--matches N --seed S --weapons B,R --wings B,R --arena N --ai-levels L1,L2 --max-seconds T --jobs N --frame-by-frame]\n"
       "       ragduel prefs --data-dir DIR dump | set KEY int|float|string VALUE | delete KEY\n"
       "       ragduel gallery --out DIR [--what SECTION] [--lang CODE|all]\n"
       "       ragduel check                    load and cross-check every piece of content\n"

@@ -24,6 +24,7 @@
 #include "game/arenas/arena_number_check.h"
 #include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
+#include "game/core/setting.h"
 #include "game/core/manager.h"
 #include "game/core/scene_names.h"
 #include "game/core/weapon_catalogue.h"
@@ -32,6 +33,7 @@
 #include "game/duel/fighter_health_bar.h"
 #include "game/duel/game_begin.h"
 #include "game/duel/game_manager.h"
+#include "game/duel/reskin_character.h"
 #include "game/duel/round_verdict.h"
 #include "game/modes/survival/map_survival_manager.h"
 #include "game/weapons/move_tally.h"
@@ -64,6 +66,9 @@ struct SimOptions {
   // The wait after a decided round paced as the game paces it, one 1/50 s frame at a time; by
   // default the sim skips through it. The fights come out the same, only the waits' steps differ.
   bool frameByFrame = false;
+  // --wings: the wing number each side wears for the whole match (0: none); empty: the game's own
+  // choice (player 1's profile wing, none by default, and the quick-play opponent's draw).
+  std::optional<std::pair<int, int>> wings;
 };
 
 // How a match world shows itself: the simulator's is a tiny canvas nobody sees; the frame
@@ -104,6 +109,15 @@ bool ReadPair(const rd::Args& args, const char* name, int lo, int hi, int& a, in
   return false;
 }
 
+// The wings the catalogue offers; 0 when it cannot be read (then only --wings 0,0 is accepted, and
+// the match set-up reports the broken catalogue).
+int WingCount() {
+  rd::FileResources resources(rd::AssetsPath());
+  auto text = resources.ReadText(game::kCataloguePath);
+  auto setting = text ? game::ParseSetting(*text, game::WeaponCatalogue::Global(), nullptr) : std::nullopt;
+  return setting ? static_cast<int>(setting->listIdWing.size()) : 0;
+}
+
 bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
   std::string error;
   o.matches = args.GetInt("matches", o.matches, 1, LONG_MAX, &error);
@@ -118,6 +132,10 @@ bool ReadSimOptions(const rd::Args& args, SimOptions& o) {
   o.frameByFrame = args.Has("frame-by-frame");
   if (error.empty() && ReadPair(args, "weapons", 0, game::WeaponCatalogue::Global().count(), o.weaponBlue, o.weaponRed, error))
     ReadPair(args, "ai-levels", 0, 9, o.levelBlue, o.levelRed, error);
+  if (error.empty() && args.Get("wings")) {
+    int blue = 0, red = 0;
+    if (ReadPair(args, "wings", 0, WingCount(), blue, red, error)) o.wings = std::make_pair(blue, red);
+  }
   // Blue at level 0 is a player who never touches the controls; red is always the computer.
   if (error.empty() && o.levelRed < 1) error = "--ai-levels: red's level is 1..9 (only blue may be 0, idle)";
   if (!error.empty()) rd::Log(rd::LogLevel::kError, "ragduel sim", "%s", error.c_str());
@@ -173,6 +191,17 @@ bool ReadRoundEnd(rd::World& world, game::MatchScore before, RoundResult& round)
   round.blueWins = verdict->leftWins;
   round.reason = verdict->cause == game::RoundEndCause::kHealth ? "health" : "zone";
   return true;
+}
+
+// Each side puts on its asked wing as the round starts, in place of what the fight scene chose:
+// the wing's bonus then pulses from the round's first step.
+void WearWings(rd::World& world, const SimOptions& o) {
+  if (!o.wings) return;
+  for (game::ReSkinCharacter* look : world.FindObjectsOfType<game::ReSkinCharacter>(true)) {
+    const int worn = look->isB ? o.wings->first : o.wings->second;
+    for (size_t k = 1; k < look->listWings.size(); ++k)
+      if (rd::GameObject* wing = look->listWings[k].get()) wing->SetActive(static_cast<int>(k) == worn);
+  }
 }
 
 bool MatchOver() {
@@ -232,6 +261,7 @@ bool PlayRound(rd::World& world, const SimOptions& o, long maxSteps, MatchResult
   if (match.arena < 0)
     for (game::GameBegin* setUp : world.FindObjectsOfType<game::GameBegin>(true)) match.arena = setUp->RandomMap;
   if (match.weapons[0] < 0) ReadWeapons(world, match);
+  WearWings(world, o);
   const game::MatchScore before = game::ReadMatchScore();
   const long start = world.time().fixedStepCount;
   RoundResult round;
@@ -330,7 +360,7 @@ std::string SurvivalLine(uint64_t seed, const SurvivalResult& run) {
 
 std::string Side(bool blue) { return blue ? "\"blue\"" : "\"red\""; }
 
-std::string MatchLine(uint64_t seed, const MatchResult& match) {
+std::string MatchLine(uint64_t seed, const MatchResult& match, const SimOptions& o) {
   int score[2] = {0, 0};
   std::string rounds;
   for (const RoundResult& r : match.rounds) {
@@ -342,9 +372,12 @@ std::string MatchLine(uint64_t seed, const MatchResult& match) {
               "\",\"steps\":" + std::to_string(r.steps) + ",\"health\":" + health + ",\"moves\":[" +
               std::to_string(r.moves.blue) + "," + std::to_string(r.moves.red) + "]}";
   }
-  char head[160];
-  std::snprintf(head, sizeof head, "{\"seed\":%llu,\"weapons\":[%d,%d],\"arena\":%d,\"winner\":%s,\"score\":[%d,%d],",
-                static_cast<unsigned long long>(seed), match.weapons[0], match.weapons[1], match.arena,
+  // The wings are named only when asked for, so lines without --wings stay as they were.
+  char wings[48] = "";
+  if (o.wings) std::snprintf(wings, sizeof wings, "\"wings\":[%d,%d],", o.wings->first, o.wings->second);
+  char head[200];
+  std::snprintf(head, sizeof head, "{\"seed\":%llu,\"weapons\":[%d,%d],%s\"arena\":%d,\"winner\":%s,\"score\":[%d,%d],",
+                static_cast<unsigned long long>(seed), match.weapons[0], match.weapons[1], wings, match.arena,
                 Side(score[0] > score[1]).c_str(), score[0], score[1]);
   return head + ("\"rounds\":[" + rounds + "],\"steps\":" + std::to_string(match.steps) + "}\n");
 }
@@ -363,7 +396,7 @@ int SimCommand(const rd::Args& args) {
       return rd::JobResult{run.finished, run.finished ? SurvivalLine(seedOf(i), run) : "the survival run did not start"};
     }
     MatchResult match = PlayMatch(options, seedOf(i));
-    return rd::JobResult{match.finished, match.finished ? MatchLine(seedOf(i), match) : match.error};
+    return rd::JobResult{match.finished, match.finished ? MatchLine(seedOf(i), match, options) : match.error};
   };
   int code = 0;
   auto print = [&](long i, const rd::JobResult& r) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/registry.h"
 #include "game/weapons/effect_markers.h"
+#include "game/weapons/effects/drag_turn.h"
 #include "game/weapons/effects/electric_field.h"
 #include "game/weapons/effects/growing_blast.h"
 #include "game/weapons/effects/ricochet_sound.h"
@@ -26,6 +27,7 @@ void RegisterWeaponEffectTypes(rd::ComponentRegistry& types) {
   types.Register<Stun>("disemblr");
   types.Register<RicochetSound>("rebondLaser");
   types.Register<Spin>("Rotate");
+  types.Register<DragTurn>("Roate3D");
 }
 
 }  // namespace game

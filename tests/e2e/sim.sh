@@ -74,7 +74,23 @@ for seeds in "100 6" "205 3" "731 3"; do
 $(diff <(fights paced.jsonl) <(fights skipped.jsonl) | head -4)"
 done
 
-for bad in "--ai-levels 5,0" "--ai-levels 5" "--weapons 41,1" "--matches 0" "--max-seconds x" "--jobs 0"; do
+# With wings on both sides each line names them, and a heal never lifts a beaten fighter: a round
+# decided on health leaves the loser's bar empty.
+sim wings.jsonl --matches 2 --seed 3 --weapons 1,1 --wings 4,2 --arena 0 --ai-levels 5,5 --max-seconds 30 --jobs 2
+[ "$code" -eq 0 ] || fail "--wings 4,2 exited $code: $(cat "$scratch/wings.jsonl.err")"
+python3 - "$scratch/wings.jsonl" <<'PY' || failures=$((failures + 1))
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1])]
+if len(lines) != 2 or any(m.get("wings") != [4, 2] for m in lines):
+    sys.exit(f"FAIL: the match lines do not name the wings worn: {lines}")
+for m in lines:
+    for r in m["rounds"]:
+        loser = 1 if r["winner"] == "blue" else 0
+        if r["reason"] == "health" and r["health"][loser] != 0:
+            sys.exit(f"FAIL: a round won on health left the loser's bar above zero: {r}")
+PY
+
+for bad in "--ai-levels 5,0" "--ai-levels 5" "--weapons 41,1" "--wings 1" "--wings 0,99" "--matches 0" "--max-seconds x" "--jobs 0"; do
   # shellcheck disable=SC2086
   sim bad.jsonl $bad
   [ "$code" -eq 2 ] || fail "sim $bad exited $code, expected 2"

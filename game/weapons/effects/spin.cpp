@@ -8,12 +8,16 @@
 
 namespace game {
 
+void ShowTurnAboutUpAxis(rd::GameObject& o, rd::Vec2 baseScale, float degrees) {
+  const float width = std::cos(degrees * 3.14159265f / 180);
+  o.transform.SetLocalScale({baseScale.x * width, baseScale.y});
+}
+
 void Spin::Start() { baseScale_ = gameObject().transform.localScale(); }
 
 void Spin::Update() {
   angle = std::fmod(angle + kDegreesPerSecond * world().time().deltaTime, 360.f);
-  const float width = std::cos(angle * 3.14159265f / 180);
-  gameObject().transform.SetLocalScale({baseScale_.x * width, baseScale_.y});
+  ShowTurnAboutUpAxis(gameObject(), baseScale_, angle);
 }
 
 void Spin::Fields(Spin& s, rd::FieldReader& f) { f.Float("angle", &s.angle); }

@@ -7,9 +7,14 @@
 
 namespace rd {
 class FieldReader;
-}
+class GameObject;
+}  // namespace rd
 
 namespace game {
+
+// Shows a turn of `degrees` about the object's vertical axis, seen side-on: its width is the
+// base width times cos(degrees).
+void ShowTurnAboutUpAxis(rd::GameObject& o, rd::Vec2 baseScale, float degrees);
 
 class Spin final : public rd::Behaviour {
  public:

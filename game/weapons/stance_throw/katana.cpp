@@ -2,6 +2,9 @@
 
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/hinge_joint.h"
+#include "engine/physics/rigid_body.h"
+#include "game/core/weapon_catalogue.h"
 #include "game/weapons/stance_throw/weapon_shape_fields.h"
 
 namespace game {
@@ -40,6 +43,39 @@ void Katana::SpecialMove() {
   FireCooldown = kStanceSteps;
   handlingScale = kStanceFactor;
   startedThisStep_ = insideStep_;
+}
+
+namespace {
+
+// The catalogue's second slot of the weapon whose first slot the leading blade is named after.
+const std::string* SecondSlotAfter(const std::string& leadName) {
+  for (const WeaponSlots& row : WeaponCatalogue::Global().rows()) {
+    if (row.blueFirst == leadName) return &row.blueSecond;
+    if (row.redFirst == leadName) return &row.redSecond;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void FireBladeStance::Start() {
+  Katana::Start();
+  TakeOtherHand();
+}
+
+void FireBladeStance::TakeOtherHand() {
+  rd::GameObject* hand = parts.otherHand.get();
+  rd::GameObject* fighter = parts.root.get();
+  rd::GameObject& blade = gameObject();
+  if (!hand || !fighter || HeldInOtherHand(*this)) return;
+  if (rd::GameObject* lead = blade.parent())
+    if (const std::string* slot = SecondSlotAfter(lead->name); slot && !slot->empty()) blade.name = *slot;
+  blade.SetParent(fighter, true);
+  blade.transform.SetPosition(hand->transform.position());
+  auto* grip = blade.AddComponent<rd::HingeJoint>();
+  grip->SetConnectedBody(hand->GetComponent<rd::RigidBody>());
+  grip->SetLimits(-kGripLimit, kGripLimit);
+  grip->SetUseLimits(true);
 }
 
 void Katana::Fields(Katana& k, rd::FieldReader& f) {

@@ -42,7 +42,20 @@ class Katana : public WeaponBehaviour {
   bool startedThisStep_ = false;
 };
 
-// The fire blade's other objects: the same stance under their own name.
-class FireBladeStance final : public Katana {};
+// The fire blade's other objects: the same stance under their own name, each a second blade in
+// the fighter's other hand. The prefab carries them as children of the leading blade, so they are
+// built with it (the side's layer, mirrored for red, hits aimed at the other fighter); at start
+// each takes its place in the other hand ("Main 2"), held as a pair's second copy is, and the
+// name of its side's second slot in the catalogue ("FireBlade11", "FireBlade22"). Only the
+// leading blade answers the attack button: these fire by the release gesture.
+class FireBladeStance final : public Katana {
+ public:
+  static constexpr float kGripLimit = 20;  // degrees it may turn in the hand, as a held weapon
+
+  void Start() override;
+
+ private:
+  void TakeOtherHand();
+};
 
 }  // namespace game

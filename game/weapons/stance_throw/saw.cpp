@@ -24,13 +24,29 @@ void Saw::Start() {
   handlingTarget = HandlingTarget::kArm;
   handlingFromLastStep = true;
   usedColour = kUsedBlack;
-  if (HeldInOtherHand(*this)) handling = 0;
+  follows_ = HeldInOtherHand(*this);
+  if (follows_) {
+    handling = 0;
+    freezeAbove = -1;  // the cool-down never goes below 0: the gesture is never watched here
+  } else if (rd::GameObject* fighter = parts.root.get()) {
+    for (Saw* other : fighter->GetComponentsInChildren<Saw>(true))
+      if (other != this) partner_.Reset(other);
+  }
   if (rd::GameObject* effect = skillEffect.get()) effect->SetActive(false);
 }
 
+void Saw::DoAttack() {
+  if (!follows_) WeaponBehaviour::DoAttack();
+}
+
 void Saw::SpecialMove() {
-  if (rd::GameObject* effect = skillEffect.get()) effect->SetActive(true);
   PlayClip(PowerAbility);
+  Grow();
+  if (Saw* other = partner_.get()) other->Grow();
+}
+
+void Saw::Grow() {
+  if (rd::GameObject* effect = skillEffect.get()) effect->SetActive(true);
   Cooldown = kCooldown;
   gesture.directionChosen = false;
   std::vector<rd::GameObject*> carried;
@@ -39,8 +55,12 @@ void Saw::SpecialMove() {
   for (size_t i = 0; i < carried.size(); ++i) pulses_[i].Set(*carried[i], kGrowth);
 }
 
+// The steering hand's copy ends the growth of both, so the pair shrinks on one step whichever
+// copy the world steps first.
 void Saw::WeaponStep() {
-  if (Cooldown == kShrinkAt) Shrink();
+  if (follows_ || Cooldown != kShrinkAt) return;
+  Shrink();
+  if (Saw* other = partner_.get()) other->Shrink();
 }
 
 void Saw::Shrink() {

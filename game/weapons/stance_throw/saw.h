@@ -3,7 +3,9 @@
 // carries (its blade drawing and teeth, not the saw's own frame, nor a part that is a saw itself)
 // for 85 steps with its effect shown; ready again 220 steps after. The growth is set from each
 // part's saved size, so a growth started again while one runs still ends at the saw's own size.
-// Both hands' copies grow; only the steering hand's pushes the arm.
+// Both hands' copies grow as one saw: the steering hand's copy alone pushes the arm, watches the
+// release gesture and answers the attack button, and its move grows the other hand's copy too, so
+// one use is one move (the other copy's cool-down and ready sign keep step with it).
 #include <string>
 #include <vector>
 
@@ -30,15 +32,22 @@ class Saw final : public WeaponBehaviour {
   std::string PowerAbility = "saw_grow";
 
   bool grown() const { return !pulses_.empty(); }
+  // The other hand's copy, which follows this one's moves (null on that copy itself).
+  Saw* partner() const { return partner_.get(); }
 
   void Start() override;
+  // The other hand's copy leaves the button to the steering hand's.
+  void DoAttack() override;
 
  protected:
   void SpecialMove() override;
   void WeaponStep() override;
 
  private:
+  void Grow();
   void Shrink();
+  bool follows_ = false;  // the other hand's copy
+  rd::Handle<Saw> partner_;
   std::vector<ScalePulse> pulses_;
 };
 

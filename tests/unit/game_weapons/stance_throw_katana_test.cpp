@@ -1,12 +1,20 @@
 // The katana's stance in a fighter's hand: ten times the handling for 148 steps with its flame,
 // ready again 375 steps after it started, by button or by gesture; started twice it still ends at
-// the blade's own handling. The fire blade's other objects carry the same stance.
+// the blade's own handling. The fire blade's second blade carries the same stance in the other hand.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
-#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/physics/hinge_joint.h"
+#include "engine/physics/rigid_body.h"
 #include "game/core/game_parameter.h"
+#include "game/core/layer.h"
+#include "game/duel/collision_weapon.h"
+#include "game/duel/game_manager.h"
+#include "game/duel/player_direction.h"
 #include "game/weapons/attach_weapon.h"
+#include "game/weapons/fire_blade.h"
+#include "game/weapons/weapon_hand_out.h"
 #include "game/weapons/stance_throw/katana.h"
 #include "tests/support/two_fighters.h"
 
@@ -80,10 +88,67 @@ TEST_F(KatanaStance, AStanceStartedAgainWhileOneRunsStillEndsAtTheOwnHandling) {
   EXPECT_FLOAT_EQ(katana->handlingScale, 1);
 }
 
-TEST(FireBladeStance, TheFireBladesOtherObjectsReadTheStanceWithTheirOwnEffect) {
-  const rd::ComponentRegistry::Type* type = rd::ComponentRegistry::Global().Find("FireBlade2");
-  ASSERT_NE(type, nullptr);
-  EXPECT_NE(dynamic_cast<Katana*>(type->make().get()), nullptr);
+// Weapon 34 handed out to both sides: each side's second blade leaves the leading blade for the
+// other hand, under its side's second slot name, layer and aim; the attack button keeps to the
+// leading blade, and the second blade's own stance lights its flame.
+class FireBladePair : public testing::TwoFighters {
+ protected:
+  static constexpr int kFireBlade = 34;
+
+  FireBladePair() {
+    Ground();
+    Spawn("fighter_blue.json", {-2, 0});
+    Spawn("fighter_red.json", {2, 0});
+    config = world.CreateObject("GameManager")->AddComponent<GameManager>();
+    GameManager::instance.Reset(config);
+    config->weaponB = config->weaponR = kFireBlade;
+    handOut = world.CreateObject("weaponChoose")->AddComponent<WeaponHandOut>();
+    world.Frame(0);
+  }
+  ~FireBladePair() override {
+    GameManager::instance.Reset();
+    GameParameter::controlVersion = ControlVersion::TwoHand;
+  }
+
+  GameManager* config = nullptr;
+  WeaponHandOut* handOut = nullptr;
+};
+
+TEST_F(FireBladePair, EachSidesSecondBladeIsHeldInTheOtherHandUnderItsSlotName) {
+  struct Row { const char* lead; const char* second; const char* fighter; bool blue; };
+  for (Row row : {Row{"FireBlade1", "FireBlade11", "Perso", true}, Row{"FireBlade2", "FireBlade22", "Perso 2", false}}) {
+    rd::GameObject* lead = world.Find(row.lead, true);
+    rd::GameObject* second = world.Find(row.second, true);
+    ASSERT_TRUE(lead && second) << row.second;
+    EXPECT_NE(lead->GetComponent<FireBlade>(), nullptr) << row.lead;
+    auto* stance = second->GetComponent<FireBladeStance>();
+    ASSERT_NE(stance, nullptr) << row.second;
+    EXPECT_EQ(second->parent(), world.Find(row.fighter, true)) << row.second << ": no longer carried by the leading blade";
+    rd::GameObject* otherHand = second->parent()->FindDeep("Main 2");
+    auto* grip = second->GetComponent<rd::HingeJoint>();
+    ASSERT_TRUE(otherHand && grip) << row.second;
+    EXPECT_EQ(grip->connectedBody(), otherHand->GetComponent<rd::RigidBody>()) << row.second;
+    EXPECT_LT(rd::Distance(second->transform.position(), otherHand->transform.position()), 0.15f) << row.second;
+    EXPECT_EQ(second->layer(), LayerNumber(row.blue ? Layer::BlueWeapon : Layer::RedWeapon)) << row.second;
+    EXPECT_EQ(second->GetComponent<CollisionWeapon>()->BlueObject, row.blue) << row.second;
+    EXPECT_EQ(stance->isBlue, row.blue) << row.second;
+  }
+  PlayerDirection* blueHand = world.Find("bout", true)->GetComponent<PlayerDirection>();
+  EXPECT_EQ(blueHand->scriptWeapon.get(), world.Find("FireBlade1", true)->GetComponent<FireBlade>());
+  EXPECT_EQ(blueHand->scriptWeapon2.get(), nullptr) << "only the leading blade answers the attack button";
+}
+
+TEST_F(FireBladePair, TheSecondBladesGestureLightsItsOwnFlame) {
+  GameParameter::controlVersion = ControlVersion::OneHand;
+  auto* stance = world.Find("FireBlade11", true)->GetComponent<FireBladeStance>();
+  ASSERT_TRUE(stance && stance->fire.get());
+  EXPECT_FALSE(stance->fire->activeSelf());
+  stance->gesture.timeFirstAttack = 200;
+  stance->gesture.PowerHitReady = true;  // pushed, and now let go: this step fires
+  world.FixedStep();
+  EXPECT_TRUE(stance->inStance());
+  EXPECT_TRUE(stance->fire->activeSelf());
+  EXPECT_TRUE(stance->fire->IsDescendantOf(&stance->gameObject())) << "the flame rides on the second blade";
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // The saw's growth: what the saw carries doubles for 85 steps (not the saw's own frame), started
-// again while grown it still ends at the saw's own size, and only the steering hand's copy pushes.
+// again while grown it still ends at the saw's own size; the steering hand's copy alone pushes and
+// fires, growing both copies, so one use counts one move.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/core/game_parameter.h"
 #include "game/weapons/attach_weapon.h"
+#include "game/weapons/move_tally.h"
 #include "game/weapons/stance_throw/saw.h"
+#include "game/weapons/weapon_hand_out.h"
 #include "tests/support/two_fighters.h"
 
 namespace game {
@@ -16,9 +21,11 @@ class SawGrowth : public testing::TwoFighters {
     Ground();
     rd::GameObject* fighter = Spawn("fighter_blue.json", {-2, 0});
     Spawn("fighter_red.json", {3, 0});
+    world.CreateObject("weaponChoose")->AddComponent<WeaponHandOut>();  // keeps the round's move count
     held = ArmFighter(world, fighter, 18);
     saw = held.first ? held.first->GetComponent<Saw>() : nullptr;
-    EXPECT_NE(saw, nullptr);
+    other = held.second ? held.second->GetComponent<Saw>() : nullptr;
+    EXPECT_TRUE(saw && other);
     world.Frame(0.f);
     teeth = saw->gameObject().Find("Dents");
     EXPECT_NE(teeth, nullptr);
@@ -26,8 +33,10 @@ class SawGrowth : public testing::TwoFighters {
   void Steps(int n) {
     for (int i = 0; i < n; ++i) world.FixedStep();
   }
+  ~SawGrowth() override { GameParameter::controlVersion = ControlVersion::TwoHand; }
   HeldWeapon held;
   Saw* saw = nullptr;
+  Saw* other = nullptr;
   rd::GameObject* teeth = nullptr;
 };
 
@@ -59,9 +68,41 @@ TEST_F(SawGrowth, WhatTheSawCarriesDoublesFor85StepsEvenWhenStartedTwice) {
 }
 
 TEST_F(SawGrowth, OnlyTheSteeringHandsCopyPushesTheArm) {
-  ASSERT_NE(held.second, nullptr);
   EXPECT_GT(saw->handling, 0);
-  EXPECT_EQ(held.second->GetComponent<Saw>()->handling, 0);
+  EXPECT_EQ(other->handling, 0);
+}
+
+// Each way of firing, with both copies asked at once: the pair grows together and the round
+// counts one move; the other hand's copy on its own fires nothing.
+TEST_F(SawGrowth, OneUseGrowsBothCopiesAndCountsOneMove) {
+  GameParameter::controlVersion = ControlVersion::OneHand;
+  enum class Ask { kButtons, kGestures, kOtherButtonOnly };
+  struct Row { Ask ask; bool grows; };
+  int counted = 0;
+  for (Row row : {Row{Ask::kButtons, true}, Row{Ask::kGestures, true}, Row{Ask::kOtherButtonOnly, false}}) {
+    if (row.ask == Ask::kGestures) {
+      for (Saw* copy : {saw, other}) {
+        copy->gesture.timeFirstAttack = 200;
+        copy->gesture.PowerHitReady = true;  // pushed, and now let go
+      }
+      Steps(1);
+    } else {
+      if (row.ask == Ask::kButtons) saw->DoAttack();
+      other->DoAttack();
+      Steps(1);
+    }
+    counted += row.grows ? 1 : 0;
+    EXPECT_EQ(SpecialMovesThisRound(world).blue, counted) << static_cast<int>(row.ask);
+    for (Saw* copy : {saw, other}) {
+      EXPECT_EQ(copy->grown(), row.grows) << static_cast<int>(row.ask);
+      EXPECT_EQ(copy->Cooldown > 0, row.grows) << static_cast<int>(row.ask);
+    }
+    while (saw->Cooldown > Saw::kShrinkAt + 1) Steps(1);
+    EXPECT_TRUE(other->grown() == row.grows && saw->grown() == row.grows) << static_cast<int>(row.ask);
+    Steps(1);
+    EXPECT_FALSE(saw->grown() || other->grown()) << static_cast<int>(row.ask) << ": the pair shrinks on one step";
+    Steps(Saw::kCooldown);
+  }
 }
 
 }  // namespace
