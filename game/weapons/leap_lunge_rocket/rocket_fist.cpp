@@ -7,8 +7,8 @@
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "game/core/layer.h"
 #include "game/weapons/dash_effects.h"
 #include "game/weapons/effects/effect_sound.h"
 #include "game/weapons/projectile_pool.h"
@@ -19,7 +19,12 @@ void RocketFist::Launch(rd::GameObject& home, rd::Vec2 at, float rotation, rd::V
   home_.Reset(&home);
   flown_ = 0;
   burst_ = false;
+  SetSolid(true);
   RestartShot(gameObject(), at, rotation, impulse, ImpulseFrame::kWorld, true);
+}
+
+void RocketFist::SetSolid(bool solid) {
+  for (rd::Collider* c : gameObject().GetComponents<rd::Collider>()) c->SetEnabled(solid);
 }
 
 void RocketFist::Land() { gameObject().SetActive(false); }
@@ -38,16 +43,18 @@ void RocketFist::FixedUpdate() {
     Land();
     return;
   }
+  // Home through everything: driven at a set speed, a solid fist would shove whatever it met.
+  SetSolid(false);
   const rd::Vec2 way = toHome.Normalized();
   body->SetVelocity(way * returnSpeed);
   body->SetAngularVelocity(0);
   body->SetRotation(std::atan2(-way.y, -way.x) * 180 / 3.14159265f + 90);
 }
 
-// The fist's hit itself is its CollisionWeapon's; here the blast that throws the opponent back.
-void RocketFist::OnCollisionEnter(const rd::Collision& hit) {
-  const Layer layer = AsLayer(hit.otherLayer);
-  if (burst_ || (layer != Layer::BlueFighter && layer != Layer::RedFighter)) return;
+// The fist's hit itself is its CollisionWeapon's; here the blast, on whatever it first meets (the
+// opponent, a weapon, a wall): it reaches round a thin wall, so a fighter behind one is not safe.
+void RocketFist::OnTriggerEnter(const rd::Collision&) {
+  if (burst_) return;
   burst_ = true;
   if (rd::GameObject* b = blast.get()) {
     b->SetParent(gameObject().parent(), true);  // it stays where the fist struck

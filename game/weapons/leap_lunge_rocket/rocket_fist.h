@@ -1,8 +1,8 @@
 #pragma once
 // A rocket fist of the gloves: fired from a glove along the aim, it flies out on its own jet,
-// turns back after a while and homes in on the glove it left, hiding when it gets there (or when
-// the glove calls it in). A fist that lands on the opponent's body bursts its knock-back blast
-// there, once a flight, with a thump.
+// turns back after a while and homes in on the glove it left, passing through everything on the
+// way, hiding when it gets there (or when the glove calls it in). The first thing a fist meets in a flight bursts its blast there, with a
+// thump: a knock-back that hurts.
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -35,9 +35,10 @@ class RocketFist final : public rd::Behaviour {
   bool homing() const { return flown_ >= outSteps; }
 
   void FixedUpdate() override;
-  void OnCollisionEnter(const rd::Collision& hit) override;
+  void OnTriggerEnter(const rd::Collision& hit) override;
 
  private:
+  void SetSolid(bool solid);
   rd::Handle<rd::GameObject> home_;
   int flown_ = 0;
   bool burst_ = false;

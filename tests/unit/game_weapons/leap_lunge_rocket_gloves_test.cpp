@@ -124,6 +124,33 @@ TEST_F(GlovesInHands, AFistFliesOutThenHomesOnItsGlove) {
   EXPECT_NEAR(back * world.time().fixedDeltaTime * fist->returnSpeed, farthest, 1.5f) << "straight home";
 }
 
+// The first thing a fist meets in a flight bursts its blast there; a second touch of the same
+// flight does not, the next flight may again.
+TEST_F(GlovesInHands, AFistBurstsOnceAFlight) {
+  RocketGlove* lead = ArmGloves(true);
+  ASSERT_TRUE(lead);
+  RocketFist* fist = lead->PunchJet1->GetComponent<RocketFist>();
+  ASSERT_TRUE(fist && fist->blast);
+  rd::GameObject* home = world.CreateObject("Home");
+  rd::Collision touch;
+  touch.other = world.CreateObject("Wall");
+  touch.otherTag = "mur";
+  struct Row {
+    bool relaunch;
+    bool bursts;
+  };
+  for (Row row : {Row{true, true}, Row{false, false}, Row{true, true}}) {
+    SCOPED_TRACE(row.relaunch ? "new flight" : "same flight");
+    if (row.relaunch) fist->Launch(*home, {0, 3}, 90, {25, 0});
+    fist->blast->SetActive(false);
+    fist->OnTriggerEnter(touch);
+    EXPECT_EQ(fist->blast->activeSelf(), row.bursts);
+    if (row.bursts) {
+      EXPECT_NEAR((fist->blast->transform.position() - fist->gameObject().transform.position()).Length(), 0, 1e-4);
+    }
+  }
+}
+
 // Gesture then attack key, the second start early, while the gloves are gone, or on their last
 // step away: whatever the order, both gloves end shown, solid, light, with the fists in.
 TEST_F(GlovesInHands, AMoveStartedTwiceEndsWithBothGlovesBack) {
