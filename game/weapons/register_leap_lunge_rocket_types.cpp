@@ -6,6 +6,7 @@
 #include "engine/core/registry.h"
 #include "game/weapons/leap_lunge_rocket/axe.h"
 #include "game/weapons/leap_lunge_rocket/lance.h"
+#include "game/weapons/leap_lunge_rocket/rocket_boot.h"
 #include "game/weapons/leap_lunge_rocket/rocket_fist.h"
 #include "game/weapons/leap_lunge_rocket/rocket_gloves.h"
 
@@ -14,6 +15,7 @@ namespace game {
 void RegisterLeapLungeRocketTypes(rd::ComponentRegistry& types) {
   types.Register<Axe>("Hache");
   types.Register<Lance>("Lance");
+  types.Register<RocketBoot>("Boot");
   types.Register<RocketGlove>("Gauntlet");
   types.Register<RocketFist>("RocketFist");
 }
