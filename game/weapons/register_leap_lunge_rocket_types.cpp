@@ -5,6 +5,7 @@
 
 #include "engine/core/registry.h"
 #include "game/weapons/leap_lunge_rocket/axe.h"
+#include "game/weapons/leap_lunge_rocket/blast_bloom.h"
 #include "game/weapons/leap_lunge_rocket/lance.h"
 #include "game/weapons/leap_lunge_rocket/rocket_boot.h"
 #include "game/weapons/leap_lunge_rocket/rocket_fist.h"
@@ -15,6 +16,7 @@ namespace game {
 void RegisterLeapLungeRocketTypes(rd::ComponentRegistry& types) {
   types.Register<Axe>("Hache");
   types.Register<Lance>("Lance");
+  types.Register<BlastBloom>("BlastBloom");
   types.Register<RocketBoot>("Boot");
   types.Register<RocketGlove>("Gauntlet");
   types.Register<RocketFist>("RocketFist");
