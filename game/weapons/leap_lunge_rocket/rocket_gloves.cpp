@@ -60,9 +60,11 @@ void RocketGlove::OnDisable() {
     if (RocketFist* f = Fist(fist)) f->Land();
 }
 
-// The partner's button press and gesture are the leader's: the pair makes one move.
+void RocketGlove::DoAttack() {
+  if (leads_) WeaponBehaviour::DoAttack();
+}
+
 void RocketGlove::SpecialMove() {
-  if (!leads_) return;
   PlayClip(PowerAbility);
   gesture.directionChosen = false;
   Cooldown = kCooldown;

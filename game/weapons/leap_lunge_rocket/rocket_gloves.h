@@ -51,6 +51,8 @@ class RocketGlove final : public WeaponBehaviour {
   bool leads() const { return leads_; }
   bool glovesShown() const { return glovesShown_; }
 
+  // The attack button presses both gloves; the pair makes one move, counted once, by the leader.
+  void DoAttack() override;
   void Start() override;
   void OnDisable() override;
 

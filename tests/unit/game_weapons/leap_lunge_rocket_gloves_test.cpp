@@ -44,10 +44,11 @@ TEST_F(GlovesInHands, TheSteeringHandsGloveLeadsAndOwnsTheFists) {
   EXPECT_EQ(lead->AutreGloves.get(), held.second);
   EXPECT_TRUE(lead->PunchJet1 && lead->PunchJet2);
   EXPECT_FALSE(Flying(lead->PunchJet1) || Flying(lead->PunchJet2)) << "the fists wait hidden";
-  // The partner's button is the same move: it starts nothing of its own.
+  // The attack button presses both: one move, the leader's.
   Steps(120);
+  lead->DoAttack();
   partner->DoAttack();
-  EXPECT_EQ(lead->UltTime, 0);
+  EXPECT_EQ(lead->UltTime, RocketGlove::kUltSteps);
   EXPECT_EQ(partner->UltTime, 0);
 }
 
