@@ -83,7 +83,9 @@ TEST_F(TurningPreview, ADragThatBeganOnThePreviewTurnsItByHalfADegreeAPixel) {
     world.Frame(kFrame);
     Drag(c.finger, c.from, c.by);
     EXPECT_NEAR(turn->angle, c.degrees, 1e-3f) << c.what;
-    if (c.degrees != 0) EXPECT_NEAR(width(), WidthAt(c.degrees), 1e-4f) << c.what;
+    if (c.degrees != 0) {
+      EXPECT_NEAR(width(), WidthAt(c.degrees), 1e-4f) << c.what;
+    }
     EXPECT_FALSE(turn->isPress) << c.what << ": lifting the pointer lets go";
   }
 }
