@@ -84,7 +84,10 @@ bool ReadQuickFight(const rd::Args& args, game::QuickFightOptions& out) {
   long arena = args.GetInt("arena", game::kRandomArenaCode, game::kSurvivalArena, INT_MAX, &error);
   if (error.empty()) error = game::ArenaNumberProblem(rd::FileResources(rd::AssetsPath()), "arena", arena);
   out.arena = game::ArenaFromCode(static_cast<int>(arena));
-  out.aiLevel = static_cast<int>(args.GetInt("ai-level", 3, 1, 9, &error));
+  // The game's own offline quick play meets a level-4 opponent. Below 4 the computer almost never
+  // lets its stick fall still, its only way of firing a weapon's special move, so a desktop quick
+  // fight (and a player 1 autoplayed at the opponent's level) would hardly ever show one.
+  out.aiLevel = static_cast<int>(args.GetInt("ai-level", 4, 1, 9, &error));
   out.twoPlayer = args.Has("two-player");
   if (!error.empty()) rd::Log(rd::LogLevel::kError, "ragduel", "%s", error.c_str());
   return error.empty();

@@ -21,6 +21,7 @@ void Pickaxe::Start() {
     Rock.Reset(pool->children()[1]);
     Piston.Reset(pool->children()[2]);
   }
+  opponentTorso = FighterParts::Of(world(), !isBlue).torso;
   ShowLogos(true);
 }
 
@@ -44,23 +45,37 @@ void Pickaxe::WeaponStep() {
   if (rd::SpriteRenderer* symbol = symboleUlt.get()) symbol->SetEnabled(!MoveAvailable());
 }
 
+// +1 when the opponent stands to the right of this fighter, -1 to its left; without either torso,
+// the side the fighter starts the round facing.
+float Pickaxe::TowardOpponent() const {
+  const rd::GameObject* own = parts.torso.get();
+  const rd::GameObject* other = opponentTorso.get();
+  if (!own || !other) return isBlue ? 1.f : -1.f;
+  return other->transform.position().x >= own->transform.position().x ? 1.f : -1.f;
+}
+
+// The rock drops from above, a step ahead of the fighter toward the opponent, and the piston shoots
+// out level toward the opponent: tools placed along the pickaxe's own axes fell behind the fighter
+// or flew off into the sky whenever the pickaxe was held upright.
 void Pickaxe::SpecialMove() {
   PlayClip(PowerAbility);
   Cooldown = kCooldown;
   ShowLogos(false);
   if (rd::SpriteRenderer* symbol = symboleUlt.get()) symbol->SetEnabled(true);
   const rd::Transform& at = gameObject().transform;
-  const rd::Vec2 besides = at.TransformDirection({isBlue ? -2.f : 2.f, 0});
+  const float side = TowardOpponent();
   switch (StatePower) {
     case kTnt:
       if (rd::GameObject* tnt = Tnt.get()) RestartShot(*tnt, at.position(), tnt->transform.rotation(), Power * 4, ImpulseFrame::kWorld, isBlue);
       break;
     case kRock:
-      if (rd::GameObject* rock = Rock.get()) RestartShot(*rock, at.position() + besides, 0, {}, ImpulseFrame::kWorld, isBlue);
+      if (rd::GameObject* rock = Rock.get())
+        RestartShot(*rock, at.position() + rd::Vec2{side * kRockAhead, kRockAbove}, 0, {}, ImpulseFrame::kWorld, isBlue);
       break;
     default:
+      // The piston pushes along its own -y: turned a quarter toward the opponent.
       if (rd::GameObject* piston = Piston.get())
-        RestartShot(*piston, at.position() + besides, at.rotation() + 180, {}, ImpulseFrame::kWorld, isBlue);
+        RestartShot(*piston, at.position() + rd::Vec2{side * kPistonAhead, 0}, side * 90, {}, ImpulseFrame::kWorld, isBlue);
       break;
   }
 }

@@ -11,8 +11,9 @@ void PistonPush::FixedUpdate() {
   if (!pending_) return;
   pending_ = false;
   if (auto* body = gameObject().GetComponent<rd::RigidBody>()) body->SetVelocity(transform().TransformDirection({0, -push}));
+  sound_.Play(world(), PowerAbility);
 }
 
-void PistonPush::Fields(PistonPush& p, rd::FieldReader& f) { f.Float("push", &p.push, 0, 1000); }
+void PistonPush::Fields(PistonPush& p, rd::FieldReader& f) { f.Float("push", &p.push, 0, 1000).String("PowerAbility", &p.PowerAbility); }
 
 }  // namespace game

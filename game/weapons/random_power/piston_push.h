@@ -1,7 +1,10 @@
 #pragma once
-// The pickaxe's piston: each time it is shown it shoots out along its own -y (it is placed
-// turned about, so that is along the pickaxe's aim) and shoves whatever it meets.
+// The pickaxe's piston: each time it is shown it shoots out along its own -y (the pickaxe places
+// it turned toward the opponent) with a hiss of its own, and shoves whatever it meets.
+#include <string>
+
 #include "engine/core/behaviour.h"
+#include "game/arenas/hazards/hazard_support.h"
 
 namespace rd {
 class FieldReader;
@@ -14,12 +17,14 @@ class PistonPush final : public rd::Behaviour {
   static void Fields(PistonPush& p, rd::FieldReader& f);
 
   float push = 10;  // speed it leaves at
+  std::string PowerAbility;  // played as it shoots out
 
   void OnEnable() override { pending_ = true; }
   void FixedUpdate() override;
 
  private:
   bool pending_ = false;
+  EffectSound sound_;
 };
 
 }  // namespace game

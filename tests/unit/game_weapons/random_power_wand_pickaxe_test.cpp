@@ -1,6 +1,7 @@
 // The wand's spells and its teleport bolt, and the pickaxe's tools with their cool-down and redraw.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -132,6 +133,49 @@ TEST_F(RandomPowerFight, ThePickaxeCoolsDownAndDrawsANewTool) {
     for (rd::GameObject* t : tools) t->SetActive(false);
   }
   EXPECT_EQ(drawn.size(), 3u);
+}
+
+// The rock drops from above on the opponent's side of the pickaxe and the piston shoots level at
+// the opponent, whichever side holds the pickaxe and wherever the opponent stands.
+TEST_F(RandomPowerFight, TheRockAndThePistonGoTowardTheOpponent) {
+  SidePool("pioche", true);
+  SidePool("pioche", false);
+  Pickaxe* pickaxes[] = {Arm<Pickaxe>(Pickaxe::kWeaponNumber, true), Arm<Pickaxe>(Pickaxe::kWeaponNumber, false)};
+  ASSERT_TRUE(pickaxes[0] && pickaxes[1]);
+  struct Case {
+    const char* name;
+    int holder;          // 0 blue, 1 red
+    float redShift;      // moves the red fighter along x first
+    float expectedSide;  // where the tools should go, from the pickaxe
+  };
+  const Case cases[] = {{"blue, opponent to the right", 0, 0, 1},
+                        {"red, opponent to the left", 1, 0, -1},
+                        {"blue, red walked round to its left", 0, -9, -1},
+                        {"red, blue now to its right", 1, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.redShift != 0) MoveBodies(*fighters[1], {c.redShift, 0});
+    Steps(1);
+    Pickaxe* pickaxe = pickaxes[c.holder];
+    for (int tool : {Pickaxe::kRock, Pickaxe::kPiston}) {
+      pickaxe->StatePower = tool;
+      const rd::Vec2 from = pickaxe->transform().position();
+      pickaxe->DoAttack();
+      Steps(2);
+      rd::GameObject* shot = tool == Pickaxe::kRock ? pickaxe->Rock.get() : pickaxe->Piston.get();
+      ASSERT_TRUE(shot->activeInHierarchy());
+      const rd::Vec2 offset = shot->transform.position() - from;
+      EXPECT_GT(offset.x * c.expectedSide, 0.5f) << "tool " << tool << " at " << offset.x << "," << offset.y;
+      if (tool == Pickaxe::kRock) {
+        EXPECT_GT(offset.y, 2) << "the rock drops from above";
+      } else {
+        const rd::Vec2 v = shot->GetComponent<rd::RigidBody>()->velocity();
+        EXPECT_GT(v.x * c.expectedSide, 5) << "the piston pushes toward the opponent";
+        EXPECT_LT(std::fabs(v.y), 1) << "level";
+      }
+      shot->SetActive(false);
+    }
+  }
 }
 
 }  // namespace
