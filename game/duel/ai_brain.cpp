@@ -1,5 +1,7 @@
 #include "game/duel/ai_brain.h"
 
+#include <cmath>
+
 #include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/physics/layer_matrix.h"
@@ -106,6 +108,19 @@ bool AiBrain::BladeAhead(const PlayerDirection& fighter, float side) const {
   return physics.OverlapCircle(hand, kHandProbe.radius, mask) != nullptr;
 }
 
+bool AiBrain::IsChasing(const PlayerDirection& fighter) {
+  return fighter.PauseSeek != 0 && std::fabs(fighter.DeviationY) != kAiHoldDeviation;
+}
+
+bool AiBrain::Hopping(const PlayerDirection& fighter, const rd::GameObject& chased) {
+  rd::RigidBody* torso = fighter.RelativeTorsoPoint.get();
+  if (!torso || !IsChasing(fighter)) {
+    progress_.Reset();
+    return false;
+  }
+  return progress_.Step(std::fabs(chased.transform.position().x - torso->position().x));
+}
+
 rd::Vec2 AiBrain::Sight(const PlayerDirection& fighter, rd::GameObject& chased) {
   if (sighted_.get() != &chased) {
     sighting_.Forget();
@@ -117,7 +132,8 @@ rd::Vec2 AiBrain::Sight(const PlayerDirection& fighter, rd::GameObject& chased) 
 // The routine's chase toward the chased body as the fighter sees it, kept from running off the
 // arena and out of the opponent's blade: a computer fighter that steps over a ledge loses the
 // round by itself, one that will not cross a gap never reaches its opponent, and one that walks
-// its legs into a still blade bleeds to it.
+// its legs into a still blade bleeds to it. One that gets no closer for a while (a chimney, a
+// step, a blade it keeps backing off from) hops up and across, over what holds it back.
 rd::Vec2 AiBrain::Chase(PlayerDirection& fighter) {
   rd::GameObject* chased = Chased(fighter);
   if (!chased) return {};
@@ -127,9 +143,10 @@ rd::Vec2 AiBrain::Chase(PlayerDirection& fighter) {
   if (chase.x == 0) return chase;
   const float side = chase.x > 0 ? 1.f : -1.f;
   const float distance = toChased.Length();
-  const BladeView blade{BladeAhead(fighter, side), distance < kStrikeReach};
   const float ahead = distance < kPressReach ? kPressingLookAhead : kLedgeLookAhead;
-  return HoldAtLedge(KeepOffBlade(chase, blade), LookAhead(fighter, side, ahead));
+  const BladeView blade{BladeAhead(fighter, side), distance < kStrikeReach};
+  const rd::Vec2 steered = Hopping(fighter, *chased) ? HopOver(side) : KeepOffBlade(chase, blade);
+  return HoldAtLedge(steered, LookAhead(fighter, side, ahead));
 }
 
 void AiBrain::Fields(AiBrain& b, rd::FieldReader& f) {
