@@ -28,6 +28,12 @@ constexpr float kPressReach = 3.2f, kPressingLookAhead = 0.3f;
 // Past a drop, a landing is looked for every kLandingStep up to kLeapReach ahead, from kLandingRise
 // above the torso: about the widest gap a fighter clears by steering up and across.
 constexpr float kLandingStep = 1.f, kLeapReach = 9.f, kLandingRise = 3.f;
+// A special move may carry the fighter along its aim: the dash blades, the knife's slash and the
+// wand's teleport move it to where their shot has flown, through and past the opponent. Aimed
+// toward a drop within kReleaseReach (looked at every kReleaseStep), the move is held back.
+constexpr float kReleaseStep = 1.5f, kReleaseReach = 9.f;
+// Aimed down into the floor (a held shield's stick), the move would carry it under the ground.
+constexpr float kSteepestReleaseDrop = 0.5f;
 // The opponent's weapons, on their usual and their special-move layers.
 constexpr int kBlueWeaponLayers[] = {9, 18}, kRedWeaponLayers[] = {12, 19};
 // The space the body steps into next: a circle ahead of the torso and one ahead of the legs
@@ -57,10 +63,22 @@ void AiBrain::Begin(PlayerDirection& fighter) {
 
 void AiBrain::Decide(PlayerDirection& fighter) {
   AiDice dice = AiDice::From(FightChance(world()));
-  if (fighter.IsHuman)
-    DecideStickman(fighter, dice);
-  else
+  if (!fighter.IsHuman) {
     DecideWanderer(fighter, dice);
+    return;
+  }
+  DecideStickman(fighter, dice);
+  if (fighter.ability == 0 && !SafeToRelease(fighter)) fighter.ability = 1;
+}
+
+bool AiBrain::SafeToRelease(const PlayerDirection& fighter) const {
+  rd::RigidBody* torso = fighter.RelativeTorsoPoint.get();
+  if (fighter.direction.y < -kSteepestReleaseDrop) return false;
+  if (!torso || fighter.direction.x == 0) return true;
+  const float side = fighter.direction.x > 0 ? 1.f : -1.f;
+  for (float d = kReleaseStep; d <= kReleaseReach; d += kReleaseStep)
+    if (!GroundUnder(torso->position() + rd::Vec2{side * d, 0}, kLedgeDepth)) return false;
+  return true;
 }
 
 rd::GameObject* AiBrain::Chased(const PlayerDirection& fighter) const {

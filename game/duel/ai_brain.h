@@ -37,6 +37,9 @@ class AiBrain final : public rd::Behaviour, public IOpponentBrain {
   // landing past a drop.
   LedgeView LookAhead(const PlayerDirection& fighter, float side, float ahead) const;
   bool GroundUnder(rd::Vec2 from, float depth) const;
+  // Whether the special move the decision releases (by zeroing the next step) may go off: not
+  // while it would carry the fighter over a drop along the way it steers.
+  bool SafeToRelease(const PlayerDirection& fighter) const;
   // Whether an opponent's weapon is in the space the fighter's torso and legs step into next.
   bool BladeAhead(const PlayerDirection& fighter, float side) const;
 
