@@ -82,7 +82,9 @@ TEST(AiProgress, TheRealChaseHopsOnlyWhenChasingAndHeldOffItsTarget) {
       arena.world.Frame(0.02f);
       arena.controller->PauseSeek = c.standingStill ? 0 : 1;  // after the controller's start
       rd::Vec2 d = brain->Chase(*arena.controller);
-      if (s == 0) EXPECT_LT(d.y, 0.5f) << "it hops from the start";
+      if (s == 0) {
+        EXPECT_LT(d.y, 0.5f) << "it hops from the start";
+      }
       if (d.y > 0.5f && d.x > 0.5f) hopped = true;
     }
     EXPECT_EQ(hopped, c.hops);

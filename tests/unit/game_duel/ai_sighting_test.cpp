@@ -23,6 +23,15 @@ struct SightCase {
   rd::Vec2 seen;  // where the fighter sees it on that last step
 };
 
+void ExpectSeen(const SightCase& c) {
+  SCOPED_TRACE(c.name);
+  OpponentSighting sighting;
+  rd::Vec2 seen;
+  for (int s = 0; s < c.steps; ++s) seen = sighting.See(c.path(s), 0, c.level);
+  EXPECT_NEAR(seen.x, c.seen.x, 1e-4f);
+  EXPECT_NEAR(seen.y, c.seen.y, 1e-4f);
+}
+
 TEST(AiSighting, WeakerLevelsSeeAnOpponentComingOrRisingLate) {
   const auto comingFromTheRight = [](int s) { return rd::Vec2{10.f - 0.1f * s, 0}; };
   const auto goingAwayLeft = [](int s) { return rd::Vec2{-2.f - 0.1f * s, 0}; };
@@ -38,14 +47,7 @@ TEST(AiSighting, WeakerLevelsSeeAnOpponentComingOrRisingLate) {
       {"a level below 1 sees as level 1", 0, rising, 120, {-3, 2.3f}},
       {"a level above 9 sees as level 9", 12, comingFromTheRight, 50, {5.1f, 0}},
   };
-  for (const SightCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    OpponentSighting sighting;
-    rd::Vec2 seen;
-    for (int s = 0; s < c.steps; ++s) seen = sighting.See(c.path(s), 0, c.level);
-    EXPECT_NEAR(seen.x, c.seen.x, 1e-4f);
-    EXPECT_NEAR(seen.y, c.seen.y, 1e-4f);
-  }
+  for (const SightCase& c : cases) ExpectSeen(c);
 }
 
 // An opponent standing at (5, 0) goes through a portal to (-15, 5) on step 10.
@@ -63,14 +65,7 @@ TEST(AiSighting, AnOpponentThroughAPortalIsLookedForWhereItVanishedAWhile) {
       {"a weak level after the hold: where it is, the warp not taken for a run", 1, warped, 11 + hold, {-15, 5}},
       {"walking on after the warp: followed once the hold is over", 9, walkingBack, 20 + hold, {-15.f + 0.01f * (19 + hold), 5}},
   };
-  for (const SightCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    OpponentSighting sighting;
-    rd::Vec2 seen;
-    for (int s = 0; s < c.steps; ++s) seen = sighting.See(c.path(s), 0, c.level);
-    EXPECT_NEAR(seen.x, c.seen.x, 1e-4f);
-    EXPECT_NEAR(seen.y, c.seen.y, 1e-4f);
-  }
+  for (const SightCase& c : cases) ExpectSeen(c);
 }
 
 TEST(AiSighting, AStillOpponentIsSeenWhereItStandsAtEveryLevel) {
