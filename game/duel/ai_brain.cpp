@@ -1,5 +1,7 @@
 #include "game/duel/ai_brain.h"
 
+#include <cmath>
+
 #include "engine/core/field_reader.h"
 #include "engine/core/world.h"
 #include "engine/physics/layer_matrix.h"
@@ -26,6 +28,12 @@ constexpr float kPressReach = 3.2f, kPressingLookAhead = 0.3f;
 // Past a drop, a landing is looked for every kLandingStep up to kLeapReach ahead, from kLandingRise
 // above the torso: about the widest gap a fighter clears by steering up and across.
 constexpr float kLandingStep = 1.f, kLeapReach = 9.f, kLandingRise = 3.f;
+// A special move may carry the fighter along its aim: the dash blades, the knife's slash and the
+// wand's teleport move it to where their shot has flown, through and past the opponent. Aimed
+// toward a drop within kReleaseReach (looked at every kReleaseStep), the move is held back.
+constexpr float kReleaseStep = 1.5f, kReleaseReach = 9.f;
+// Aimed down into the floor (a held shield's stick), the move would carry it under the ground.
+constexpr float kSteepestReleaseDrop = 0.5f;
 // The opponent's weapons, on their usual and their special-move layers.
 constexpr int kBlueWeaponLayers[] = {9, 18}, kRedWeaponLayers[] = {12, 19};
 // The space the body steps into next: a circle ahead of the torso and one ahead of the legs
@@ -55,10 +63,22 @@ void AiBrain::Begin(PlayerDirection& fighter) {
 
 void AiBrain::Decide(PlayerDirection& fighter) {
   AiDice dice = AiDice::From(FightChance(world()));
-  if (fighter.IsHuman)
-    DecideStickman(fighter, dice);
-  else
+  if (!fighter.IsHuman) {
     DecideWanderer(fighter, dice);
+    return;
+  }
+  DecideStickman(fighter, dice);
+  if (fighter.ability == 0 && !SafeToRelease(fighter)) fighter.ability = 1;
+}
+
+bool AiBrain::SafeToRelease(const PlayerDirection& fighter) const {
+  rd::RigidBody* torso = fighter.RelativeTorsoPoint.get();
+  if (fighter.direction.y < -kSteepestReleaseDrop) return false;
+  if (!torso || fighter.direction.x == 0) return true;
+  const float side = fighter.direction.x > 0 ? 1.f : -1.f;
+  for (float d = kReleaseStep; d <= kReleaseReach; d += kReleaseStep)
+    if (!GroundUnder(torso->position() + rd::Vec2{side * d, 0}, kLedgeDepth)) return false;
+  return true;
 }
 
 rd::GameObject* AiBrain::Chased(const PlayerDirection& fighter) const {
@@ -106,6 +126,19 @@ bool AiBrain::BladeAhead(const PlayerDirection& fighter, float side) const {
   return physics.OverlapCircle(hand, kHandProbe.radius, mask) != nullptr;
 }
 
+bool AiBrain::IsChasing(const PlayerDirection& fighter) {
+  return fighter.PauseSeek != 0 && std::fabs(fighter.DeviationY) != kAiHoldDeviation;
+}
+
+bool AiBrain::Hopping(const PlayerDirection& fighter, const rd::GameObject& chased) {
+  rd::RigidBody* torso = fighter.RelativeTorsoPoint.get();
+  if (!torso || !IsChasing(fighter)) {
+    progress_.Reset();
+    return false;
+  }
+  return progress_.Step(std::fabs(chased.transform.position().x - torso->position().x));
+}
+
 rd::Vec2 AiBrain::Sight(const PlayerDirection& fighter, rd::GameObject& chased) {
   if (sighted_.get() != &chased) {
     sighting_.Forget();
@@ -117,7 +150,8 @@ rd::Vec2 AiBrain::Sight(const PlayerDirection& fighter, rd::GameObject& chased) 
 // The routine's chase toward the chased body as the fighter sees it, kept from running off the
 // arena and out of the opponent's blade: a computer fighter that steps over a ledge loses the
 // round by itself, one that will not cross a gap never reaches its opponent, and one that walks
-// its legs into a still blade bleeds to it.
+// its legs into a still blade bleeds to it. One that gets no closer for a while (a chimney, a
+// step, a blade it keeps backing off from) hops up and across, over what holds it back.
 rd::Vec2 AiBrain::Chase(PlayerDirection& fighter) {
   rd::GameObject* chased = Chased(fighter);
   if (!chased) return {};
@@ -127,9 +161,10 @@ rd::Vec2 AiBrain::Chase(PlayerDirection& fighter) {
   if (chase.x == 0) return chase;
   const float side = chase.x > 0 ? 1.f : -1.f;
   const float distance = toChased.Length();
-  const BladeView blade{BladeAhead(fighter, side), distance < kStrikeReach};
   const float ahead = distance < kPressReach ? kPressingLookAhead : kLedgeLookAhead;
-  return HoldAtLedge(KeepOffBlade(chase, blade), LookAhead(fighter, side, ahead));
+  const BladeView blade{BladeAhead(fighter, side), distance < kStrikeReach};
+  const rd::Vec2 steered = Hopping(fighter, *chased) ? HopOver(side) : KeepOffBlade(chase, blade);
+  return HoldAtLedge(steered, LookAhead(fighter, side, ahead));
 }
 
 void AiBrain::Fields(AiBrain& b, rd::FieldReader& f) {

@@ -3,6 +3,7 @@
 // start, every half second and every physics step while the fighter is computer-driven.
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "game/duel/ai_progress.h"
 #include "game/duel/ai_sighting.h"
 #include "game/duel/ai_steering.h"
 #include "game/duel/opponent_brain.h"
@@ -36,10 +37,20 @@ class AiBrain final : public rd::Behaviour, public IOpponentBrain {
   // landing past a drop.
   LedgeView LookAhead(const PlayerDirection& fighter, float side, float ahead) const;
   bool GroundUnder(rd::Vec2 from, float depth) const;
+  // Whether the special move the decision releases (by zeroing the next step) may go off: not
+  // while it would carry the fighter over a drop along the way it steers.
+  bool SafeToRelease(const PlayerDirection& fighter) const;
   // Whether an opponent's weapon is in the space the fighter's torso and legs step into next.
   bool BladeAhead(const PlayerDirection& fighter, float side) const;
 
+  // Whether the fighter hops this step: chasing, it has not closed the gap for a while.
+  bool Hopping(const PlayerDirection& fighter, const rd::GameObject& chased);
+
+  // Running at its opponent: not waving, standing still or holding the stick up or down.
+  static bool IsChasing(const PlayerDirection& fighter);
+
   OpponentSighting sighting_;
+  ChaseProgress progress_;
   rd::Handle<rd::GameObject> sighted_;  // the body sighting_ has seen
 };
 

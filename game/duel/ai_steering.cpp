@@ -25,6 +25,8 @@ rd::Vec2 HoldAtLedge(rd::Vec2 direction, const LedgeView& view) {
   return BackOff(direction);
 }
 
+rd::Vec2 HopOver(float side) { return rd::Vec2{side, kLeapRise}.Normalized(); }
+
 rd::Vec2 KeepOffBlade(rd::Vec2 direction, const BladeView& view) {
   if (!view.bladeAhead || view.strikeInReach || direction.x == 0) return direction;
   return BackOff(direction);

@@ -18,6 +18,9 @@ struct LedgeView {
 // across; over a drop it cannot clear it turns back toward the arena, and may climb but not dive.
 rd::Vec2 HoldAtLedge(rd::Vec2 direction, const LedgeView& view);
 
+// A hop up and across toward `side` (+1 right, -1 left), over what holds the fighter back.
+rd::Vec2 HopOver(float side);
+
 // What the fighter sees of the opponent's weapon.
 struct BladeView {
   bool bladeAhead = false;     // an opponent's weapon in the space its torso and legs step into next

@@ -1,6 +1,7 @@
 // The computer fighter's guards, first as pure steering rules, then on the real red fighter in a
 // small headless arena: it turns back at a ledge over a pit, leaps a gap to an opponent on the far
-// side, and does not walk its body into a still blade between it and its target.
+// side, holds back a special move that would carry it over the edge, and does not walk its body
+// into a still blade between it and its target.
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider.h"
@@ -99,6 +100,36 @@ TEST_F(AiGuardArena, ItLeapsAGapToReachAnOpponentOnTheFarSide) {
   Run(15);
   EXPECT_GT(Torso().x, 6.f) << "it stayed on the near side";
   EXPECT_GT(lowestTorso, -1.f) << "it fell into the gap";
+}
+
+// The special move goes off when a decision zeroes the next step. Standing on ground from x = -10
+// to 3, the fighter decides many times with its last step aimed each way: toward the pit past the
+// edge, and straight down, it never lets the move go; toward the ground it does, now and then.
+TEST_F(AiGuardArena, ItHoldsBackASpecialMoveAimedOverADropOrIntoTheFloor) {
+  struct AimCase {
+    const char* name;
+    rd::Vec2 aim;
+    bool releases;
+  };
+  const AimCase cases[] = {
+      {"toward the ground behind it", {-1, 0}, true},
+      {"toward the pit", {1, 0}, false},
+      {"toward the pit and up", {0.6f, 0.8f}, false},
+      {"down into the floor", {-0.3f, -0.95f}, false},
+  };
+  Ground(-10, 3);
+  Run(0.1f);
+  AiBrain& brain = *controller().gameObject().GetComponent<AiBrain>();
+  for (const AimCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    int released = 0;
+    for (int i = 0; i < 100; ++i) {
+      controller().direction = c.aim;
+      brain.Decide(controller());
+      if (controller().ability == 0) ++released;
+    }
+    EXPECT_EQ(released > 0, c.releases) << released << " of 100 decisions released";
+  }
 }
 
 // The same upright bar between the fighter and its target, once as a post of terrain (nothing to

@@ -1,5 +1,6 @@
 // Where the computer sees the body it chases: the strongest level where it is, a weaker one late
-// by a few steps a level, across only while the opponent comes closer, up and down always; then
+// by a few steps a level, across only while the opponent comes closer, up and down always; an
+// opponent through a portal looked for where it vanished, for a while or while it flickers; then
 // the lag on the real chase, which follows the level and starts afresh on a new body.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,15 @@ struct SightCase {
   rd::Vec2 seen;  // where the fighter sees it on that last step
 };
 
+void ExpectSeen(const SightCase& c) {
+  SCOPED_TRACE(c.name);
+  OpponentSighting sighting;
+  rd::Vec2 seen;
+  for (int s = 0; s < c.steps; ++s) seen = sighting.See(c.path(s), 0, c.level);
+  EXPECT_NEAR(seen.x, c.seen.x, 1e-4f);
+  EXPECT_NEAR(seen.y, c.seen.y, 1e-4f);
+}
+
 TEST(AiSighting, WeakerLevelsSeeAnOpponentComingOrRisingLate) {
   const auto comingFromTheRight = [](int s) { return rd::Vec2{10.f - 0.1f * s, 0}; };
   const auto goingAwayLeft = [](int s) { return rd::Vec2{-2.f - 0.1f * s, 0}; };
@@ -37,14 +47,25 @@ TEST(AiSighting, WeakerLevelsSeeAnOpponentComingOrRisingLate) {
       {"a level below 1 sees as level 1", 0, rising, 120, {-3, 2.3f}},
       {"a level above 9 sees as level 9", 12, comingFromTheRight, 50, {5.1f, 0}},
   };
-  for (const SightCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    OpponentSighting sighting;
-    rd::Vec2 seen;
-    for (int s = 0; s < c.steps; ++s) seen = sighting.See(c.path(s), 0, c.level);
-    EXPECT_NEAR(seen.x, c.seen.x, 1e-4f);
-    EXPECT_NEAR(seen.y, c.seen.y, 1e-4f);
-  }
+  for (const SightCase& c : cases) ExpectSeen(c);
+}
+
+// An opponent standing at (5, 0) goes through a portal to (-15, 5) on step 10.
+TEST(AiSighting, AnOpponentThroughAPortalIsLookedForWhereItVanishedAWhile) {
+  const int hold = OpponentSighting::kWarpHoldSteps;
+  const auto warped = [](int s) { return s < 10 ? rd::Vec2{5, 0} : rd::Vec2{-15, 5}; };
+  // Flickering between two portals every 30 steps, on the far one at the last step.
+  const auto flickering = [](int s) { return (s / 30) % 2 == 0 ? rd::Vec2{5, 0} : rd::Vec2{-15, 5}; };
+  const auto walkingBack = [](int s) { return s < 10 ? rd::Vec2{5, 0} : rd::Vec2{-15.f + 0.01f * s, 5}; };
+  const SightCase cases[] = {
+      {"just after the warp: where it vanished", 9, warped, 12, {5, 0}},
+      {"on the hold's last step: still there", 9, warped, 10 + hold, {5, 0}},
+      {"after the hold: where it is", 9, warped, 11 + hold, {-15, 5}},
+      {"flickering: always where it first vanished", 9, flickering, 150, {5, 0}},
+      {"a weak level after the hold: where it is, the warp not taken for a run", 1, warped, 11 + hold, {-15, 5}},
+      {"walking on after the warp: followed once the hold is over", 9, walkingBack, 20 + hold, {-15.f + 0.01f * (19 + hold), 5}},
+  };
+  for (const SightCase& c : cases) ExpectSeen(c);
 }
 
 TEST(AiSighting, AStillOpponentIsSeenWhereItStandsAtEveryLevel) {
