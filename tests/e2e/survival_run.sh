@@ -6,7 +6,7 @@
 # with the same round, the player moving again. Args: binary, source root, scratch folder.
 set -u
 source "$(dirname "$0")/lib.sh"
-horizon=240  # game seconds; the seeded run (seed 4) dies well before, in round 4 at about 60 s
+horizon=240  # script seconds; the seeded run (seed 4) dies before, in its third minute
 
 # The taps that close an interstitial card (a taken item shows one) wherever it sits, every second:
 # the same in every run up to the death, so the replays fight the same fight.
@@ -31,9 +31,11 @@ import json, sys
 rows = [json.loads(l) for l in open(sys.argv[1]) if l.startswith("{")]
 popups = [r for r in rows if r["name"] == "PopupRevival"]
 labels = [r for r in rows if r["name"] == "TextRound"]
-for popup, label in zip(popups, labels):
+# The k-th pair was logged at script second 5 + k / 2. A row's "t" is game time, which stands still
+# while a card or popup holds the game, so it runs behind the script's clock the replays tap by.
+for k, (popup, label) in enumerate(zip(popups, labels)):
     if popup["active"]:
-        print(int(popup["t"]) + 1, label["text"])
+        print(int(5 + k / 2) + 1, label["text"])
         break
 PY
 )
