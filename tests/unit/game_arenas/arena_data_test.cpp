@@ -83,6 +83,12 @@ class ArenaDataTest : public ::testing::Test {
     return walls;
   }
 
+  static Box BoxOf(const TerrainPiece& piece) {
+    Box box;
+    for (rd::Vec2 corner : piece.Outline()) box.Add(piece.gameObject().transform.TransformPoint(corner));
+    return box;
+  }
+
   rd::ComponentRegistry& types_ = rd::ComponentRegistry::Global();
   rd::PrefabLibrary library_{rd::AssetsPath("prefabs"), types_};
   rd::World world_;
@@ -188,6 +194,43 @@ TEST_F(ArenaDataTest, ArenasWithoutBoundaryZonesKeepEveryDroppedBodyInside) {
       EXPECT_TRUE(p.y > -3 && p.y < 30 && p.x > -30 && p.x < 30) << "escaped to " << p.x << ", " << p.y;
       world_.Destroy(ball);
     }
+    world_.Destroy(arena);
+    world_.Frame(0.02f);
+  }
+}
+
+// In an arena with no boundary zones a wall standing on the floor inside it, too tall to step
+// over, shuts in whoever is behind it: two computer fighters on either side chase each other
+// into it and wait out the round. So each such wall sinks to a step's height now and then.
+TEST_F(ArenaDataTest, ClosedArenasInnerWallsOnTheFloorOpenEveryFewSeconds) {
+  constexpr float kStepHeight = 1.5f;  // what a fighter walks over
+  constexpr int kWatchSteps = 750;     // 15 s
+  for (const ArenaRow& row : ArenaTable::Global().rows()) {
+    if (!row.hideZones || row.number < 0) continue;
+    SCOPED_TRACE("arena " + std::to_string(row.number));
+    auto prefab = LoadTemplate(row);
+    if (!prefab) continue;
+    rd::GameObject* arena = rd::Instantiate(world_, *prefab);
+    std::vector<TerrainPiece*> pieces = arena->GetComponentsInChildren<TerrainPiece>(true);
+    std::vector<float> floorTops;
+    for (TerrainPiece* piece : pieces)
+      if (piece->gameObject().tag == "sol") floorTops.push_back(BoxOf(*piece).hi.y);
+    std::map<TerrainPiece*, float> lowestTop, standsAt;
+    std::vector<Wall> bounds = BoundingPieces(*arena);
+    for (TerrainPiece* piece : pieces) {
+      const Box box = BoxOf(*piece);
+      bool bounding = std::any_of(bounds.begin(), bounds.end(), [&](const Wall& w) { return w.piece == &piece->gameObject(); });
+      bool onFloor = std::any_of(floorTops.begin(), floorTops.end(), [&](float top) { return std::abs(box.lo.y - top) < 0.1f; });
+      if (bounding || !onFloor || piece->gameObject().tag != "mur" || box.hi.y - box.lo.y <= kStepHeight) continue;
+      lowestTop[piece] = box.hi.y;
+      standsAt[piece] = box.lo.y;
+    }
+    for (int step = 0; step < kWatchSteps; ++step) {
+      world_.Frame(0.02f);
+      for (auto& [piece, top] : lowestTop) top = std::min(top, BoxOf(*piece).hi.y);
+    }
+    for (auto& [piece, top] : lowestTop)
+      EXPECT_LE(top - standsAt[piece], kStepHeight) << piece->gameObject().name << " never opened";
     world_.Destroy(arena);
     world_.Frame(0.02f);
   }
