@@ -2,17 +2,18 @@
 # A computer-against-computer round played to its end, headless: the deciding blow plays in slow
 # motion (the game clock crawls against the script's real clock, then climbs back to normal speed)
 # and the fight scene carries on into the next round. It plays on the tutorial's calm arena, where no
-# hazard or moving platform shifts when the round ends.
+# hazard or moving platform shifts when the round ends. Two great swords, seed 2: the deciding blow
+# falls at about 22 s (the axes, hitting softer since their balance, no longer end a round that soon).
 # Args: binary, source root, scratch folder.
 set -u
 source "$(dirname "$0")/lib.sh"
 
 script="$scratch/round.txt"
-for t in $(seq 3 0.1 26); do echo "at $t log Corps"; done >"$script"
-echo "at 26.1 expect-scene GamePlay" >>"$script"
-echo "at 26.2 quit" >>"$script"
+for t in $(seq 3 0.1 30); do echo "at $t log Corps"; done >"$script"
+echo "at 30.1 expect-scene GamePlay" >>"$script"
+echo "at 30.2 quit" >>"$script"
 
-timeout 200 "$bin" --headless --fight --autoplay --weapons 19,19 --arena 22 --seed 3 \
+timeout 200 "$bin" --headless --fight --autoplay --weapons 37,37 --arena 22 --seed 2 \
   --data-dir "$scratch/data" --script "$script" >"$scratch/round.out" 2>"$scratch/round.err" ||
   fail_now "the run failed: $(tail -3 "$scratch/round.err")"
 

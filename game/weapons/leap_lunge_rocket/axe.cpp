@@ -19,6 +19,9 @@ void Axe::Start() {
   handlingTarget = HandlingTarget::kArm;
   handlingFromLastStep = true;
   if (rd::Collider* box = boxEffect.get()) box->SetEnabled(false);
+  // The weapon's own hit logic hears every trigger of its body: on the weapon layer the sensor
+  // would hurt whatever limb passed through it, an extra blow no blade struck.
+  if (rd::Collider* sensor = groundSensor.get()) sensor->gameObject().SetLayer(LayerNumber(Layer::Ghost));
 }
 
 void Axe::OnDisable() {
@@ -64,9 +67,10 @@ void Axe::WeaponStep() {
 void Axe::OnTriggerEnter(const rd::Collision& c) {
   if (Impact || Cooldown < 1 || Cooldown > kImpactFrom) return;
   if (c.otherTag != "sol" && c.otherTag != "rebond") return;
-  // The wall stands where the blade struck: the trigger's own centre, a little sunk into the ground.
+  // The wall stands where the blade struck: the sensor's own centre, a little sunk into the ground.
   rd::Vec2 strike = gameObject().transform.position();
-  if (auto* blade = dynamic_cast<rd::Collider*>(c.collider)) strike = gameObject().transform.TransformPoint(blade->offset());
+  if (auto* sensor = dynamic_cast<rd::Collider*>(c.collider))
+    strike = sensor->gameObject().transform.TransformPoint(sensor->offset());
   RaiseWall(strike + rd::Vec2{0, -kWallSink});
 }
 
@@ -88,7 +92,8 @@ void Axe::RaiseWall(rd::Vec2 at) {
 
 void Axe::Fields(Axe& a, rd::FieldReader& f) {
   f.Float("maniment", &a.handling, 0, 1e5f).Ref("rb", &a.rb).Ref("Montagne", &a.Montagne);
-  f.Ref("effectSkill", &a.effectSkill).Ref("boxEffect", &a.boxEffect).String("PowerAbility", &a.PowerAbility);
+  f.Ref("effectSkill", &a.effectSkill).Ref("boxEffect", &a.boxEffect).Ref("groundSensor", &a.groundSensor);
+  f.String("PowerAbility", &a.PowerAbility);
   f.Ref("symboleUlt", &a.ImageIsReady);
   f.Ref("positionCenter", &a.positionCenter).Ref("positionDirection", &a.positionDirection);
 }

@@ -2,7 +2,9 @@
 // The axe (`Hache`, weapon 19): its move leaps the fighter up for 20 steps and slams it down for
 // 39, the axe on its side's special layer; the first time the axe then meets the ground it raises
 // a rock wall (`Montagne`) there and opens a short hit box. 120 steps after the use the axe is
-// back on its side's weapon layer and the fighter's torso may turn again.
+// back on its side's weapon layer and the fighter's torso may turn again. The ground is felt by a
+// sensor of its own at the blade, kept on the ghost layer: it meets the ground and walls but never a
+// fighter, so it cannot wound one without the blade touching it.
 #include <string>
 
 #include "engine/core/math.h"
@@ -32,6 +34,7 @@ class Axe final : public WeaponBehaviour {
 
   rd::Handle<rd::GameObject> Montagne, effectSkill;
   rd::Handle<rd::Collider> boxEffect;
+  rd::Handle<rd::Collider> groundSensor;  // the trigger that feels the ground
   bool Impact = false;  // the wall of this use is up
   std::string PowerAbility;
 

@@ -96,7 +96,7 @@ void Lightsaber::Toggle() {
     second->SetActive(!DoubleActive);
   }
   ShowEffect(doubleSabreApp, DoubleActive);
-  ApplyForm(DoubleActive ? kDouble : kSingle);
+  ApplyForm(DoubleActive ? doubleForm : singleForm);
 }
 
 void Lightsaber::ApplyForm(const SaberForm& form) {
@@ -123,12 +123,26 @@ void Lightsaber::ReleasePower() {
   PlayClip(lightning ? PowerAbilityElectric : PowerAbilityForcePunch, lightning ? 0.7f : 0.8f);
 }
 
+namespace {
+
+void ReadForm(rd::FieldReader& f, std::string_view key, SaberForm* form) {
+  f.Object(key, [form](rd::FieldReader& r) {
+    r.Float("DAMAGE", &form->damage, 0, 10).Float("chocpowerMember", &form->limbKnockback, 0, 1000);
+    r.Float("chocpowerSmallMember", &form->smallLimbKnockback, 0, 1000);
+    r.Float("chocpowerWeapon", &form->weaponKnockback, 0, 1000).Float("hingeLimit", &form->hingeLimit, 0, 180);
+  });
+}
+
+}  // namespace
+
 void Lightsaber::Fields(Lightsaber& s, rd::FieldReader& f) {
   f.Float("maniment", &s.handling, 0, 1e5f).Ref("rb", &s.rb);
   f.Ref("AutreSabre", &s.AutreSabre).Ref("doubleSabreApp", &s.doubleSabreApp);
   f.Ref("forceEclair", &s.forceEclair).Ref("forcePunch", &s.forcePunch);
   f.Ref("forceEclairPower", &s.forceEclairPower).Ref("forcePunchPower", &s.forcePunchPower);
   f.Vec2("doubleSize", &s.doubleSize).Vec2("doubleOffset", &s.doubleOffset);
+  ReadForm(f, "singleForm", &s.singleForm);
+  ReadForm(f, "doubleForm", &s.doubleForm);
   f.String("PowerAbility", &s.PowerAbility).String("PowerAbilityElectric", &s.PowerAbilityElectric);
   f.String("PowerAbilityForcePunch", &s.PowerAbilityForcePunch);
   f.Ref("positionCenter", &s.positionCenter).Ref("positionDirection", &s.positionDirection);

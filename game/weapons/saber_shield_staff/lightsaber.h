@@ -20,7 +20,7 @@ namespace game {
 
 class CollisionWeapon;
 
-// What the saber's hits are worth in one form.
+// What the saber's hits are worth in one form (the prefab's "singleForm" and "doubleForm").
 struct SaberForm {
   float damage, limbKnockback, smallLimbKnockback, weaponKnockback;
   float hingeLimit;  // degrees either way
@@ -32,6 +32,7 @@ class Lightsaber final : public WeaponBehaviour {
   static constexpr float kDoublePull = 15;  // the double blade follows the stick hard
   static constexpr int kPowerDraws = 15;
   static constexpr int kLightning = 3, kPush = 5;
+  // The forms a prefab that names none gets.
   static constexpr SaberForm kSingle{0.03f, 15, 20, 5, 90};
   static constexpr SaberForm kDouble{0.068f, 20, 25, 7, 180};
 
@@ -43,6 +44,7 @@ class Lightsaber final : public WeaponBehaviour {
   rd::Handle<rd::GameObject> forceEclair, forcePunch;            // glow while a power waits
   rd::Handle<rd::GameObject> forceEclairPower, forcePunchPower;  // the released powers
   rd::Vec2 doubleSize{0.16f, 2.75f}, doubleOffset{0, 0.075f};    // the double blade's hit box
+  SaberForm singleForm = kSingle, doubleForm = kDouble;
   int power = 0;                // the last draw of the force-power roll
   bool powerAcitavtion = false;  // a force power waits for the next use
   std::string PowerAbility, PowerAbilityElectric, PowerAbilityForcePunch;

@@ -3,6 +3,8 @@
 // boundary zones hold whatever falls inside them, hazards and all.
 #include "engine/core/assets_dir.h"
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -71,8 +73,7 @@ class ArenaDataTest : public ::testing::Test {
     std::vector<std::pair<TerrainPiece*, Box>> pieces;
     Box all;
     for (auto* piece : arena.GetComponentsInChildren<TerrainPiece>(true)) {
-      Box box;
-      for (rd::Vec2 corner : piece->Outline()) box.Add(piece->gameObject().transform.TransformPoint(corner));
+      const Box box = BoxOf(*piece);
       all.Add(box.lo);
       all.Add(box.hi);
       pieces.emplace_back(piece, box);
@@ -83,7 +84,53 @@ class ArenaDataTest : public ::testing::Test {
     return walls;
   }
 
+  // What a fighter walks over.
+  static constexpr float kStepHeight = 1.5f;
+
+  // Builds each arena with no boundary zones in turn (not the survival arena) and hands it over;
+  // it is gone again afterwards.
+  void ForEachClosedArena(const std::function<void(rd::GameObject&)>& check) {
+    for (const ArenaRow& row : ArenaTable::Global().rows()) {
+      if (!row.hideZones || row.number < 0) continue;
+      SCOPED_TRACE("arena " + std::to_string(row.number));
+      auto prefab = LoadTemplate(row);
+      if (!prefab) continue;
+      rd::GameObject* arena = rd::Instantiate(world_, *prefab);
+      check(*arena);
+      world_.Destroy(arena);
+      world_.Frame(0.02f);
+    }
+  }
+
+  // The walls ("mur") standing on a floor inside the arena, taller than a step, as they stand at
+  // the start; Height() then tells how far each reaches above where it stood.
+  std::vector<TerrainPiece*> WallsStandingInside(rd::GameObject& arena) {
+    std::vector<TerrainPiece*> pieces = arena.GetComponentsInChildren<TerrainPiece>(true);
+    std::vector<float> floorTops;
+    for (TerrainPiece* piece : pieces)
+      if (piece->gameObject().tag == "sol") floorTops.push_back(BoxOf(*piece).hi.y);
+    std::vector<Wall> bounds = BoundingPieces(arena);
+    std::vector<TerrainPiece*> walls;
+    for (TerrainPiece* piece : pieces) {
+      const Box box = BoxOf(*piece);
+      bool bounding = std::any_of(bounds.begin(), bounds.end(), [&](const Wall& w) { return w.piece == &piece->gameObject(); });
+      bool onFloor = std::any_of(floorTops.begin(), floorTops.end(), [&](float top) { return std::abs(box.lo.y - top) < 0.1f; });
+      if (bounding || !onFloor || piece->gameObject().tag != "mur" || box.hi.y - box.lo.y <= kStepHeight) continue;
+      walls.push_back(piece);
+      standsAt_[piece] = box.lo.y;
+    }
+    return walls;
+  }
+  float Height(const TerrainPiece& wall) { return BoxOf(wall).hi.y - standsAt_[&wall]; }
+
+  static Box BoxOf(const TerrainPiece& piece) {
+    Box box;
+    for (rd::Vec2 corner : piece.Outline()) box.Add(piece.gameObject().transform.TransformPoint(corner));
+    return box;
+  }
+
   rd::ComponentRegistry& types_ = rd::ComponentRegistry::Global();
+  std::map<const TerrainPiece*, float> standsAt_;
   rd::PrefabLibrary library_{rd::AssetsPath("prefabs"), types_};
   rd::World world_;
 };
@@ -160,12 +207,7 @@ TEST_F(ArenaDataTest, OnlyTheTutorialArenaStandsStill) {
 // swaying shelf, may move. The survival arena is not one of them: its run shows one piece at a time
 // and counts a fall as a knock-out (the survival tests cover it).
 TEST_F(ArenaDataTest, ArenasWithoutBoundaryZonesKeepEveryDroppedBodyInside) {
-  for (const ArenaRow& row : ArenaTable::Global().rows()) {
-    if (!row.hideZones || row.number < 0) continue;
-    SCOPED_TRACE("arena " + std::to_string(row.number));
-    auto prefab = LoadTemplate(row);
-    if (!prefab) continue;
-    rd::GameObject* arena = rd::Instantiate(world_, *prefab);
+  ForEachClosedArena([&](rd::GameObject& arena) {
     std::vector<rd::GameObject*> drops;
     for (float x = -14; x <= 14; x += 4) {
       for (float y = 2; y <= 12; y += 5) {
@@ -176,7 +218,7 @@ TEST_F(ArenaDataTest, ArenasWithoutBoundaryZonesKeepEveryDroppedBodyInside) {
         drops.push_back(ball);
       }
     }
-    std::vector<Wall> walls = BoundingPieces(*arena);
+    std::vector<Wall> walls = BoundingPieces(arena);
     EXPECT_GE(walls.size(), 4u) << "floor, ceiling and two walls";
     for (int step = 0; step < 1600; ++step) world_.Frame(0.02f);  // 32 s of falling, bouncing and blasts
     for (const Wall& wall : walls) {
@@ -188,9 +230,23 @@ TEST_F(ArenaDataTest, ArenasWithoutBoundaryZonesKeepEveryDroppedBodyInside) {
       EXPECT_TRUE(p.y > -3 && p.y < 30 && p.x > -30 && p.x < 30) << "escaped to " << p.x << ", " << p.y;
       world_.Destroy(ball);
     }
-    world_.Destroy(arena);
-    world_.Frame(0.02f);
-  }
+  });
+}
+
+// In an arena with no boundary zones a wall standing on the floor inside it, too tall to step
+// over, shuts in whoever is behind it: two computer fighters on either side chase each other
+// into it and wait out the round. So each such wall sinks to a step's height now and then.
+TEST_F(ArenaDataTest, ClosedArenasInnerWallsOnTheFloorOpenEveryFewSeconds) {
+  constexpr int kWatchSteps = 750;  // 15 s
+  ForEachClosedArena([&](rd::GameObject& arena) {
+    std::map<TerrainPiece*, float> lowestTop;  // above where the wall stands
+    for (TerrainPiece* wall : WallsStandingInside(arena)) lowestTop[wall] = kStepHeight + 1;
+    for (int step = 0; step < kWatchSteps; ++step) {
+      world_.Frame(0.02f);
+      for (auto& [wall, top] : lowestTop) top = std::min(top, Height(*wall));
+    }
+    for (auto& [wall, top] : lowestTop) EXPECT_LE(top, kStepHeight) << wall->gameObject().name << " never opened";
+  });
 }
 
 }  // namespace

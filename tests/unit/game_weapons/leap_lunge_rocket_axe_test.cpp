@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/circle_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/game_parameter.h"
@@ -113,6 +114,29 @@ TEST_F(AxeInHand, TheWallRisesOnlyOnTheFirstGroundContactOfAUse) {
     EXPECT_FALSE(wall->activeSelf()) << "the second contact of the use raises nothing";
     axe->boxEffect->SetEnabled(false);
   }
+}
+
+// The sensor that feels the ground reaches a little past the blade. A limb inside that margin,
+// touching no blade, takes no blow: the sensor meets the ground, never a fighter.
+TEST_F(AxeInHand, ALimbInsideTheGroundSensorButOffTheBladeTakesNoBlow) {
+  Axe* axe = Arm(true);
+  ASSERT_TRUE(axe && axe->groundSensor);
+  auto* sensor = dynamic_cast<rd::CircleCollider*>(axe->groundSensor.get());
+  ASSERT_TRUE(sensor);
+  EXPECT_EQ(sensor->gameObject().layer(), LayerNumber(Layer::Ghost));
+  rd::GameObject* limb = world.CreateObject("Limb");
+  limb->tag = "membre";
+  limb->SetLayer(LayerNumber(Layer::RedFighter));
+  limb->AddComponent<rd::RigidBody>()->SetBodyType(rd::BodyType::kKinematic);
+  limb->AddComponent<rd::CircleCollider>()->SetRadius(0.03f);
+  const float redHealth = redBar->Hp;
+  for (int step = 0; step < 10; ++step) {
+    // Beside the blade, within the sensor's reach, wherever the swinging axe has it now.
+    const rd::Transform& at = sensor->gameObject().transform;
+    limb->GetComponent<rd::RigidBody>()->SetPosition(at.TransformPoint({sensor->radius() - 0.04f, 0}));
+    world.FixedStep();
+  }
+  EXPECT_EQ(redBar->Hp, redHealth);
 }
 
 // The gesture and the button in one use, and the countdown: the axe ends on its own side's layer

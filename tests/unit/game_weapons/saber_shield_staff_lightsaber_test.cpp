@@ -47,23 +47,26 @@ TEST_F(LightsaberPair, EachUseSwitchesTheForm) {
   auto* stats = main->gameObject().GetComponent<CollisionWeapon>();
   auto* hinge = main->gameObject().GetComponent<rd::HingeJoint>();
   const rd::Vec2 singleSize = box->size();
+  // The prefab's two forms, each applied whole.
+  EXPECT_GT(main->doubleForm.damage, main->singleForm.damage) << "the double blade hits harder";
+  EXPECT_EQ(main->doubleForm.hingeLimit, 180) << "and spins free";
   struct Row {
     int uses;
     bool isDouble;
-    float damage, limb, smallLimb, weapon, limit;
   };
-  for (Row row : {Row{1, true, 0.068f, 20, 25, 7, 180}, Row{2, false, 0.03f, 15, 20, 5, 90}, Row{3, true, 0.068f, 20, 25, 7, 180}}) {
+  for (Row row : {Row{1, true}, Row{2, false}, Row{3, true}}) {
     SCOPED_TRACE(::testing::Message() << row.uses << " uses");
+    const SaberForm& form = row.isDouble ? main->doubleForm : main->singleForm;
     main->DoAttack();
     EXPECT_EQ(main->Cooldown, Lightsaber::kCooldown);
     EXPECT_EQ(main->DoubleActive, row.isDouble);
     EXPECT_EQ(box->size(), row.isDouble ? main->doubleSize : singleSize);
-    EXPECT_FLOAT_EQ(stats->DAMAGE, row.damage);
-    EXPECT_FLOAT_EQ(stats->limbKnockback, row.limb);
-    EXPECT_FLOAT_EQ(stats->smallLimbKnockback, row.smallLimb);
-    EXPECT_FLOAT_EQ(stats->weaponKnockback, row.weapon);
-    EXPECT_FLOAT_EQ(hinge->upperAngle(), row.limit);
-    EXPECT_FLOAT_EQ(hinge->lowerAngle(), -row.limit);
+    EXPECT_FLOAT_EQ(stats->DAMAGE, form.damage);
+    EXPECT_FLOAT_EQ(stats->limbKnockback, form.limbKnockback);
+    EXPECT_FLOAT_EQ(stats->smallLimbKnockback, form.smallLimbKnockback);
+    EXPECT_FLOAT_EQ(stats->weaponKnockback, form.weaponKnockback);
+    EXPECT_FLOAT_EQ(hinge->upperAngle(), form.hingeLimit);
+    EXPECT_FLOAT_EQ(hinge->lowerAngle(), -form.hingeLimit);
     EXPECT_EQ(second->activeSelf(), !row.isDouble) << "the second saber is put away for the double blade";
     EXPECT_EQ(main->doubleSabreApp->activeSelf(), row.isDouble);
     Steps(Lightsaber::kCooldown);
