@@ -1,0 +1,167 @@
+#include "game/weapons/bow_thrown_ink/ink_blob.h"
+
+#include <cmath>
+
+#include "engine/core/contact.h"
+#include "engine/core/field_reader.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/layer.h"
+#include "game/duel/player_direction.h"
+#include "game/duel/shield_lifetime.h"
+#include "game/weapons/bow_thrown_ink/ink_bar.h"
+#include "game/weapons/bow_thrown_ink/ink_brush.h"
+#include "game/weapons/projectile_pool.h"
+
+namespace game {
+
+namespace {
+
+bool OnFighterOrWeaponLayer(int layer) {
+  switch (AsLayer(layer)) {
+    case Layer::BlueFighter: case Layer::RedFighter: case Layer::BlueWeapon: case Layer::RedWeapon:
+    case Layer::BlueWeaponSpecial: case Layer::RedWeaponSpecial: return true;
+    default: return false;
+  }
+}
+
+// The arenas keep their walls and most of their ground on the terrain layer, with the platforms
+// and moving pieces: the surface tags tell the walls and the ground apart there.
+bool IsWallOrGround(const std::string& tag) { return tag == "mur" || tag == "sol" || tag == "rebond"; }
+
+}  // namespace
+
+InkOutcome InkOutcomeOf(const std::string& tag, int layer, bool otherIsInk) {
+  const bool terrain = AsLayer(layer) == Layer::Terrain;
+  if (OnFighterOrWeaponLayer(layer) || (terrain && !IsWallOrGround(tag)))
+    return otherIsInk ? InkOutcome::kIgnore : InkOutcome::kLink;
+  if (AsLayer(layer) == Layer::Ground && (tag == "Untagged" || tag.empty())) return InkOutcome::kIgnore;
+  return InkOutcome::kSteelBar;
+}
+
+rd::Vec2 InkBlob::LineStart() const {
+  const rd::GameObject* origin = encreOrigin.get();
+  return origin ? origin->transform.position() : gameObject().transform.position();
+}
+
+rd::Vec2 InkBlob::LineEnd() const {
+  const rd::GameObject* end = traitFin.get();
+  return end ? end->transform.position() : gameObject().transform.position();
+}
+
+void InkBlob::OnEnable() {
+  if (!TraitEncre) TraitEncre.Reset(gameObject().GetComponent<rd::LineRenderer>());
+  SetOwnLook(true);
+  if (InkBrush* brush = Pinceau.get()) brush->ReleaseTether();
+  if (rd::RigidBody* body = gameObject().GetComponent<rd::RigidBody>()) body->SetConstraints(rd::kFreezeNone);
+  traitFin.Reset(&gameObject());
+  state = kFlying;
+  count = 0;
+  Col = false;
+}
+
+void InkBlob::OnDisable() {
+  if (state == kLinked)
+    if (InkBrush* brush = Pinceau.get()) brush->ReleaseTether();
+  CorpsGrab.Reset(nullptr);
+  grabbed_.Reset(nullptr);
+  count = 0;
+  Col = false;
+}
+
+void InkBlob::FixedUpdate() {
+  ++count;
+  if (count == kCrateStep && state == kFlying) {
+    BecomeBar(true);
+    return;
+  }
+  if (state != kLinked) return;
+  const rd::GameObject* held = grabbed_.get();
+  if (!held || !held->activeInHierarchy()) {
+    gameObject().SetActive(false);
+    return;
+  }
+  const PlayerDirection* owner = Dir.get();
+  if (rd::RigidBody* body = CorpsGrab.get(); body && owner) body->AddForce(owner->direction * (Dist * dragPerUnit));
+}
+
+void InkBlob::Touched(rd::GameObject& other, const std::string& tag, int layer) {
+  if (Col || count <= kBlindSteps || state == kCrate) return;
+  switch (InkOutcomeOf(tag, layer, other.GetComponent<InkBlob>() != nullptr)) {
+    case InkOutcome::kIgnore: return;
+    case InkOutcome::kSteelBar: BecomeBar(false); return;
+    case InkOutcome::kLink: Link(other); return;
+  }
+}
+
+void InkBlob::OnTriggerEnter(const rd::Collision& hit) {
+  if (hit.other) Touched(*hit.other, hit.otherTag, hit.otherLayer);
+}
+
+void InkBlob::OnCollisionEnter(const rd::Collision& hit) {
+  if (hit.other) Touched(*hit.other, hit.otherTag, hit.otherLayer);
+}
+
+void InkBlob::Resolve(State into) {
+  state = into;
+  Col = true;
+  SetOwnLook(false);
+}
+
+// The bar is laid along the line as it is now, from the brush tip to the blob; the blob is done.
+void InkBlob::BecomeBar(bool crate) {
+  Resolve(crate ? kCrate : kSteelBar);
+  const rd::Vec2 from = LineStart(), to = LineEnd();
+  gameObject().SetActive(false);
+  Sound(crate ? PowerAbilityCaisse : PowerAbilitySolid);
+  rd::GameObject* pool = Solid.get();
+  rd::GameObject* free = pool ? TakeFreeShot(*pool) : nullptr;
+  InkBar* bar = free ? free->GetComponent<InkBar>() : nullptr;
+  if (!bar) return;
+  if (crate) bar->DropAsCrate(from, to, angleRot, Isblue);
+  else bar->LayAsSteel(from, to, angleRot);
+}
+
+// The blob stays out, invisible, to draw the line to what it holds; a longer line lasts longer.
+void InkBlob::Link(rd::GameObject& other) {
+  Sound(PowerAbilityLink);
+  Resolve(kLinked);
+  if (rd::RigidBody* body = gameObject().GetComponent<rd::RigidBody>()) body->SetConstraints(rd::kFreezeAll);
+  rd::RigidBody* held = other.GetComponent<rd::RigidBody>();
+  if (!held) held = other.GetComponentInParent<rd::RigidBody>();
+  if (InkBrush* brush = Pinceau.get()) brush->Tether(held, gameObject().transform.position());
+  CorpsGrab.Reset(held);
+  grabbed_.Reset(&other);
+  traitFin.Reset(&other);
+  const float length = (LineEnd() - LineStart()).Length();
+  if (DestroyInTime* life = gameObject().GetComponent<DestroyInTime>()) life->time -= 2 * static_cast<int>(length);
+  Dist = length;
+}
+
+void InkBlob::SetOwnLook(bool on) {
+  if (rd::Collider* own = gameObject().GetComponent<rd::Collider>()) own->SetEnabled(on);
+  if (rd::SpriteRenderer* blot = gameObject().GetComponent<rd::SpriteRenderer>()) blot->SetEnabled(on);
+}
+
+void InkBlob::Sound(const std::string& clip) {
+  if (InkBrush* brush = Pinceau.get()) brush->PlaySound(clip);
+}
+
+// Drawn after every body has moved, so the line meets the brush and the blob where they are.
+void InkBlob::LateUpdate() {
+  rd::LineRenderer* line = TraitEncre.get();
+  if (!line) return;
+  line->useWorldSpace = true;
+  line->points = {LineStart(), LineEnd()};
+}
+
+void InkBlob::Fields(InkBlob& b, rd::FieldReader& f) {
+  f.Ref("TraitEncre", &b.TraitEncre).Float("angleRot", &b.angleRot, -360, 360).Float("dragPerUnit", &b.dragPerUnit, 0, 1e4f);
+  f.String("PowerAbilityLink", &b.PowerAbilityLink).String("PowerAbilitySolid", &b.PowerAbilitySolid);
+  f.String("PowerAbilityCaisse", &b.PowerAbilityCaisse);
+}
+
+}  // namespace game
