@@ -121,13 +121,15 @@ TEST_P(InkOutcomes, StateAtKeySteps) {
       EXPECT_EQ(Tether()->connectedBody(), blob->CorpsGrab.get());
       EXPECT_EQ(blob->traitFin.get(), &blob->CorpsGrab->gameObject());
       EXPECT_NEAR(blob->Dist, (blob->LineEnd() - blob->LineStart()).Length(), 1e-4f);
-      // The owner's stick drags what it holds: against an idle stick, the held part moves back.
+      // The owner's stick drags what it holds: against an idle stick, the held part moves back
+      // (with a drag of the test's own, as the prefab's is tuning).
+      blob->dragPerUnit = 80;
       rd::RigidBody* held = blob->CorpsGrab.get();
       const float start = held->position().x;
-      Steps(15);
+      Steps(12);
       const float idle = held->position().x - start;
       Aim({-1, 0});
-      Steps(15);
+      Steps(12);
       const float dragged = held->position().x - start - idle;
       EXPECT_LT(dragged, idle - 0.1f) << "dragged back by the stick";
       EXPECT_TRUE(Tether()->connected());
