@@ -250,6 +250,7 @@ TEST_F(InkBrushInHand, ACrateSquaresUpAndABigOneShrinks) {
     rd::GameObject* bar = pool->children()[0];
     bar->SetActive(false);
     InkBar* crate = bar->GetComponent<InkBar>();
+    crate->maxSide = 5;  // the prefab's is tuning
     crate->DropAsCrate({0, 30}, {row.length, 30}, 0, true);
     bar->GetComponent<rd::RigidBody>()->SetConstraints(rd::kFreezeAll);  // held in the air
     Steps(60);
