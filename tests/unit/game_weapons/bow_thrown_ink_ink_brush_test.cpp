@@ -156,10 +156,11 @@ TEST_P(InkOutcomes, StateAtKeySteps) {
       EXPECT_EQ(body->freezeRotation(), !crate);
       EXPECT_GT(bar.transform.localScale().x, 1) << "as long as the line";
       const rd::Vec2 at = bar.transform.position();
-      Steps(25);
+      Steps(60);
       if (crate) {
         EXPECT_LT(bar.transform.position().y, at.y - 0.5f) << "a crate falls";
         EXPECT_NEAR(bar.transform.localScale().x, bar.transform.localScale().y, InkBar::kSquareTolerance);
+        EXPECT_LE(bar.transform.localScale().x, shape->maxSide + InkBar::kSquareTolerance);
       } else {
         EXPECT_NEAR((bar.transform.position() - at).Length(), 0, 1e-3f) << "a steel bar stays where it was laid";
       }
