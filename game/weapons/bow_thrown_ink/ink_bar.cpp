@@ -48,8 +48,8 @@ void InkBar::Shape(rd::Vec2 from, rd::Vec2 to, float angleRot) {
 // carries nothing of its last flight.
 void InkBar::ShowLook(bool crate, rd::Color colour, const char* tag, int extraLife) {
   rd::GameObject& bar = gameObject();
-  if (rd::GameObject* look = Box.get()) look->SetActive(crate);
-  if (rd::GameObject* look = barAcier.get()) look->SetActive(!crate);
+  if (rd::GameObject* look = crateLook.get()) look->SetActive(crate);
+  if (rd::GameObject* look = steelLook.get()) look->SetActive(!crate);
   if (rd::SpriteRenderer* ink = bar.GetComponent<rd::SpriteRenderer>()) ink->color = colour;
   bar.tag = tag;
   bar.SetActive(true);
@@ -67,12 +67,12 @@ void InkBar::OnEnable() {
 }
 
 // Each step the long bar's two sides close a quarter of their difference; once square, a block
-// larger than maxSide gives up DimChanger of its width, and the sides close again.
+// larger than maxSide gives up shrinkStep of its width, and the sides close again.
 void InkBar::FixedUpdate() {
   const rd::Vec2 scale = gameObject().transform.localScale();
   const float gap = std::fabs(scale.x - scale.y);
   if (std::fabs(std::fabs(scale.x) - std::fabs(scale.y)) <= kSquareTolerance) {
-    if (xDim > maxSide) xDim -= DimChanger;
+    if (xDim > maxSide) xDim -= shrinkStep;
   } else {
     xDim = scale.x + (scale.x < scale.y ? gap : -gap) / 4;
     yDim = scale.y + (scale.y < scale.x ? gap : -gap) / 4;
@@ -81,7 +81,7 @@ void InkBar::FixedUpdate() {
 }
 
 void InkBar::Fields(InkBar& b, rd::FieldReader& f) {
-  f.Ref("Box", &b.Box).Ref("barAcier", &b.barAcier).Float("DimChanger", &b.DimChanger, 0, 100);
+  f.Ref("Box", &b.crateLook).Ref("barAcier", &b.steelLook).Float("DimChanger", &b.shrinkStep, 0, 100);
   f.Float("maxSide", &b.maxSide, 0.1f, 100).Float("thickness", &b.thickness, 0.01f, 100);
 }
 

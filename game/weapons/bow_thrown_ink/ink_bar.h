@@ -24,10 +24,10 @@ class InkBar final : public rd::Behaviour {
   static constexpr float kSquareTolerance = 0.1f;
 
   float xDim = 1, yDim = 1;  // the scale being shaped
-  float DimChanger = 0.5f;   // how much a block larger than maxSide loses a step
+  float shrinkStep = 0.5f;   // how much a block larger than maxSide loses a step
   float maxSide = 5;
   float thickness = 0.3f;    // the bar's scale across its line
-  rd::Handle<rd::GameObject> Box, barAcier;  // the crate's and the steel bar's looks
+  rd::Handle<rd::GameObject> crateLook, steelLook;  // the crate's and the steel bar's looks
 
   // Lays the bar from `from` to `to` (angleRot: the art's own angle, degrees) and shows it.
   void LayAsSteel(rd::Vec2 from, rd::Vec2 to, float angleRot);

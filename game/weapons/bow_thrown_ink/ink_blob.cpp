@@ -42,34 +42,34 @@ InkOutcome InkOutcomeOf(const std::string& tag, int layer, bool otherIsInk) {
   return InkOutcome::kSteelBar;
 }
 
-rd::Vec2 InkBlob::LineStart() const {
-  const rd::GameObject* origin = encreOrigin.get();
+rd::Vec2 InkBlob::StartPoint() const {
+  const rd::GameObject* origin = lineStart.get();
   return origin ? origin->transform.position() : gameObject().transform.position();
 }
 
-rd::Vec2 InkBlob::LineEnd() const {
-  const rd::GameObject* end = traitFin.get();
+rd::Vec2 InkBlob::EndPoint() const {
+  const rd::GameObject* end = lineEnd.get();
   return end ? end->transform.position() : gameObject().transform.position();
 }
 
 void InkBlob::OnEnable() {
-  if (!TraitEncre) TraitEncre.Reset(gameObject().GetComponent<rd::LineRenderer>());
+  if (!line) line.Reset(gameObject().GetComponent<rd::LineRenderer>());
   SetOwnLook(true);
-  if (InkBrush* brush = Pinceau.get()) brush->ReleaseTether();
+  if (InkBrush* brush = thrower.get()) brush->ReleaseTether();
   if (rd::RigidBody* body = gameObject().GetComponent<rd::RigidBody>()) body->SetConstraints(rd::kFreezeNone);
-  traitFin.Reset(&gameObject());
+  lineEnd.Reset(&gameObject());
   state = kFlying;
   count = 0;
-  Col = false;
+  resolved = false;
 }
 
 void InkBlob::OnDisable() {
   if (state == kLinked)
-    if (InkBrush* brush = Pinceau.get()) brush->ReleaseTether();
-  CorpsGrab.Reset(nullptr);
+    if (InkBrush* brush = thrower.get()) brush->ReleaseTether();
+  grabbedBody.Reset(nullptr);
   grabbed_.Reset(nullptr);
   count = 0;
-  Col = false;
+  resolved = false;
 }
 
 void InkBlob::FixedUpdate() {
@@ -84,12 +84,13 @@ void InkBlob::FixedUpdate() {
     gameObject().SetActive(false);
     return;
   }
-  const PlayerDirection* owner = Dir.get();
-  if (rd::RigidBody* body = CorpsGrab.get(); body && owner) body->AddForce(owner->direction * (Dist * dragPerUnit));
+  const PlayerDirection* steering = owner.get();
+  if (rd::RigidBody* body = grabbedBody.get(); body && steering)
+    body->AddForce(steering->direction * (grabLength * dragPerUnit));
 }
 
 void InkBlob::Touched(rd::GameObject& other, const std::string& tag, int layer) {
-  if (Col || count <= kBlindSteps || state == kCrate) return;
+  if (resolved || count <= kBlindSteps || state == kCrate) return;
   switch (InkOutcomeOf(tag, layer, other.GetComponent<InkBlob>() != nullptr)) {
     case InkOutcome::kIgnore: return;
     case InkOutcome::kSteelBar: BecomeBar(false); return;
@@ -107,38 +108,38 @@ void InkBlob::OnCollisionEnter(const rd::Collision& hit) {
 
 void InkBlob::Resolve(State into) {
   state = into;
-  Col = true;
+  resolved = true;
   SetOwnLook(false);
 }
 
 // The bar is laid along the line as it is now, from the brush tip to the blob; the blob is done.
 void InkBlob::BecomeBar(bool crate) {
   Resolve(crate ? kCrate : kSteelBar);
-  const rd::Vec2 from = LineStart(), to = LineEnd();
+  const rd::Vec2 from = StartPoint(), to = EndPoint();
   gameObject().SetActive(false);
-  Sound(crate ? PowerAbilityCaisse : PowerAbilitySolid);
-  rd::GameObject* pool = Solid.get();
+  Sound(crate ? crateClip : steelClip);
+  rd::GameObject* pool = barPool.get();
   rd::GameObject* free = pool ? TakeFreeShot(*pool) : nullptr;
   InkBar* bar = free ? free->GetComponent<InkBar>() : nullptr;
   if (!bar) return;
-  if (crate) bar->DropAsCrate(from, to, angleRot, Isblue);
+  if (crate) bar->DropAsCrate(from, to, angleRot, blue);
   else bar->LayAsSteel(from, to, angleRot);
 }
 
 // The blob stays out, invisible, to draw the line to what it holds; a longer line lasts longer.
 void InkBlob::Link(rd::GameObject& other) {
-  Sound(PowerAbilityLink);
+  Sound(linkClip);
   Resolve(kLinked);
   if (rd::RigidBody* body = gameObject().GetComponent<rd::RigidBody>()) body->SetConstraints(rd::kFreezeAll);
   rd::RigidBody* held = other.GetComponent<rd::RigidBody>();
   if (!held) held = other.GetComponentInParent<rd::RigidBody>();
-  if (InkBrush* brush = Pinceau.get()) brush->Tether(held, gameObject().transform.position());
-  CorpsGrab.Reset(held);
+  if (InkBrush* brush = thrower.get()) brush->Tether(held, gameObject().transform.position());
+  grabbedBody.Reset(held);
   grabbed_.Reset(&other);
-  traitFin.Reset(&other);
-  const float length = (LineEnd() - LineStart()).Length();
+  lineEnd.Reset(&other);
+  const float length = (EndPoint() - StartPoint()).Length();
   if (DestroyInTime* life = gameObject().GetComponent<DestroyInTime>()) life->time -= 2 * static_cast<int>(length);
-  Dist = length;
+  grabLength = length;
 }
 
 void InkBlob::SetOwnLook(bool on) {
@@ -147,21 +148,21 @@ void InkBlob::SetOwnLook(bool on) {
 }
 
 void InkBlob::Sound(const std::string& clip) {
-  if (InkBrush* brush = Pinceau.get()) brush->PlaySound(clip);
+  if (InkBrush* brush = thrower.get()) brush->PlaySound(clip);
 }
 
 // Drawn after every body has moved, so the line meets the brush and the blob where they are.
 void InkBlob::LateUpdate() {
-  rd::LineRenderer* line = TraitEncre.get();
-  if (!line) return;
-  line->useWorldSpace = true;
-  line->points = {LineStart(), LineEnd()};
+  rd::LineRenderer* drawn = line.get();
+  if (!drawn) return;
+  drawn->useWorldSpace = true;
+  drawn->points = {StartPoint(), EndPoint()};
 }
 
 void InkBlob::Fields(InkBlob& b, rd::FieldReader& f) {
-  f.Ref("TraitEncre", &b.TraitEncre).Float("angleRot", &b.angleRot, -360, 360).Float("dragPerUnit", &b.dragPerUnit, 0, 1e4f);
-  f.String("PowerAbilityLink", &b.PowerAbilityLink).String("PowerAbilitySolid", &b.PowerAbilitySolid);
-  f.String("PowerAbilityCaisse", &b.PowerAbilityCaisse);
+  f.Ref("TraitEncre", &b.line).Float("angleRot", &b.angleRot, -360, 360).Float("dragPerUnit", &b.dragPerUnit, 0, 1e4f);
+  f.String("PowerAbilityLink", &b.linkClip).String("PowerAbilitySolid", &b.steelClip);
+  f.String("PowerAbilityCaisse", &b.crateClip);
 }
 
 }  // namespace game

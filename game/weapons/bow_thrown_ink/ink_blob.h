@@ -37,27 +37,27 @@ class InkBlob final : public rd::Behaviour {
   enum State : int { kFlying = 0, kLinked = 1, kSteelBar = 2, kCrate = 3 };
   static constexpr int kCrateStep = 30, kBlindSteps = 3;
 
-  rd::Handle<rd::LineRenderer> TraitEncre;  // the drawn line (own line when unset)
-  rd::Handle<rd::GameObject> encreOrigin;   // the line's start, at the brush tip
-  rd::Handle<rd::GameObject> traitFin;      // the line's end: the blob, or what it grabbed
+  rd::Handle<rd::LineRenderer> line;       // the drawn line (own line when unset)
+  rd::Handle<rd::GameObject> lineStart;    // at the brush tip
+  rd::Handle<rd::GameObject> lineEnd;      // the blob, or what it grabbed
   int state = kFlying;
-  int count = 0;     // physics steps since the throw
-  bool Col = false;  // resolved: linked or turned into a bar
-  rd::Handle<InkBrush> Pinceau;   // the brush that threw it, carrying the tether
-  rd::Handle<rd::GameObject> Solid;  // the side's pool of bars
-  bool Isblue = true;
+  int count = 0;          // physics steps since the throw
+  bool resolved = false;  // linked or turned into a bar
+  rd::Handle<InkBrush> thrower;            // the brush that threw it, carrying the tether
+  rd::Handle<rd::GameObject> barPool;      // the side's pool of bars
+  bool blue = true;
   float angleRot = 0;  // the bars' art angle, degrees
-  rd::Handle<rd::RigidBody> CorpsGrab;
-  float Dist = 0;  // line length when it grabbed
+  rd::Handle<rd::RigidBody> grabbedBody;
+  float grabLength = 0;  // line length when it grabbed
   // The drag of the owner's stick on the grabbed body, per unit of line length: a longer line
   // pulls harder. Weighed against the fighters' masses.
   float dragPerUnit = 100.f / 7;
-  rd::Handle<PlayerDirection> Dir;
-  std::string PowerAbilityLink = "ink_link", PowerAbilitySolid = "ink_steel", PowerAbilityCaisse = "ink_crate";
+  rd::Handle<PlayerDirection> owner;
+  std::string linkClip = "ink_link", steelClip = "ink_steel", crateClip = "ink_crate";
 
   // The line's two ends as drawn now.
-  rd::Vec2 LineStart() const;
-  rd::Vec2 LineEnd() const;
+  rd::Vec2 StartPoint() const;
+  rd::Vec2 EndPoint() const;
   // A contact of the blob with another object (relayed from the trigger and collision calls).
   void Touched(rd::GameObject& other, const std::string& tag, int layer);
 

@@ -27,16 +27,16 @@ void InkBrush::Start() {
   handlingFromLastStep = true;
   InkBlob* blob = Blob();
   if (!blob) return;
-  blob->Pinceau.Reset(this);
-  blob->Dir = DirPlayer;
-  blob->Isblue = isBlue;
-  blob->encreOrigin = encreOrigin ? encreOrigin : rd::Handle<rd::GameObject>(&gameObject());
-  blob->Solid.Reset(FindPool(world(), kBrushNumber, isBlue));
+  blob->thrower.Reset(this);
+  blob->owner = DirPlayer;
+  blob->blue = isBlue;
+  blob->lineStart = brushTip ? brushTip : rd::Handle<rd::GameObject>(&gameObject());
+  blob->barPool.Reset(FindPool(world(), kBrushNumber, isBlue));
   blob->gameObject().SetParent(&EffectsHolder(world(), isBlue), true);  // it flies on its own
 }
 
 InkBlob* InkBrush::Blob() const {
-  rd::GameObject* blob = Encre.get();
+  rd::GameObject* blob = blobObject.get();
   return blob ? blob->GetComponent<InkBlob>() : nullptr;
 }
 
@@ -45,9 +45,9 @@ void InkBrush::SpecialMove() {
   gesture.directionChosen = false;
   Cooldown = kThrowCooldown;
   PlayClip(PowerAbility, kThrowVolume);
-  rd::GameObject* blob = Encre.get();
+  rd::GameObject* blob = blobObject.get();
   if (!blob) return;
-  const rd::GameObject& tip = encreOrigin ? *encreOrigin.get() : gameObject();
+  const rd::GameObject& tip = brushTip ? *brushTip.get() : gameObject();
   RestartShot(*blob, tip.transform.position(), gameObject().transform.rotation(), Power * kThrowImpulse,
               ImpulseFrame::kWorld, isBlue);
 }
@@ -55,7 +55,7 @@ void InkBrush::SpecialMove() {
 void InkBrush::Tether(rd::RigidBody* body, rd::Vec2 at) {
   rd::DistanceJoint* joint = tether.get();
   if (!joint) return;
-  const rd::Vec2 tip = encreOrigin ? encreOrigin->transform.position() : gameObject().transform.position();
+  const rd::Vec2 tip = brushTip ? brushTip->transform.position() : gameObject().transform.position();
   joint->SetAnchor(gameObject().transform.InverseTransformPoint(tip));
   joint->SetAutoConfigureConnectedAnchor(false);
   joint->SetConnectedBody(body);
@@ -73,7 +73,7 @@ void InkBrush::ReleaseTether() {
 void InkBrush::Fields(InkBrush& b, rd::FieldReader& f) {
   f.Float("speed", &b.handling, 0, 1e5f).Ref("rb", &b.rb).Ref("source", &b.source).Ref("ImageIsReady", &b.ImageIsReady);
   f.Ref("positionCenter", &b.positionCenter).Ref("positionDirection", &b.positionDirection);
-  f.Ref("Encre", &b.Encre).Ref("encreOrigin", &b.encreOrigin).String("PowerAbility", &b.PowerAbility);
+  f.Ref("Encre", &b.blobObject).Ref("encreOrigin", &b.brushTip).String("PowerAbility", &b.PowerAbility);
 }
 
 }  // namespace game

@@ -28,8 +28,8 @@ class InkBrush final : public WeaponBehaviour {
   static constexpr float kThrowImpulse = 140, kThrowVolume = 0.5f;
   static constexpr int kBrushNumber = 30;
 
-  rd::Handle<rd::GameObject> Encre;        // the blob
-  rd::Handle<rd::GameObject> encreOrigin;  // the brush tip: where ink leaves and the tether holds
+  rd::Handle<rd::GameObject> blobObject;        // the blob
+  rd::Handle<rd::GameObject> brushTip;  // the brush tip: where ink leaves and the tether holds
   rd::Handle<rd::DistanceJoint> tether;    // own distance joint, off until the blob grabs
   std::string PowerAbility = "ink_throw";
 

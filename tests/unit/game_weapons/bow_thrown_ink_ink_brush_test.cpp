@@ -50,7 +50,7 @@ class InkBrushInHand : public testing::ArmedBlueFighter<InkBrush> {
     pool = Spawn("weapons/pools/encre_bleu.json", {0, -60});
     AimHitsAtOpponent(world, *pool, true);
     for (rd::GameObject* copy : {held.first, held.second})
-      if (InkBrush* b = copy ? copy->GetComponent<InkBrush>() : nullptr) b->Blob()->Solid.Reset(pool);
+      if (InkBrush* b = copy ? copy->GetComponent<InkBrush>() : nullptr) b->Blob()->barPool.Reset(pool);
     blob = brush ? brush->Blob() : nullptr;
   }
   void Throw(rd::Vec2 aim) {
@@ -104,27 +104,29 @@ TEST_P(InkOutcomes, StateAtKeySteps) {
   ASSERT_TRUE(blob->gameObject().activeSelf());
   Steps(3);
   EXPECT_EQ(blob->state, InkBlob::kFlying) << "blind for its first steps";
-  EXPECT_FALSE(blob->Col);
+  EXPECT_FALSE(blob->resolved);
   int step = 3;
-  for (; step < row.resolvedBy && !blob->Col && blob->gameObject().activeSelf(); ++step) Steps(1);
+  for (; step < row.resolvedBy && !blob->resolved && blob->gameObject().activeSelf(); ++step) Steps(1);
   EXPECT_EQ(blob->state, row.state) << "after " << step << " steps";
-  if (row.state == InkBlob::kCrate) EXPECT_EQ(step, InkBlob::kCrateStep) << "a crate only once it has flown 30 steps";
+  if (row.state == InkBlob::kCrate) {
+    EXPECT_EQ(step, InkBlob::kCrateStep) << "a crate only once it has flown 30 steps";
+  }
   const std::vector<rd::GameObject*> bars = BarsOut();
   switch (row.state) {
     case InkBlob::kLinked: {
       EXPECT_TRUE(bars.empty());
       EXPECT_TRUE(blob->gameObject().activeSelf()) << "it stays out to draw the line";
       EXPECT_FALSE(BlobLooks());
-      ASSERT_NE(blob->CorpsGrab.get(), nullptr);
-      EXPECT_EQ(blob->CorpsGrab->gameObject().layer(), kRedFighter);
+      ASSERT_NE(blob->grabbedBody.get(), nullptr);
+      EXPECT_EQ(blob->grabbedBody->gameObject().layer(), kRedFighter);
       EXPECT_TRUE(Tether()->enabled());
-      EXPECT_EQ(Tether()->connectedBody(), blob->CorpsGrab.get());
-      EXPECT_EQ(blob->traitFin.get(), &blob->CorpsGrab->gameObject());
-      EXPECT_NEAR(blob->Dist, (blob->LineEnd() - blob->LineStart()).Length(), 1e-4f);
+      EXPECT_EQ(Tether()->connectedBody(), blob->grabbedBody.get());
+      EXPECT_EQ(blob->lineEnd.get(), &blob->grabbedBody->gameObject());
+      EXPECT_NEAR(blob->grabLength, (blob->EndPoint() - blob->StartPoint()).Length(), 1e-4f);
       // The owner's stick drags what it holds: against an idle stick, the held part moves back
       // (with a drag of the test's own, as the prefab's is tuning).
       blob->dragPerUnit = 80;
-      rd::RigidBody* held = blob->CorpsGrab.get();
+      rd::RigidBody* held = blob->grabbedBody.get();
       const float start = held->position().x;
       Steps(12);
       const float idle = held->position().x - start;
@@ -133,7 +135,7 @@ TEST_P(InkOutcomes, StateAtKeySteps) {
       const float dragged = held->position().x - start - idle;
       EXPECT_LT(dragged, idle - 0.1f) << "dragged back by the stick";
       EXPECT_TRUE(Tether()->connected());
-      EXPECT_LE((held->position() - brush->encreOrigin->transform.position()).Length(), blob->Dist + 0.2f)
+      EXPECT_LE((held->position() - brush->brushTip->transform.position()).Length(), blob->grabLength + 0.2f)
           << "and held on the tether";
       break;
     }
@@ -145,8 +147,8 @@ TEST_P(InkOutcomes, StateAtKeySteps) {
       rd::GameObject& bar = *bars[0];
       InkBar* shape = bar.GetComponent<InkBar>();
       EXPECT_EQ(bar.tag, crate ? "arme" : "rebond");
-      EXPECT_EQ(shape->Box->activeSelf(), crate);
-      EXPECT_EQ(shape->barAcier->activeSelf(), !crate);
+      EXPECT_EQ(shape->crateLook->activeSelf(), crate);
+      EXPECT_EQ(shape->steelLook->activeSelf(), !crate);
       EXPECT_EQ(shape->enabled(), crate) << "only a crate reshapes itself";
       EXPECT_EQ(bar.GetComponent<CollisionWeapon>()->enabled(), crate) << "only a crate hurts";
       const rd::Color ink = bar.GetComponent<rd::SpriteRenderer>()->color;
@@ -191,7 +193,7 @@ TEST_F(InkBrushInHand, BlindForThreeStepsAndNeverLinkedToInk) {
   EXPECT_EQ(blob->state, InkBlob::kFlying) << "ink on ink";
   blob->Touched(*head, "tete", kRedFighter);
   EXPECT_EQ(blob->state, InkBlob::kLinked);
-  EXPECT_EQ(blob->traitFin.get(), head) << "linked to exactly the part it touched";
+  EXPECT_EQ(blob->lineEnd.get(), head) << "linked to exactly the part it touched";
 }
 
 TEST_F(InkBrushInHand, AThrowCoolsDownAndCutsTheLinkOfTheLastOne) {
@@ -209,10 +211,10 @@ TEST_F(InkBrushInHand, AThrowCoolsDownAndCutsTheLinkOfTheLastOne) {
   EXPECT_EQ(brush->Power, (rd::Vec2{1, 0}));
   Throw({1, 0});
   EXPECT_EQ(blob->state, InkBlob::kFlying);
-  EXPECT_EQ(blob->CorpsGrab.get(), nullptr);
+  EXPECT_EQ(blob->grabbedBody.get(), nullptr);
   EXPECT_FALSE(Tether()->enabled());
   EXPECT_TRUE(BlobLooks());
-  EXPECT_EQ(blob->traitFin.get(), &blob->gameObject());
+  EXPECT_EQ(blob->lineEnd.get(), &blob->gameObject());
 }
 
 TEST_F(InkBrushInHand, ALinkEndsWhenWhatItHoldsIsGone) {
@@ -225,7 +227,7 @@ TEST_F(InkBrushInHand, ALinkEndsWhenWhatItHoldsIsGone) {
   Steps(1);
   EXPECT_FALSE(blob->gameObject().activeSelf());
   EXPECT_FALSE(Tether()->enabled());
-  EXPECT_EQ(blob->CorpsGrab.get(), nullptr);
+  EXPECT_EQ(blob->grabbedBody.get(), nullptr);
 }
 
 TEST_F(InkBrushInHand, WithNoFreeBarNothingIsMade) {
