@@ -126,17 +126,20 @@ void InkBlob::BecomeBar(bool crate) {
   else bar->LayAsSteel(from, to, angleRot);
 }
 
-// The blob stays out, invisible, to draw the line to what it holds; a longer line lasts longer.
+// The blob stays out, invisible, to draw the line to what it holds (a body at its origin, where
+// the tether holds it; a bodiless piece of terrain where the blob struck it, frozen there); a
+// longer line lasts longer.
 void InkBlob::Link(rd::GameObject& other) {
   Sound(linkClip);
   Resolve(kLinked);
   if (rd::RigidBody* body = gameObject().GetComponent<rd::RigidBody>()) body->SetConstraints(rd::kFreezeAll);
   rd::RigidBody* held = other.GetComponent<rd::RigidBody>();
   if (!held) held = other.GetComponentInParent<rd::RigidBody>();
-  if (InkBrush* brush = thrower.get()) brush->Tether(held, gameObject().transform.position());
+  rd::GameObject& end = held ? other : gameObject();
+  if (InkBrush* brush = thrower.get()) brush->Tether(held, end.transform.position());
   grabbedBody.Reset(held);
   grabbed_.Reset(&other);
-  lineEnd.Reset(&other);
+  lineEnd.Reset(&end);
   const float length = (EndPoint() - StartPoint()).Length();
   if (DestroyInTime* life = gameObject().GetComponent<DestroyInTime>()) life->time -= 2 * static_cast<int>(length);
   grabLength = length;
