@@ -5,7 +5,9 @@
 #include "engine/core/contact.h"
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/circle_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -74,6 +76,7 @@ void InkBlob::OnDisable() {
 
 void InkBlob::FixedUpdate() {
   ++count;
+  if (count == kBlindSteps + 1 && state == kFlying) TouchWhatItIsIn();
   if (count == kCrateStep && state == kFlying) {
     BecomeBar(true);
     return;
@@ -95,6 +98,20 @@ void InkBlob::Touched(rd::GameObject& other, const std::string& tag, int layer) 
     case InkOutcome::kIgnore: return;
     case InkOutcome::kSteelBar: BecomeBar(false); return;
     case InkOutcome::kLink: Link(other); return;
+  }
+}
+
+// The blob senses without pushing, so one thrown into a wall or the floor during its blind
+// steps would fly on through it: what it is still inside once it sees counts as met.
+void InkBlob::TouchWhatItIsIn() {
+  const rd::CircleCollider* own = gameObject().GetComponent<rd::CircleCollider>();
+  if (!own) return;
+  const rd::PhysicsWorld& physics = rd::PhysicsWorld::Of(world());
+  const uint32_t meets = physics.layers().CollisionMask(gameObject().layer());
+  for (rd::Collider* other : physics.OverlapCircleAll(gameObject().transform.position(), own->radius(), meets)) {
+    if (resolved || !isActiveAndEnabled()) return;
+    rd::GameObject& object = other->gameObject();
+    if (&object != &gameObject() && !other->isTrigger()) Touched(object, object.tag, object.layer());
   }
 }
 

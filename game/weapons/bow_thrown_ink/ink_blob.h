@@ -70,6 +70,7 @@ class InkBlob final : public rd::Behaviour {
 
  private:
   rd::Handle<rd::GameObject> grabbed_;
+  void TouchWhatItIsIn();
   void Resolve(State into);
   void SetOwnLook(bool on);
   void BecomeBar(bool crate);

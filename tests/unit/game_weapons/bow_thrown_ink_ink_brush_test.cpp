@@ -196,6 +196,16 @@ TEST_F(InkBrushInHand, BlindForThreeStepsAndNeverLinkedToInk) {
   EXPECT_EQ(blob->lineEnd.get(), head) << "linked to exactly the part it touched";
 }
 
+TEST_F(InkBrushInHand, AWallItStartsInCountsOnceItSees) {
+  rd::GameObject* wall = Wall(0);
+  wall->transform.SetPosition(brush->brushTip->transform.position());
+  Throw({0, 1});
+  Steps(InkBlob::kBlindSteps);
+  EXPECT_EQ(blob->state, InkBlob::kFlying);
+  Steps(1);
+  EXPECT_EQ(blob->state, InkBlob::kSteelBar) << "not flown on through it";
+}
+
 TEST_F(InkBrushInHand, AThrowCoolsDownAndCutsTheLinkOfTheLastOne) {
   rd::GameObject* head = FighterParts::Of(world, false).head.get();
   Throw({0, 1});
