@@ -8,6 +8,9 @@
 #include "game/weapons/bow_thrown_ink/boomerang.h"
 #include "game/weapons/bow_thrown_ink/bow.h"
 #include "game/weapons/bow_thrown_ink/grapple.h"
+#include "game/weapons/bow_thrown_ink/ink_bar.h"
+#include "game/weapons/bow_thrown_ink/ink_blob.h"
+#include "game/weapons/bow_thrown_ink/ink_brush.h"
 #include "game/weapons/bow_thrown_ink/yoyo.h"
 
 namespace game {
@@ -18,6 +21,9 @@ void RegisterBowThrownInkTypes(rd::ComponentRegistry& types) {
   types.Register<Boomerang>("Boomerang");
   types.Register<Grapple>("grappin");
   types.Register<GrappleHead>("grappinTete");
+  types.Register<InkBrush>("Pinceau");
+  types.Register<InkBlob>("Encre");
+  types.Register<InkBar>("solidEncre");
   types.Register<Yoyo>("Yoyo");
   types.Register<YoyoDisc>("yoyoDisque");
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/weapons/attach_weapon.h"
 #include "game/weapons/weapon_effect_helpers.h"
 

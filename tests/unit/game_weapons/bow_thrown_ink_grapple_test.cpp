@@ -39,7 +39,8 @@ TEST(GrapplePull, NeverNaNAndAlwaysTowardsTheHead) {
 
 class GrappleInHand : public testing::ArmedBlueFighter<Grapple> {
  protected:
-  GrappleInHand() : ArmedBlueFighter(kGrapple, 6), grapple(weapon) {}
+  // The shot's reach is tuning: the tests fly the head with a shot of their own.
+  GrappleInHand() : ArmedBlueFighter(kGrapple, 6), grapple(weapon) { grapple->shoot = 4.5f; }
   void Fire(rd::Vec2 aim) {
     grapple->Power = aim;
     grapple->DoAttack();
