@@ -8,7 +8,7 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 data="$scratch/data"
-end_at=100  # game seconds; the seeded 2:0 win is over well before
+end_at=170  # script seconds; the seeded 2:0 win (seed 3) is over before, in its third minute
 
 story() { "$bin" prefs --data-dir "$data" dump | python3 -c 'import json,sys; print(json.load(sys.stdin).get("data_storymode", ""))'; }
 
@@ -32,7 +32,7 @@ timeout 120 "$bin" --headless --fight --arena 22 --data-dir "$data" --script "$s
   echo "at $((end_at + 3)) screenshot map_after_win"
   echo "at $((end_at + 4)) quit"
 } >"$scratch/win.txt"
-timeout 200 "$bin" --headless --no-draw --autoplay --autoplay-level 9 --seed 3 --window 1280x720 --data-dir "$data" \
+timeout 300 "$bin" --headless --no-draw --autoplay --autoplay-level 9 --seed 3 --window 1280x720 --data-dir "$data" \
   --analytics-log "$scratch/analytics.jsonl" --screenshot-dir "$scratch" --script "$scratch/win.txt" >"$scratch/win.out" 2>"$scratch/win.err" ||
   fail_now "the won level did not lead back to the map: $(grep -v ALSA "$scratch/win.err" | tail -3)"
 record=$(story)

@@ -6,7 +6,7 @@
 # with the same round, the player moving again. Args: binary, source root, scratch folder.
 set -u
 source "$(dirname "$0")/lib.sh"
-horizon=240  # script seconds; the seeded run (seed 4) dies before, in its third minute
+horizon=240  # script seconds; the seeded run (seed 4, the player at level 5) dies in round 5 at about 72 s
 
 # The taps that close an interstitial card (a taken item shows one) wherever it sits, every second:
 # the same in every run up to the death, so the replays fight the same fight.
@@ -17,7 +17,7 @@ play() {
   local dir="$scratch/$1"
   mkdir -p "$dir"
   printf '%s\n' "$2" | sort -t' ' -k2,2g >"$dir/script.txt"
-  timeout 300 "$bin" --headless --no-draw --fight --autoplay --arena -1 --seed 4 --data-dir "$dir/data" \
+  timeout 300 "$bin" --headless --no-draw --fight --autoplay --autoplay-level 5 --arena -1 --seed 4 --data-dir "$dir/data" \
     --script "$dir/script.txt" >"$dir/out.txt" 2>"$dir/err.txt"
 }
 why() { grep -v ALSA "$scratch/$1/err.txt" | tail -3; }

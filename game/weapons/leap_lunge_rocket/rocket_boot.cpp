@@ -1,5 +1,6 @@
 #include "game/weapons/leap_lunge_rocket/rocket_boot.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/contact.h"
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"

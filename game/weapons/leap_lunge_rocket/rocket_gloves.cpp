@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
