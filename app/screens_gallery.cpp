@@ -220,7 +220,7 @@ class ScreenTour {
   }
 
   void Ads() {
-    game::AdsManager* ads = game::AdsManager::instance;
+    game::AdsManager* ads = game::AdsManager::Existing();
     if (!ads) return gallery_.Fail("no ad front");
     ads->ShowRewarded([] {}, "ra_gallery");
     Shot("ad_rewarded", kSecond);
@@ -306,7 +306,7 @@ class ScreenTour {
   // The GamePlay scene of a match in that mode, once its HUD is up; null (and a failure) if never.
   game::UIGamePlayManager* StartFight(game::GameMode mode) {
     game::Manager* m = game::Manager::Existing();
-    game::GameManager* config = game::GameManager::instance.get();
+    game::GameManager* config = game::GameManager::Existing();
     if (!m || !config) {
       gallery_.Fail("no match configuration");
       return nullptr;

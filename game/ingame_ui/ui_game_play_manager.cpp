@@ -105,7 +105,7 @@ void UIGamePlayManager::SetupQuickPlayPortraits() {
   // The defaults read in the player's language; a stored social-login name is shown as it is.
   SetText(textNamePlayer1, prefs.GetString(kNameKey, ResourceManager::GetString("hud_you")));
   // The logged-in player's picture, else the one saved on this device for a remembered player.
-  FacebookManager* login = FacebookManager::instance;
+  FacebookManager* login = FacebookManager::Existing();
   bool remembered = prefs.GetInt(FacebookManager::kAutoLoginKey, 0) == 1;
   if (rd::Image* picture = avaPlayer.live(); picture && login && (login->player || remembered))
     picture->picture = login->AvatarPicture();

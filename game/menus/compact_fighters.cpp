@@ -41,7 +41,7 @@ GameMode CurrentMode() {
 // The weapon pose a preview holds: the weapon's tile pose, or idle for a random weapon.
 std::string WeaponPose(bool player2) {
   UICharacterManager* collection = UICharacterManager::Existing();
-  GameManager* config = GameManager::instance.get();
+  GameManager* config = GameManager::Existing();
   Database* profile = Manager::database.get();
   if (!collection || !config || !profile) return kIdlePose;
   int chosen = player2 ? config->weaponR : config->weaponB;
@@ -237,7 +237,7 @@ void CompactView::ButtonUnlockCharacterByVideo(bool player2) {
   LogClick("unlock_character_by_video");
   Edit(player2);
   const UICharacterElement* tile = Tile(Fighter(player2).index);
-  AdsManager* ads = AdsManager::instance;
+  AdsManager* ads = AdsManager::Existing();
   if (!tile || !ads) return;
   ads->ShowRewarded([this, player2, id = tile->id] { VideoWatched(player2, id); },
                     Constant::RA_UNLOCK_CHARACTER, *this);
@@ -268,7 +268,7 @@ void CompactView::ButtonTryCharacter(bool player2) {
   LogClick("try_character)");
   Edit(player2);
   const UICharacterElement* tile = Tile(Fighter(player2).index);
-  AdsManager* ads = AdsManager::instance;
+  AdsManager* ads = AdsManager::Existing();
   if (!tile || !ads) return;
   ads->ShowRewarded(
       [this, player2, id = tile->id] {

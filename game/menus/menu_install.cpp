@@ -60,7 +60,7 @@ void SearchOnlineOpponent() {
 
 namespace {
 
-std::string SocialAvatar() { return FacebookManager::instance ? FacebookManager::instance->AvatarPicture() : ""; }
+std::string SocialAvatar() { return FacebookManager::Existing() ? FacebookManager::Existing()->AvatarPicture() : ""; }
 
 // The menu's login button and the screens that show the player reach the login manager here.
 void ConnectSocialLogin() {
@@ -77,7 +77,7 @@ void ConnectSocialLogin() {
     else if (popup->IsOpen()) popup->Close();
   };
   LoadingAnim::hooks.socialUserName = [] {
-    FacebookManager* login = FacebookManager::instance;
+    FacebookManager* login = FacebookManager::Existing();
     return login && login->player ? login->player->userName : std::string();
   };
 }
@@ -93,7 +93,7 @@ void InstallMainMenu(rd::World& world) {
   ConnectSocialLogin();
   if (!LoadingAnim::hooks.onSinglePlayClick)
     LoadingAnim::hooks.onSinglePlayClick = [] {
-      if (GameManager* config = GameManager::instance.get()) config->OnSinglePlayClick();
+      if (GameManager* config = GameManager::Existing()) config->OnSinglePlayClick();
     };
 }
 

@@ -130,7 +130,7 @@ void UICharacterManager::Init() {
 
   cacheIndexLastSelectWeapon = indexWeapon = db->idWeapon;
   cacheIndexLastSelectWeapon2 = indexWeapon2 = db->idWeapon2;
-  if (GameManager* gm = GameManager::instance.live()) {
+  if (GameManager* gm = GameManager::Existing()) {
     gm->weaponB = db->idWeaponGameplay;
     gm->weaponR = db->idWeaponGameplay2;
   }

@@ -138,7 +138,7 @@ void UICharacterManager::VideoWatched(const CollectionItem& item, bool player2, 
 }
 
 void UICharacterManager::RequestVideo(const char* placement, std::function<void()> watched) {
-  if (AdsManager* ads = AdsManager::instance) ads->ShowRewarded(std::move(watched), placement, *this);
+  if (AdsManager* ads = AdsManager::Existing()) ads->ShowRewarded(std::move(watched), placement, *this);
 }
 
 void UICharacterManager::WatchToward(CollectionKind kind, const char* placement) {

@@ -80,7 +80,7 @@ void UICharacterManager::ConfirmWeapon(bool player2, int index) {
   Database& db = *Manager::database;
   (player2 ? db.idWeapon2 : db.idWeapon) = index;
   (player2 ? db.idWeaponGameplay2 : db.idWeaponGameplay) = index + 1;
-  if (GameManager* gm = GameManager::instance.live()) (player2 ? gm->weaponR : gm->weaponB) = index + 1;
+  if (GameManager* gm = GameManager::Existing()) (player2 ? gm->weaponR : gm->weaponB) = index + 1;
   if (Manager* m = Manager::Existing(); m && !player2) m->isRandomWeapon = false;
   (player2 ? cacheIndexLastSelectWeapon2 : cacheIndexLastSelectWeapon) = index;
   HideButtons(CollectionKind::Weapon);
@@ -91,7 +91,7 @@ void UICharacterManager::ButtonSelectRandomWeapon() {
   Orvane::Constant::LogUIInteraction("menu", "click", "select_random_weapon)");
   // The edited player's own fields: a random pick for player 2 must not clear player 1's weapon.
   if (Manager* m = Manager::Existing(); m && !selectedPlayer2) m->isRandomWeapon = true;
-  if (GameManager* gm = GameManager::instance.live()) (selectedPlayer2 ? gm->weaponR : gm->weaponB) = 0;
+  if (GameManager* gm = GameManager::Existing()) (selectedPlayer2 ? gm->weaponR : gm->weaponB) = 0;
   if (Manager::database) (selectedPlayer2 ? Manager::database->idWeaponGameplay2 : Manager::database->idWeaponGameplay) = 0;
   if (UIWeaponElement* tile = WeaponTile(EditedWeapon())) tile->Selected(false);
   HideButtons(CollectionKind::Weapon);
@@ -101,7 +101,7 @@ void UICharacterManager::ButtonSelectRandomWeapon() {
 
 void UICharacterManager::ResetWeapon() {
   if (UIWeaponElement* tile = WeaponTile(EditedWeapon())) tile->Selected(false);
-  GameManager* gm = GameManager::instance.live();
+  GameManager* gm = GameManager::Existing();
   int number = gm ? (selectedPlayer2 ? gm->weaponR : gm->weaponB) : 0;
   if (!gm && Manager::database)
     number = selectedPlayer2 ? Manager::database->idWeaponGameplay2 : Manager::database->idWeaponGameplay;

@@ -123,7 +123,7 @@ void UIMenuManager::Start() {
   keys->isClickButtonEndGame = false;
   InitFacebook();
   CheckButtonLinkFB();
-  if (AdsManager* ads = AdsManager::instance) {
+  if (AdsManager* ads = AdsManager::Existing()) {
     ads->LoadFullAds(Constant::ADS_MIDDLE_ROUND);
     ads->ShowFullAds(Constant::ADS_BACK_MENU);
     ads->LoadFullAds(Constant::ADS_BACK_MENU);

@@ -156,7 +156,7 @@ void UIMenuManager::OpenPopupFreeCoin() {
 
 void UIMenuManager::ClickButtonFreeCoin() {
   Log("click", "free_coin_menu");
-  AdsManager* ads = AdsManager::instance;
+  AdsManager* ads = AdsManager::Existing();
   if (!ads) return Toast("toast_video_not_ready");
   ads->ShowRewarded(
       [this] {

@@ -57,7 +57,7 @@ void UIMenuManager::OnSocialLoggedIn(bool firstLogin) {
 
 void UIMenuManager::OnEnable() {
   FacebookManager::onLoggedIn.AddListener(this, [this] {
-    FacebookManager* login = FacebookManager::instance;
+    FacebookManager* login = FacebookManager::Existing();
     OnSocialLoggedIn(login && login->firstLogin());
   });
   FacebookManager::onAvatarLoaded.AddListener(this, [this] { InitFacebook(); });

@@ -114,7 +114,7 @@ void UILogin7Day::ButtonClaim(int multiplier) {
 
 // A video not watched to its end claims nothing and leaves the popup open.
 void UILogin7Day::ButtonClaimX2Ads() {
-  AdsManager* ads = AdsManager::instance;
+  AdsManager* ads = AdsManager::Existing();
   if (!isReady || !ads) return;
   ads->ShowRewarded(
       [this] {

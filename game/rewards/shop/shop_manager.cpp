@@ -71,7 +71,7 @@ void ShopManager::ShowOffer(int weapon) {
 }
 
 void ShopManager::WatchAdsFreeWeapon() {
-  AdsManager* ads = AdsManager::instance;
+  AdsManager* ads = AdsManager::Existing();
   if (currentFreeWeapon < 0 || !ads) return;
   ads->ShowRewarded([this, weapon = currentFreeWeapon] { CountVideo(weapon); }, Constant::RA_FREEWEAPON_SHOP, *this);
 }

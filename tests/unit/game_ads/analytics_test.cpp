@@ -6,10 +6,11 @@
 
 #include "ads_fixture.h"
 #include "game/ads/ads_install.h"
-#include "game/ads/analytics_match_facts.h"
 #include "game/ads/json_lines_analytics_sink.h"
 #include "game/ads/orvane_constant.h"
 #include "game/core/boot_scene.h"
+#include "game/core/match_configuration.h"
+#include "game/core/survival_run.h"
 #include "game/online/data_tracking_store.h"
 
 namespace game::testing {
@@ -36,15 +37,23 @@ class Analytics : public AdsTest {
   Analytics() {
     AnalyticsSink::Install(sink);
     manager = StartManager();
-    AnalyticsMatchFacts::matchWeaponNumber = [this] { return weaponNumber; };
-    AnalyticsMatchFacts::matchAiLevel = [] { return 4; };
-    AnalyticsMatchFacts::survivalRound = [] { return 6; };
+    rd::GameObject* owner = world.CreateObject("GameManager");
+    world.context().Bind<MatchConfiguration>(match, *owner);
+    world.context().Bind<SurvivalRun>(match, *owner);
   }
-  ~Analytics() override { AnalyticsMatchFacts::matchWeaponNumber = AnalyticsMatchFacts::matchAiLevel = AnalyticsMatchFacts::survivalRound = {}; }
 
   std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
   Manager* manager = nullptr;
-  int weaponNumber = 3;
+  // The match configuration and the survival run as the report reads them.
+  struct Match final : MatchConfiguration, SurvivalRun {
+    int weaponNumber = 3;
+    int MatchArena() const override { return 0; }
+    void SelectMatchArena(int) override {}
+    int MatchWeaponNumber() const override { return weaponNumber; }
+    int MatchAiLevel() const override { return 4; }
+    void ResetRound() override {}
+    int CurrentRound() const override { return 6; }
+  } match;
 };
 
 TEST_F(Analytics, ScreenEventsCarryTheirParametersInOrder) {
@@ -113,7 +122,7 @@ TEST_F(Analytics, TheFinishReportRecordsTheMatchByMode) {
 }
 
 TEST_F(Analytics, ARandomWeaponIsReportedByNameAndCountedAsTheFirst) {
-  weaponNumber = 0;
+  match.weaponNumber = 0;
   manager->gameMode = GameMode::QuickPlay;
   DataTrackingStore::ReadDataTracking(prefs(), manager->setting);
   Orvane::Constant::LogLevelStatusFinishMode(0, false);

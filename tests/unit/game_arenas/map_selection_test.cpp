@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/arenas/map_selection.h"
+#include "game/core/match_configuration.h"
 
 namespace game {
 namespace {
@@ -17,11 +18,21 @@ TEST(MapSelectionTest, SteppingWrapsAtBothEndsOfTheSteppedRange) {
   }
 }
 
+// The match configuration as the arena menus see it: only its arena matters here.
+class ArenaOnlyConfiguration final : public MatchConfiguration {
+ public:
+  int configured = 3;
+  int MatchArena() const override { return configured; }
+  void SelectMatchArena(int index) override { configured = index; }
+  int MatchWeaponNumber() const override { return 0; }
+  int MatchAiLevel() const override { return 0; }
+};
+
 TEST(MapSelectionTest, OnlyTheChosenButtonStaysHighlighted) {
   rd::World world;
-  int configured = 3;
-  MapSelectionMenu::applyToConfiguration = [&configured](int i) { configured = i; };
-  MapSelectionMenu::configurationArena = [&configured] { return configured; };
+  ArenaOnlyConfiguration config;
+  int& configured = config.configured;
+  world.context().Bind<MatchConfiguration>(config, *world.CreateObject("GameManager"));
   auto* menu = world.CreateObject("Maps")->AddComponent<MapSelectionMenu>();
   std::vector<MapIndex*> buttons;
   for (int i = 0; i < 5; ++i) {
@@ -47,8 +58,6 @@ TEST(MapSelectionTest, OnlyTheChosenButtonStaysHighlighted) {
   buttons.pop_back();
   menu->Select(0);  // a destroyed button is no longer told
   EXPECT_EQ(lit(), std::vector<int>{0});
-  MapSelectionMenu::applyToConfiguration = nullptr;
-  MapSelectionMenu::configurationArena = nullptr;
 }
 
 }  // namespace
