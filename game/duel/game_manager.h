@@ -93,6 +93,7 @@ class GameManager final : public rd::Singleton<GameManager>, public MatchConfigu
   void SelectMatchArena(int index) override { OnSelectMap(index); }
   int MatchWeaponNumber() const override { return weaponB; }
   int MatchAiLevel() const override { return AiLevel; }
+  void StartSinglePlayMatch() override { OnSinglePlayClick(); }
   void FixedUpdate() override;
 
  private:

@@ -99,11 +99,11 @@ void UIGamePlayManager::LoadFightAfter(float seconds) {
   Invoke(seconds, [this] { world().LoadScene(kGamePlayScene); });
 }
 
-// The matchmaking overlay starts the match itself once its search is staged; without it (a fight
-// started from the command line) the next match loads at once.
+// The matchmaking overlay starts the match itself once its search is staged; without it the next
+// match loads at once.
 void UIGamePlayManager::StartMatchmaking() {
   LoadingAnim* loading = LoadingAnim::Existing();
-  if (loading && LoadingAnim::hooks.onSinglePlayClick) loading->CallStartLoadingOnline();
+  if (loading) loading->CallStartLoadingOnline();
   else world().LoadScene(kGamePlayScene);
 }
 

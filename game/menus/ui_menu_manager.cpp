@@ -11,6 +11,7 @@
 #include "game/ads/orvane_constant.h"
 #include "game/core/character_ids.h"
 #include "game/core/constant.h"
+#include "game/core/counting_text.h"
 #include "game/core/game_parameter.h"
 #include "game/core/manager.h"
 #include "game/menus/backkey_manager.h"
@@ -216,8 +217,8 @@ void UIMenuManager::FindRewardPopups() {
 
 void UIMenuManager::StartCounting(rd::Label* label, int to, int from) {
   if (!label) return;
-  if (hooks.startCounting)
-    hooks.startCounting(*label, to, from);
+  if (CountingText* counting = label->gameObject().GetComponent<CountingText>())
+    counting->CountUp(static_cast<float>(to), static_cast<float>(from));
   else
     label->text = std::to_string(to);
 }

@@ -14,17 +14,16 @@
 #include "engine/core/singleton.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/menus/menu_hooks.h"
 #include "engine/core/field_reader.h"
 
 namespace game {
 
 class EffectCoin;
+class LoginCalendarPanel;
 
 class UIMenuManager final : public rd::Singleton<UIMenuManager> {
  public:
   static void Fields(UIMenuManager& m, rd::FieldReader& f);  // its designer fields
-  static inline MenuHooks hooks;
 
   // Fly-in origins (indexes into posStartEffectCoin / posStartEffectGem).
   static constexpr int kAnchorFreeCoin = 3;
@@ -126,6 +125,8 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void ButtonClickLinkFB();
   void CheckButtonLinkFB();
   void CheckLogin7Day();
+  // The seven-day popup's calendar; null without the popup or its behaviour.
+  LoginCalendarPanel* LoginCalendar() const;
   // A screen that has not been built yet: the system's own "Coming Soon!" toast.
   void ButtonComingSoon();
 

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/menus/compact_view.h"
 #include "game/menus/menu_popup.h"
+#include "game/menus/menu_reward_panels.h"
 #include "game/menus/ui_character_manager.h"
 #include "game/menus/ui_menu_manager.h"
 #include "game/strings_sound/resource_manager.h"
@@ -64,7 +65,7 @@ void UIMenuManager::ButtonShowShop() {
   Click(false);
   OpenPanel(popupShop.live(), contentPopupShop.live(), AnimationPopup::kTime);
   SetState(CurrentPopup::MenuShop);
-  if (hooks.refreshShop) hooks.refreshShop();
+  if (ShopPanel* shop = popupShop.live()->GetComponent<ShopPanel>()) shop->RefreshOffer();
   Log("click", "shop");
 }
 
@@ -200,10 +201,15 @@ void UIMenuManager::ClosePopupNoInternet() {
 // --- seven-day login (the reward screen fills uiLogin7Day; without it the button says so)
 
 void UIMenuManager::OpenLogin7Day() {
-  if (!uiLogin7Day.live() || !hooks.login7DayCount) return ButtonComingSoon();
+  if (!LoginCalendar()) return ButtonComingSoon();
   Click(false);
   OpenPanel(uiLogin7Day.live(), contentUILogin7Day.live(), AnimationPopup::kTime);
   SetState(CurrentPopup::MenuPopup7Day);  // so the back key closes it, as it does when it opens by itself
+}
+
+LoginCalendarPanel* UIMenuManager::LoginCalendar() const {
+  rd::GameObject* popup = uiLogin7Day.live();
+  return popup ? popup->GetComponent<LoginCalendarPanel>() : nullptr;
 }
 
 void UIMenuManager::ClosePopupLogin7Day() {
@@ -214,9 +220,10 @@ void UIMenuManager::ClosePopupLogin7Day() {
 // The rating prompt of this menu start goes first: two popups at once would leave the back key
 // with only the upper one's state. The reward waits on the seven-day button and the next start.
 void UIMenuManager::CheckLogin7Day() {
-  if (!hooks.login7DayCount || !hooks.login7DayClaimedToday) return;
-  if (hooks.login7DayCount() > kLoginDays) return Show(button7Day, false);
-  if (hooks.login7DayClaimedToday()) return;
+  LoginCalendarPanel* calendar = LoginCalendar();
+  if (!calendar) return;
+  if (calendar->LoginDayCount() > kLoginDays) return Show(button7Day, false);
+  if (calendar->LoginClaimedToday()) return;
   if (rd::GameObject* rate = popupRate.live(); rate && rate->activeSelf()) return;
   OpenPanel(uiLogin7Day.live(), contentUILogin7Day.live(), 0.15f);
   SetState(CurrentPopup::MenuPopup7Day);
@@ -296,7 +303,8 @@ void UIMenuManager::ButtonClickLinkFB() {
 
 void UIMenuManager::CheckButtonLinkFB() {
   Database* profile = Manager::database.get();
-  bool rewardWaiting = hooks.login7DayClaimedToday && !hooks.login7DayClaimedToday();
+  LoginCalendarPanel* calendar = LoginCalendar();
+  bool rewardWaiting = calendar && !calendar->LoginClaimedToday();
   bool showDays = (profile && profile->isLikePageFB) || rewardWaiting;
   Show(button7Day, showDays);
   Show(buttonLikeFB, !showDays);

@@ -7,6 +7,7 @@
 #include "game/core/manager.h"
 #include "game/menus/ui_menu_manager.h"
 #include "game/online/facebook_manager.h"
+#include "game/online/services_manager.h"
 
 namespace game {
 
@@ -29,20 +30,20 @@ void UIMenuManager::InitFacebook() {
   Show(buttonLoginFB, false);
   Show(panelProfileFB, true);
   if (rd::Label* name = nameFB.live()) name->text = prefs.GetString("fb_name");
-  if (rd::Image* flag = flagFB.live(); flag && hooks.flagSprite)
-    flag->sprite = hooks.flagSprite(Lower(prefs.GetString("country_code")));
+  if (rd::Image* flag = flagFB.live()) flag->sprite = ServicesManager::FlagSprite(Lower(prefs.GetString("country_code")));
   bool online = rd::Services::Of(world()).system().InternetReachable();
   if (!online) ShowPopupNoInternet();
   // The downloaded picture when there is one, else the one saved in the data folder (offline too).
-  std::string picture = hooks.socialAvatar ? hooks.socialAvatar() : "";
+  FacebookManager* login = FacebookManager::Existing();
+  std::string picture = login ? login->AvatarPicture() : "";
   if (rd::Image* avatar = avatarFB.live(); avatar && !picture.empty()) avatar->picture = picture;
 }
 
 void UIMenuManager::OnFbClick() {
   Click(false);
   if (!rd::Services::Of(world()).system().InternetReachable()) return ShowPopupNoInternet();
-  if (!hooks.startSocialLogin) return ButtonComingSoon();
-  hooks.startSocialLogin();
+  FacebookManager::Instance()->OnLoginClick();
+  ServicesManager::Instance()->LoadCountryCode();
 }
 
 void UIMenuManager::OnSocialLoggedIn(bool firstLogin) {

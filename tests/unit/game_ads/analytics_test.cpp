@@ -9,9 +9,9 @@
 #include "game/ads/json_lines_analytics_sink.h"
 #include "game/ads/orvane_constant.h"
 #include "game/core/boot_scene.h"
-#include "game/core/match_configuration.h"
 #include "game/core/survival_run.h"
 #include "game/online/data_tracking_store.h"
+#include "tests/support/fake_match_configuration.h"
 
 namespace game::testing {
 namespace {
@@ -37,23 +37,20 @@ class Analytics : public AdsTest {
   Analytics() {
     AnalyticsSink::Install(sink);
     manager = StartManager();
-    rd::GameObject* owner = world.CreateObject("GameManager");
-    world.context().Bind<MatchConfiguration>(match, *owner);
-    world.context().Bind<SurvivalRun>(match, *owner);
+    match.weaponNumber = 3;
+    match.aiLevel = 4;
+    match.Bind(world);
+    world.context().Bind<SurvivalRun>(survival, *world.CreateObject("MapSurvivalManager"));
   }
 
   std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
   Manager* manager = nullptr;
-  // The match configuration and the survival run as the report reads them.
-  struct Match final : MatchConfiguration, SurvivalRun {
-    int weaponNumber = 3;
-    int MatchArena() const override { return 0; }
-    void SelectMatchArena(int) override {}
-    int MatchWeaponNumber() const override { return weaponNumber; }
-    int MatchAiLevel() const override { return 4; }
+  FakeMatchConfiguration match;
+  // The survival run as the report reads it.
+  struct Survival final : SurvivalRun {
     void ResetRound() override {}
     int CurrentRound() const override { return 6; }
-  } match;
+  } survival;
 };
 
 TEST_F(Analytics, ScreenEventsCarryTheirParametersInOrder) {

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/arenas/map_selection.h"
-#include "game/core/match_configuration.h"
+#include "tests/support/fake_match_configuration.h"
 
 namespace game {
 namespace {
@@ -18,21 +18,12 @@ TEST(MapSelectionTest, SteppingWrapsAtBothEndsOfTheSteppedRange) {
   }
 }
 
-// The match configuration as the arena menus see it: only its arena matters here.
-class ArenaOnlyConfiguration final : public MatchConfiguration {
- public:
-  int configured = 3;
-  int MatchArena() const override { return configured; }
-  void SelectMatchArena(int index) override { configured = index; }
-  int MatchWeaponNumber() const override { return 0; }
-  int MatchAiLevel() const override { return 0; }
-};
-
 TEST(MapSelectionTest, OnlyTheChosenButtonStaysHighlighted) {
   rd::World world;
-  ArenaOnlyConfiguration config;
-  int& configured = config.configured;
-  world.context().Bind<MatchConfiguration>(config, *world.CreateObject("GameManager"));
+  testing::FakeMatchConfiguration config;
+  config.arena = 3;
+  config.Bind(world);
+  const int& configured = config.arena;
   auto* menu = world.CreateObject("Maps")->AddComponent<MapSelectionMenu>();
   std::vector<MapIndex*> buttons;
   for (int i = 0; i < 5; ++i) {

@@ -16,7 +16,6 @@ class MenuSocialLogin : public MenuTest {
     system->SetReachable(true);
     social().profile = {{"id", "u-9"}, {"name", "Bea"}};
     social().userId = "u-9";
-    UIMenuManager::hooks.startSocialLogin = [] { FacebookManager::Instance()->OnLoginClick(); };
   }
 
   rd::ScriptedSocialLogin& social() { return dynamic_cast<rd::ScriptedSocialLogin&>(rd::Services::Of(world).social()); }
