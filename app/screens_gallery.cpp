@@ -278,9 +278,9 @@ class ScreenTour {
     if (!hud) return;
     Shot("hud_countdown", kSecond);
     Shot("hud", 3 * kSecond);
-    hud->ButtonPause();
+    hud->pause.ButtonPause();
     Shot("pause");
-    hud->ButtonResume();
+    hud->pause.ButtonResume();
     Frames(kSettle);
     if (rd::GameObject* choice = hud->selectControl.live()) {
       choice->SetActive(true);

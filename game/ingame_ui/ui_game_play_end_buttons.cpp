@@ -39,9 +39,23 @@ void UIGamePlayManager::WireEndButtons() {
   hud::OnClick(buttonContinueStory, this, [this] { ButtonContinueStory(); });
   hud::OnClick(buttonHomeEndGame, this, [this] { ButtonHome(); });
   hud::OnClick(buttonTryCharacter, this, [this] { ButtonTryCharacterAndWeapon(); });
-  hud::OnClick(buttonWatchAdsSurvival, this, [this] { ButtonWatchAdsSurvival(); });
-  hud::OnClick(textNoThankRevival, this, [this] { ButtonNoThank(); });
+  revival.WireButtons();
   rate.WireButtons();
+}
+
+// From the pause popup, or as one of the end popup's buttons under its lock.
+void UIGamePlayManager::ButtonHome() {
+  if (hud::Shown(uiEndGame) && !LockEndScreen()) return;
+  StopAllSequences();
+  BackKeyManager* keys = BackKeyManager::Instance();
+  keys->isClickButtonEndGame = true;
+  hud::Click();
+  SetTimeScale(1);
+  keys->ChangeCurrentPopup(CurrentPopup::Menu);
+  if (Manager* m = Manager::Existing()) {
+    m->isShowStoryPopup = false;
+    m->LoadMenu();
+  }
 }
 
 bool UIGamePlayManager::LockEndScreen() {
