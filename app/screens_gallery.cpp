@@ -82,10 +82,10 @@ class ScreenTour {
   void Menu() {
     game::UIMenuManager* m = game::UIMenuManager::Existing();
     Shot("menu", 2 * kSecond);
-    Popup("settings", [m] { m->ButtonShowSetting(); }, [m] { m->ButtonCloseSetting(); });
+    Popup("settings", [m] { m->settings.ButtonShowSetting(); }, [m] { m->settings.ButtonCloseSetting(); });
     Popup("free_coins", [m] { m->OpenPopupFreeCoin(); }, [m] { m->ClosePopupFreeCoin(); });
-    Popup("rate", [m] { m->ShowPopRateUs(); }, [] {});
-    m->Rate_Star(4);
+    Popup("rate", [m] { m->rate.ShowPopRateUs(); }, [] {});
+    m->rate.Rate_Star(4);
     Shot("rate_stars", kSecond / 5);
     Shot("rate_thanks", 2 * kSecond);
     Frames(2 * kSecond);

@@ -56,8 +56,8 @@ void UIMenuManager::CountRateEntries() {
   if (count == 0) {
     prefs.SetInt(kFirstRateCount, 1);
   } else if (count == 1) {
-    ShowPopRateUs();
-    if (rd::GameObject* content = contentPopRate.live()) {
+    rate.ShowPopRateUs();
+    if (rd::GameObject* content = rate.contentPopRate.live()) {
       world().tweens().KillAll(content);
       content->transform.SetLocalScale({1, 1});
     }
@@ -101,9 +101,7 @@ void UIMenuManager::Start() {
     GameParameter::epControl2Player = false;
     GameParameter::controlVersion = ControlVersion::TwoHand;
   }
-  RefreshMusicButton();
-  RefreshControlMarkers();
-  RefreshLayoutMarker();
+  settings.Refresh();
   if (rd::Label* best = textHighScoreSurvival.live())
     best->text = std::to_string(static_cast<int>(rd::Services::Of(world()).prefs().GetFloat(GameParameter::HighScore_Survival, 0)));
   if (SoundManager* sound = SoundManager::Existing()) sound->PlaySoundBG(TypeSoundBG::Menu);
@@ -122,7 +120,7 @@ void UIMenuManager::Start() {
     }
   }
   keys->isClickButtonEndGame = false;
-  InitFacebook();
+  social.InitFacebook();
   CheckButtonLinkFB();
   if (AdsManager* ads = AdsManager::Existing()) {
     ads->LoadFullAds(Constant::ADS_MIDDLE_ROUND);
@@ -131,9 +129,13 @@ void UIMenuManager::Start() {
   }
 }
 
+void UIMenuManager::OnEnable() { social.Listen(); }
+
+void UIMenuManager::OnDisable() { social.StopListening(); }
+
 void UIMenuManager::ConnectBackKey() {
   BackKeyManager* keys = BackKeyManager::Instance();
-  keys->SetBackAction(BackAction::CloseSetting, [this] { ButtonCloseSetting(); }, this);
+  keys->SetBackAction(BackAction::CloseSetting, [this] { settings.ButtonCloseSetting(); }, this);
   keys->SetBackAction(BackAction::CloseShop, [this] { ButtonCloseShop(); }, this);
   keys->SetBackAction(BackAction::ClosePanelFistGift, [this] { ClosePanelFistGift(); }, this);
   keys->SetBackAction(BackAction::ClosePopupLogin7Day, [this] { ClosePopupLogin7Day(); }, this);

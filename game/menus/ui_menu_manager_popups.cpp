@@ -1,5 +1,5 @@
-// The main menu's popups: settings, free coins, ranking, no internet, seven-day login, the gift
-// panel and the like-page reward.
+// The main menu's popups: shop, free coins, ranking, no internet, seven-day login, the gift panel
+// and the like-page reward.
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/services/services.h"
@@ -39,11 +39,11 @@ MenuPopup* PopupOn(const rd::Handle<rd::GameObject>& root) {
   return o ? o->GetComponent<MenuPopup>() : nullptr;
 }
 
-void Show(const rd::Handle<rd::GameObject>& o, bool shown) {
+}  // namespace
+
+void UIMenuManager::Show(const rd::Handle<rd::GameObject>& o, bool shown) {
   if (rd::GameObject* object = o.live()) object->SetActive(shown);
 }
-
-}  // namespace
 
 void UIMenuManager::OpenPanel(rd::GameObject* root, rd::GameObject* content, float time) {
   AnimationPopup::Instance()->OpenPopup(root, content, TypePopup::Scale, time);
@@ -73,73 +73,6 @@ void UIMenuManager::ButtonCloseShop() {
   ClosePanel(popupShop.live(), contentPopupShop.live(), AnimationPopup::kTime);
   SetState(CurrentPopup::Menu);
   Log("close", "shop");
-}
-
-// --- settings
-
-// The settings popup is declared in data (MenuPopup): its state, back key and analytics lines.
-void UIMenuManager::ButtonShowSetting() {
-  Click(false);
-  if (MenuPopup* popup = PopupOn(popupSetting)) popup->Open();
-}
-
-void UIMenuManager::ButtonCloseSetting() {
-  if (MenuPopup* popup = PopupOn(popupSetting)) popup->Close();
-}
-
-void UIMenuManager::ButtonMusicOn() {
-  SoundManager::SetMuted(false);
-  RefreshMusicButton();
-  Click(false);
-  Log("click", "change_setting_sound");
-}
-
-void UIMenuManager::ButtonMusicOff() {
-  SoundManager::SetMuted(true);
-  RefreshMusicButton();
-  Click(false);
-  Log("click", "change_setting_sound");
-}
-
-void UIMenuManager::ButtonMusic() { SoundManager::IsMuted() ? ButtonMusicOn() : ButtonMusicOff(); }
-
-// The switch shows what a tap does: musicOn while the music is off.
-void UIMenuManager::RefreshMusicButton() {
-  if (rd::Image* button = buttonMusic.live()) button->sprite = SoundManager::IsMuted() ? musicOn : musicOff;
-}
-
-void UIMenuManager::ChangeTypeControl1Hand() {
-  GameParameter::controlVersion = ControlVersion::OneHand;
-  RefreshControlMarkers();
-  Click(false);
-  Log("click", "change_control)");
-}
-
-void UIMenuManager::ChangeTypeControl2Hand() {
-  GameParameter::controlVersion = ControlVersion::TwoHand;
-  RefreshControlMarkers();
-  Click(false);
-  Log("click", "change_control)");
-}
-
-void UIMenuManager::ButtonSwitchLayout() {
-  CompactView* compact = CompactView::Existing();
-  if (!compact) return;
-  compact->SetCompact(!compact->compact());
-  RefreshLayoutMarker();
-  Click(false);
-  Log("click", "change_menu_layout");
-}
-
-void UIMenuManager::RefreshLayoutMarker() {
-  Show(layoutCompactSelected, CompactView::StoredCompact(world()));
-}
-
-void UIMenuManager::RefreshControlMarkers() {
-  ControlVersion v = GameParameter::controlVersion;
-  if (v != ControlVersion::OneHand && v != ControlVersion::TwoHand) return;
-  Show(button1HandSelected, v == ControlVersion::OneHand);
-  Show(button2HandSelected, v == ControlVersion::TwoHand);
 }
 
 // --- free coins
@@ -224,7 +157,7 @@ void UIMenuManager::CheckLogin7Day() {
   if (!calendar) return;
   if (calendar->LoginDayCount() > kLoginDays) return Show(button7Day, false);
   if (calendar->LoginClaimedToday()) return;
-  if (rd::GameObject* rate = popupRate.live(); rate && rate->activeSelf()) return;
+  if (rate.IsShown()) return;
   OpenPanel(uiLogin7Day.live(), contentUILogin7Day.live(), 0.15f);
   SetState(CurrentPopup::MenuPopup7Day);
 }

@@ -235,7 +235,7 @@ void SlotMachine::OfferRate() {
   int day = prefs.GetInt(kLoginDayKey, 0);
   if (prefs.GetInt(GameParameter::showRateSlotMachine, 0) >= day) return;
   prefs.SetInt(GameParameter::showRateSlotMachine, day);
-  if (UIMenuManager* menu = UIMenuManager::Existing()) menu->ShowPopRateUs();
+  if (UIMenuManager* menu = UIMenuManager::Existing()) menu->rate.ShowPopRateUs();
 }
 
 }  // namespace game
