@@ -1,7 +1,6 @@
 #include "game/menus/ui_character_manager.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_atlas.h"
@@ -22,24 +21,6 @@ namespace {
 
 constexpr const char* kSprites = "prefabs/ui/collection_sprites.json";
 
-void OnClick(rd::GameObject* object, rd::Object* owner, std::function<void()> fn) {
-  if (!object) return;
-  if (auto* button = object->GetComponent<rd::Button>()) button->onClick.AddListener(owner, std::move(fn));
-}
-
-template <class T>
-void OnClick(const rd::Handle<T>& target, rd::Object* owner, std::function<void()> fn) {
-  T* t = target.live();
-  if constexpr (std::is_same_v<T, rd::GameObject>) OnClick(t, owner, std::move(fn));
-  else if (t) OnClick(&t->gameObject(), owner, std::move(fn));
-}
-
-template <class T>
-T* TileAt(const std::vector<rd::Handle<T>>& tiles, int index) {
-  if (index < 0 || index >= static_cast<int>(tiles.size())) return nullptr;
-  return tiles[static_cast<size_t>(index)].live();
-}
-
 // The screen's marks and the weapon pictures its tiles and poses show join the sprite atlas.
 void LoadArt(rd::World& world) {
   PrepareWeapons();
@@ -54,7 +35,7 @@ void LoadArt(rd::World& world) {
 void UICharacterManager::Awake() { LoadArt(world()); }
 
 void UICharacterManager::Start() {
-  if (Manager* m = Manager::Existing()) ApplyCataloguePrices(m->setting, charactersData, weaponsData, wingData);
+  if (Manager* m = Manager::Existing()) ApplyCataloguePrices(m->setting, charactersData, weaponsData, wings.wingData);
   WireButtons();
   // The menu around the screen owns these (and their clicks); the screen finds them by name when
   // the prefab does not give them.
@@ -76,11 +57,7 @@ void UICharacterManager::WireButtons() {
     OnClick(charactersData[i], this, [this, i] { ButtonSelectCharacter(static_cast<int>(i)); });
   for (size_t i = 0; i < weaponsData.size(); ++i)
     OnClick(weaponsData[i], this, [this, i] { ButtonSelectWeapon(static_cast<int>(i)); });
-  for (size_t i = 0; i < wingData.size(); ++i) {
-    UIWingElement* tile = wingData[i].live();
-    if (tile && tile->wing0) OnClick(wingData[i], this, [this] { ButtonSelectWingDefault(); });
-    else OnClick(wingData[i], this, [this, i] { ButtonSelectWing(static_cast<int>(i)); });
-  }
+  wings.WireTiles();
   OnClick(buttonRandomWeapon, this, [this] { ButtonSelectRandomWeapon(); });
   OnClick(buttonUnlockCoin, this, [this] { ButtonUnlockCharacterByCoin(); });
   OnClick(buttonUnlockGem, this, [this] { ButtonUnlockCharacterByGem(); });
@@ -90,8 +67,8 @@ void UICharacterManager::WireButtons() {
   OnClick(buttonUnlockGemWeapon, this, [this] { ButtonUnlockWeaponByGem(); });
   OnClick(buttonUnlockVideoWeapon, this, [this] { ButtonUnlockWeaponByVideo(); });
   OnClick(buttonTryVideoWeapon, this, [this] { ButtonTryWeapon(); });
-  OnClick(buttonUnlockGemWing, this, [this] { ButtonUnlockWingByGem(); });
-  OnClick(buttonUnlockVideoWing, this, [this] { ButtonUnlockWingByVideo(); });
+  OnClick(wings.buttonUnlockGemWing, this, [this] { ButtonUnlockWingByGem(); });
+  OnClick(wings.buttonUnlockVideoWing, this, [this] { ButtonUnlockWingByVideo(); });
   OnClick(buttonSelectCharacter, this, [this] { ButtonOpenCharacter(); });
   OnClick(buttonSelectWeapon, this, [this] { ButtonOpenWeapon(); });
   OnClick(buttonSelectWing, this, [this] { ButtonOpenWing(); });
@@ -142,11 +119,11 @@ void UICharacterManager::Init() {
     rig->PlayAnimation(db->idWeaponGameplay2 != 0 && tile ? tile->idAnimation : "Idle/Idle", true);
   }
 
-  ShowWingOnPreview(false, db->idWing1);
-  ShowWingOnPreview(true, db->idWing2);
-  indexWing2 = cacheIndexLastSelectWing2 = db->idWing2;
-  if (db->idWing1 != 0) SelectWing(db->idWing1);
-  else SelectNoWing();
+  wings.ShowOnPreview(false, db->idWing1);
+  wings.ShowOnPreview(true, db->idWing2);
+  wings.indexWing2 = wings.cacheIndexLastSelectWing2 = db->idWing2;
+  if (db->idWing1 != 0) wings.Select(db->idWing1);
+  else wings.SelectNone();
   HideAllUnlockButtons();
 }
 
@@ -158,7 +135,6 @@ rd::RigRenderer* UICharacterManager::Animator(bool player2) const {
 
 UICharacterElement* UICharacterManager::CharacterTile(int index) const { return TileAt(charactersData, index); }
 UIWeaponElement* UICharacterManager::WeaponTile(int index) const { return TileAt(weaponsData, index); }
-UIWingElement* UICharacterManager::WingTile(int index) const { return TileAt(wingData, index); }
 
 void UICharacterManager::HideAllUnlockButtons() {
   for (CollectionKind kind : {CollectionKind::Character, CollectionKind::Weapon, CollectionKind::Wing}) HideButtons(kind);
@@ -173,7 +149,7 @@ OfferButtons UICharacterManager::Offers(CollectionKind kind) const {
       return {buttonTryVideoWeapon, buttonUnlockCoinWeapon, buttonUnlockGemWeapon, buttonUnlockVideoWeapon,
               buttonCharShowShopWeapon, textUnlockCoinWeapon, textUnlockGemWeapon, textUnlockVideoWeapon};
     case CollectionKind::Wing:
-      return {{}, {}, buttonUnlockGemWing, buttonUnlockVideoWing, {}, {}, textUnlockGemWing, textUnlockVideoWing};
+      return wings.Offers();
     case CollectionKind::None: break;
   }
   return {};
@@ -183,7 +159,7 @@ const CollectionTile* UICharacterManager::EditedTile(CollectionKind kind) {
   switch (kind) {
     case CollectionKind::Character: return CharacterTile(EditedCharacter());
     case CollectionKind::Weapon: return WeaponTile(EditedWeapon());
-    case CollectionKind::Wing: return WingTile(EditedWing());
+    case CollectionKind::Wing: return wings.EditedTile();
     case CollectionKind::None: break;
   }
   return nullptr;

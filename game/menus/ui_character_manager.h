@@ -19,6 +19,7 @@
 #include "game/core/character_db.h"
 #include "game/menus/collection_panel_animation.h"
 #include "game/menus/collection_view.h"
+#include "game/menus/collection_wing_tab.h"
 #include "game/menus/ui_character_element.h"
 #include "game/menus/ui_weapon_element.h"
 #include "game/menus/ui_wing_element.h"
@@ -56,17 +57,14 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   // --- tiles, in screen order
   std::vector<rd::Handle<UICharacterElement>> charactersData;
   std::vector<rd::Handle<UIWeaponElement>> weaponsData;
-  std::vector<rd::Handle<UIWingElement>> wingData;
   std::vector<std::string> characterName;  // by tile position
 
   // --- screen state
   bool selectedPlayer2 = false;
   int indexCharacter = 0, indexCharacter2 = 0;
   int indexWeapon = 0, indexWeapon2 = 0;
-  int indexWing = 0, indexWing2 = 0;
   int cacheIndexLastSelectCharacter = 0, cacheIndexLastSelectCharacter2 = 0;
   int cacheIndexLastSelectWeapon = 0, cacheIndexLastSelectWeapon2 = 0;
-  int cacheIndexLastSelectWing = 0, cacheIndexLastSelectWing2 = 0;
   CollectionItem curInfoSelected;
 
   // Preview scales: one fighter shown, the fighter not being edited, the one being edited.
@@ -83,14 +81,13 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   rd::Handle<rd::RigRenderer> playerSkin, playerSkin2;                 // skins "Char/<id>"
   std::string skinFallback = "blue";  // worn while the rig library has no "Char/<id>" skin
   rd::Handle<rd::RigRenderer> animatorCharacter, animatorCharacter2;   // weapon poses
-  std::vector<std::string> listWingPlayer1, listWingPlayer2;          // wing sprites by number
   rd::Handle<rd::GameObject> parentPlayer1, parentPlayer2;
 
   // --- tabs
   rd::Handle<rd::GameObject> uiSelectCharacter, uiSelectWeapon, uiSelectWing;
   rd::Handle<rd::Image> buttonSelectCharacter, buttonSelectWeapon, buttonSelectWing;
   std::string spriteButtonInfoOn, spriteButtonInfoOff;
-  rd::Handle<rd::Label> textCharacterName, textWeaponName, textWingName;
+  rd::Handle<rd::Label> textCharacterName, textWeaponName;
 
   // --- unlock buttons and price labels
   rd::Handle<rd::GameObject> buttonUnlockCoin, buttonUnlockGem, buttonUnlockVideo, buttonTryVideo, buttonCharShowShop;
@@ -98,8 +95,9 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   rd::Handle<rd::GameObject> buttonUnlockCoinWeapon, buttonUnlockGemWeapon, buttonUnlockVideoWeapon,
       buttonTryVideoWeapon, buttonCharShowShopWeapon;
   rd::Handle<rd::Label> textUnlockCoinWeapon, textUnlockGemWeapon, textUnlockVideoWeapon;
-  rd::Handle<rd::GameObject> buttonUnlockGemWing, buttonUnlockVideoWing;
-  rd::Handle<rd::Label> textUnlockGemWing, textUnlockVideoWing;
+
+  // --- the wing tab, a piece of its own
+  CollectionWingTab wings{*this};
 
   // --- player switch and the menu around the screen
   rd::Handle<rd::GameObject> buttonSelectPlayer;
@@ -135,9 +133,7 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   void ButtonUnlockWeaponByVideo();
   void ButtonTryWeapon();
 
-  // --- wings
-  void ButtonSelectWing(int index);
-  void ButtonSelectWingDefault();
+  // --- wings (choosing is the wing tab's)
   void ButtonUnlockWingByGem();
   void ButtonUnlockWingByVideo();
 
@@ -156,7 +152,6 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   // --- restoring the confirmed choices
   void ResetCharacter();
   void ResetWeapon();
-  void ResetWing();
   void HideAllUnlockButtons();
 
   // Shows weapon `index` on `image` as its tile shows it, scaled from the tile to a square of
@@ -167,37 +162,31 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   // The profile record of the item the unlock buttons act on; null when there is none.
   CharacterDB* CurrentRecord() const;
   bool initialized() const { return initialized_; }
+  // The previews' skin and weapon-pose rigs of a player.
+  rd::RigRenderer* Skin(bool player2) const;
+  rd::RigRenderer* Animator(bool player2) const;
 
  private:
   // The edited player's fields.
   int& EditedCharacter() { return selectedPlayer2 ? indexCharacter2 : indexCharacter; }
   int& EditedWeapon() { return selectedPlayer2 ? indexWeapon2 : indexWeapon; }
-  int& EditedWing() { return selectedPlayer2 ? indexWing2 : indexWing; }
   int& CachedCharacter() { return selectedPlayer2 ? cacheIndexLastSelectCharacter2 : cacheIndexLastSelectCharacter; }
   int& CachedWeapon() { return selectedPlayer2 ? cacheIndexLastSelectWeapon2 : cacheIndexLastSelectWeapon; }
-  int& CachedWing() { return selectedPlayer2 ? cacheIndexLastSelectWing2 : cacheIndexLastSelectWing; }
-  rd::RigRenderer* Skin(bool player2) const;
-  rd::RigRenderer* Animator(bool player2) const;
+
   UICharacterElement* CharacterTile(int index) const;
   // The name the label shows for the character tile at index, in the chosen language.
   std::string CharacterName(int index) const;
   UIWeaponElement* WeaponTile(int index) const;
-  UIWingElement* WingTile(int index) const;
 
   void WireButtons();
   void ChooseCharacter(int index);
   void ShowSkin(bool player2, int index);
   void ConfirmCharacter(bool player2, int index);
   void ConfirmWeapon(bool player2, int index);
-  void ConfirmWing(bool player2, int index);
   OfferButtons Offers(CollectionKind kind) const;
   void HideButtons(CollectionKind kind) { HideOffers(Offers(kind)); }
   // The tile the edited player shows in that tab.
   const CollectionTile* EditedTile(CollectionKind kind);
-  void SelectWing(int index);
-  void SelectNoWing();
-  void ShowWingOnPreview(bool player2, int index);
-  void ShowCachedWing();
   void MarkTab(const rd::Handle<rd::Image>& on);
   void ShowTab(const rd::Handle<rd::GameObject>& tab, bool animated);
   void ScaleParents(float player1, float player2, float time);

@@ -76,7 +76,7 @@ void UICharacterManager::ButtonOpenCharacter() {
   ShowTab(uiSelectCharacter, true);
   HideAllUnlockButtons();
   ResetWeapon();
-  ResetWing();
+  wings.Reset();
   MarkTab(buttonSelectCharacter);
   // Player 2 starts from the first character only while no unlocked one of theirs is stored.
   Database* db = Manager::database.get();
@@ -93,7 +93,7 @@ void UICharacterManager::ButtonOpenWeapon() {
   ShowTab(uiSelectWeapon, true);
   HideAllUnlockButtons();
   ResetCharacter();
-  ResetWing();
+  wings.Reset();
   MarkTab(buttonSelectWeapon);
 }
 
@@ -124,7 +124,7 @@ void UICharacterManager::ClosePopupInfo() {
   HideAllUnlockButtons();
   ResetCharacter();
   ResetWeapon();
-  ResetWing();
+  wings.Reset();
   HideAllUnlockButtons();
 }
 
@@ -172,7 +172,7 @@ void UICharacterManager::ButtonOpen2Player() {
 void UICharacterManager::SelectPlayer(bool player1) {
   HideAllUnlockButtons();
   ResetWeapon();
-  ResetWing();
+  wings.Reset();
   if (!selectedPlayer2 && !player1) ChooseCharacter(cacheIndexLastSelectCharacter);
   if (selectedPlayer2 && player1) ChooseCharacter(cacheIndexLastSelectCharacter2);
   // The other player's marks leave the tiles before this player's go on.
@@ -186,8 +186,8 @@ void UICharacterManager::SelectPlayer(bool player1) {
     ScaleParents(scaleParentCharacterSelected, scaleParentCharacter, 0.1f);
     SetSprite(buttonSelectPlayer1, selectedPlayer);
     SetSprite(buttonSelectPlayer2, nonSelectedPlayer);
-    if (UIWingElement* t = WingTile(indexWing2)) t->Selected(false);
-    if (UIWingElement* t = WingTile(cacheIndexLastSelectWing)) t->Selected(true);
+    if (UIWingElement* t = wings.Tile(wings.indexWing2)) t->Selected(false);
+    if (UIWingElement* t = wings.Tile(wings.cacheIndexLastSelectWing)) t->Selected(true);
     if (UICharacterElement* t = CharacterTile(indexCharacter2)) t->Selected(false);
     ButtonSelectCharacter(cacheIndexLastSelectCharacter);
   } else {
@@ -196,13 +196,13 @@ void UICharacterManager::SelectPlayer(bool player1) {
     ScaleParents(scaleParentCharacter, scaleParentCharacterSelected, 0.1f);
     SetSprite(buttonSelectPlayer1, nonSelectedPlayer);
     SetSprite(buttonSelectPlayer2, selectedPlayer);
-    if (UIWingElement* t = WingTile(indexWing)) t->Selected(false);
-    if (UIWingElement* t = WingTile(cacheIndexLastSelectWing2)) t->Selected(true);
+    if (UIWingElement* t = wings.Tile(wings.indexWing)) t->Selected(false);
+    if (UIWingElement* t = wings.Tile(wings.cacheIndexLastSelectWing2)) t->Selected(true);
     if (UICharacterElement* t = CharacterTile(indexCharacter)) t->Selected(false);
     ButtonSelectCharacter(cacheIndexLastSelectCharacter2);
   }
   ResetWeapon();
-  ShowCachedWing();
+  wings.ShowCached();
 }
 
 void UICharacterManager::ButtonClose2Player() {
@@ -216,7 +216,7 @@ void UICharacterManager::ButtonClose2Player() {
   UIMenuManager::Instance()->ButtonClose2PlayerMode();
   SetState(CurrentPopup::Menu);
   ResetWeapon();
-  ShowCachedWing();
+  wings.ShowCached();
   SetCharacterSelected2(cacheIndexLastSelectCharacter2);
   SetCharacterSelected(cacheIndexLastSelectCharacter);
   HideAllUnlockButtons();

@@ -83,8 +83,8 @@ void UICharacterManager::Unlocked(const CollectionItem& item, bool player2) {
       ConfirmWeapon(player2, item.index);
       break;
     case CollectionKind::Wing:
-      if (UIWingElement* tile = WingTile(item.index)) tile->Unlock(shown);
-      ConfirmWing(player2, item.index);
+      if (UIWingElement* tile = wings.Tile(item.index)) tile->Unlock(shown);
+      wings.Confirm(player2, item.index);
       break;
     case CollectionKind::None: break;
   }

@@ -19,7 +19,7 @@ CollectionTile* TileOf(const UICharacterManager& screen, const CollectionItem& i
         if (UIWeaponElement* t = tile.live(); t && t->index == item.index) return t;
       break;
     case CollectionKind::Wing:
-      for (const auto& tile : screen.wingData)
+      for (const auto& tile : screen.wings.wingData)
         if (UIWingElement* t = tile.live(); t && !t->wing0 && t->index == item.index) return t;
       break;
     case CollectionKind::None: break;

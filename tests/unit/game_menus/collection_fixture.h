@@ -115,11 +115,11 @@ class CollectionTest : public MenusTest {
       auto* tile = MakeTile<UIWingElement>("Wing" + std::to_string(i));
       tile->index = i;
       tile->wing0 = i == 0;
-      screen->wingData.emplace_back(tile);
+      screen->wings.wingData.emplace_back(tile);
     }
     screen->playerSkin = screen->animatorCharacter = Rig("Preview1");
     screen->playerSkin2 = screen->animatorCharacter2 = Rig("Preview2");
-    screen->listWingPlayer1 = screen->listWingPlayer2 = {"", "wing_1", "wing_2", "wing_3", "wing_4"};
+    screen->wings.listWingPlayer1 = screen->wings.listWingPlayer2 = {"", "wing_1", "wing_2", "wing_3", "wing_4"};
     screen->parentPlayer1 = Object("ParentPlayer1");
     screen->parentPlayer2 = Object("ParentPlayer2");
     screen->uiSelectCharacter = Object("CharacterTab");
@@ -127,14 +127,14 @@ class CollectionTest : public MenusTest {
     screen->uiSelectWing = Object("WingTab");
     screen->textCharacterName = Text("CharacterName");
     screen->textWeaponName = Text("WeaponName");
-    screen->textWingName = Text("WingName");
+    screen->wings.textWingName = Text("WingName");
     for (auto* b : {&screen->buttonUnlockCoin, &screen->buttonUnlockGem, &screen->buttonUnlockVideo, &screen->buttonTryVideo,
                     &screen->buttonUnlockCoinWeapon, &screen->buttonUnlockGemWeapon, &screen->buttonUnlockVideoWeapon,
-                    &screen->buttonTryVideoWeapon, &screen->buttonUnlockGemWing, &screen->buttonUnlockVideoWing})
+                    &screen->buttonTryVideoWeapon, &screen->wings.buttonUnlockGemWing, &screen->wings.buttonUnlockVideoWing})
       *b = Object("Offer");
     screen->textUnlockVideo = Text("VideoPrice");
     screen->textUnlockVideoWeapon = Text("VideoPriceWeapon");
-    screen->textUnlockVideoWing = Text("VideoPriceWing");
+    screen->wings.textUnlockVideoWing = Text("VideoPriceWing");
     screen->buttonSelectPlayer = Object("SelectPlayer");
     screen->buttonInfo = Object("ButtonInfo");
     root->SetActive(true);

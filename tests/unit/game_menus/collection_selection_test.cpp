@@ -14,11 +14,11 @@ TEST_F(CollectionSelection, StartShowsTheStoredChoices) {
   EXPECT_TRUE(Selected(screen->charactersData[0].get()));
   EXPECT_EQ(screen->textWeaponName->text, "Sword");
   EXPECT_EQ(screen->animatorCharacter->animationName(), "Weapon/A");
-  EXPECT_EQ(screen->textWingName->text, "No Wing");
+  EXPECT_EQ(screen->wings.textWingName->text, "No Wing");
   EXPECT_TRUE(Locked(screen->charactersData[1].get()));
   EXPECT_FALSE(Locked(screen->weaponsData[1].get()));
-  EXPECT_TRUE(Locked(screen->wingData[1].get()));
-  EXPECT_FALSE(Locked(screen->wingData[0].get()));
+  EXPECT_TRUE(Locked(screen->wings.wingData[1].get()));
+  EXPECT_FALSE(Locked(screen->wings.wingData[0].get()));
 }
 
 TEST_F(CollectionSelection, ALockedPickShowsItsOffersAndGoesBackOnTabChange) {
@@ -78,14 +78,14 @@ TEST_F(CollectionSelection, SwitchingPlayersShowsEachOnesConfirmedPicks) {
 
 TEST_F(CollectionSelection, NoWingClearsTheStoredWingAndThePreview) {
   db().wings[0].isUnlock = true;
-  screen->ButtonSelectWing(1);
+  screen->wings.ButtonSelectWing(1);
   EXPECT_EQ(db().idWing1, 1);
   EXPECT_EQ(screen->playerSkin->wing, "wing_1");
-  screen->ButtonSelectWingDefault();
+  screen->wings.ButtonSelectWingDefault();
   EXPECT_EQ(db().idWing1, 0);
   EXPECT_EQ(screen->playerSkin->wing, "");
-  EXPECT_TRUE(Selected(screen->wingData[0].get()));
-  EXPECT_FALSE(Selected(screen->wingData[1].get()));
+  EXPECT_TRUE(Selected(screen->wings.wingData[0].get()));
+  EXPECT_FALSE(Selected(screen->wings.wingData[1].get()));
 }
 
 // A stored character no tile shows, and profile lists shorter than the tiles.
@@ -101,9 +101,9 @@ TEST_F(CollectionSelection, StoredChoicesWithoutTilesAndShortListsFallBackQuietl
   EXPECT_FALSE(Shown(screen->buttonUnlockCoinWeapon));
   screen->ButtonUnlockWeaponByCoin();
   EXPECT_EQ(db().Coin(), 500);
-  screen->ButtonSelectWing(3);
-  EXPECT_FALSE(Shown(screen->buttonUnlockGemWing));
-  EXPECT_FALSE(Locked(screen->wingData[3].get()));
+  screen->wings.ButtonSelectWing(3);
+  EXPECT_FALSE(Shown(screen->wings.buttonUnlockGemWing));
+  EXPECT_FALSE(Locked(screen->wings.wingData[3].get()));
 }
 
 // The labels read the string table in the chosen language; the fixture's own tiles (no entry in
@@ -118,8 +118,8 @@ TEST_F(CollectionSelection, NameLabelsReadTheChosenLanguage) {
   EXPECT_EQ(screen->textCharacterName->text, "Bravo");
   screen->ButtonSelectWeapon(1);
   EXPECT_EQ(screen->textWeaponName->text, "Marteau");
-  screen->ButtonSelectWing(2);
-  EXPECT_EQ(screen->textWingName->text, "Ailes de phénix");
+  screen->wings.ButtonSelectWing(2);
+  EXPECT_EQ(screen->wings.textWingName->text, "Ailes de phénix");
   ResourceManager::SetLanguageOverride("");
   ResourceManager::Reload();
 }

@@ -95,14 +95,14 @@ TEST_F(CollectionUnlock, UnlockingForPlayerTwoLeavesPlayerOneAlone) {
 }
 
 TEST_F(CollectionUnlock, TheLastWingAndWingsPastItOfferNothing) {
-  screen->ButtonSelectWing(4);
-  EXPECT_FALSE(Shown(screen->buttonUnlockGemWing));
-  EXPECT_FALSE(Shown(screen->buttonUnlockVideoWing));
-  screen->ButtonSelectWing(2);
-  EXPECT_TRUE(Shown(screen->buttonUnlockGemWing));
-  screen->ButtonSelectWing(5);
+  screen->wings.ButtonSelectWing(4);
+  EXPECT_FALSE(Shown(screen->wings.buttonUnlockGemWing));
+  EXPECT_FALSE(Shown(screen->wings.buttonUnlockVideoWing));
+  screen->wings.ButtonSelectWing(2);
+  EXPECT_TRUE(Shown(screen->wings.buttonUnlockGemWing));
+  screen->wings.ButtonSelectWing(5);
   EXPECT_EQ(toasts().back(), "Coming Soon!");
-  EXPECT_EQ(screen->indexWing, 2);
+  EXPECT_EQ(screen->wings.indexWing, 2);
   EXPECT_EQ(db().idWing1, 0);  // locked wing 2 is shown, never stored
 }
 

@@ -32,7 +32,7 @@ TEST_F(UnlockItemTest, UnlocksTheRecordAndTileAndStoresTheProfile) {
   }
   EXPECT_FALSE(Locked(screen->charactersData[1].live()));
   EXPECT_FALSE(Locked(screen->weaponsData[3].live()));
-  EXPECT_FALSE(Locked(screen->wingData[2].live()));
+  EXPECT_FALSE(Locked(screen->wings.wingData[2].live()));
   EXPECT_TRUE(Locked(screen->weaponsData[2].live())) << "only the rewarded tile changes";
   EXPECT_FALSE(db().weapons[2].isUnlock);
 }
