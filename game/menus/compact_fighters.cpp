@@ -46,8 +46,8 @@ std::string WeaponPose(bool player2) {
   if (!collection || !config || !profile) return kIdlePose;
   int chosen = player2 ? config->weaponR : config->weaponB;
   int index = player2 ? profile->idWeapon2 : profile->idWeapon;
-  if (chosen == 0 || index < 0 || index >= static_cast<int>(collection->weaponsData.size())) return kIdlePose;
-  UIWeaponElement* tile = collection->weaponsData[static_cast<size_t>(index)].live();
+  if (chosen == 0 || index < 0 || index >= static_cast<int>(collection->weapons.weaponsData.size())) return kIdlePose;
+  UIWeaponElement* tile = collection->weapons.weaponsData[static_cast<size_t>(index)].live();
   return tile && !tile->idAnimation.empty() ? tile->idAnimation : kIdlePose;
 }
 

@@ -35,7 +35,7 @@ void LoadArt(rd::World& world) {
 void UICharacterManager::Awake() { LoadArt(world()); }
 
 void UICharacterManager::Start() {
-  if (Manager* m = Manager::Existing()) ApplyCataloguePrices(m->setting, charactersData, weaponsData, wings.wingData);
+  if (Manager* m = Manager::Existing()) ApplyCataloguePrices(m->setting, charactersData, weapons.weaponsData, wings.wingData);
   WireButtons();
   // The menu around the screen owns these (and their clicks); the screen finds them by name when
   // the prefab does not give them.
@@ -55,18 +55,16 @@ void UICharacterManager::Update() {
 void UICharacterManager::WireButtons() {
   for (size_t i = 0; i < charactersData.size(); ++i)
     OnClick(charactersData[i], this, [this, i] { ButtonSelectCharacter(static_cast<int>(i)); });
-  for (size_t i = 0; i < weaponsData.size(); ++i)
-    OnClick(weaponsData[i], this, [this, i] { ButtonSelectWeapon(static_cast<int>(i)); });
+  weapons.WireTiles();
   wings.WireTiles();
-  OnClick(buttonRandomWeapon, this, [this] { ButtonSelectRandomWeapon(); });
   OnClick(buttonUnlockCoin, this, [this] { ButtonUnlockCharacterByCoin(); });
   OnClick(buttonUnlockGem, this, [this] { ButtonUnlockCharacterByGem(); });
   OnClick(buttonUnlockVideo, this, [this] { ButtonUnlockCharacterByVideo(); });
   OnClick(buttonTryVideo, this, [this] { ButtonTryCharacter(); });
-  OnClick(buttonUnlockCoinWeapon, this, [this] { ButtonUnlockWeaponByCoin(); });
-  OnClick(buttonUnlockGemWeapon, this, [this] { ButtonUnlockWeaponByGem(); });
-  OnClick(buttonUnlockVideoWeapon, this, [this] { ButtonUnlockWeaponByVideo(); });
-  OnClick(buttonTryVideoWeapon, this, [this] { ButtonTryWeapon(); });
+  OnClick(weapons.buttonUnlockCoinWeapon, this, [this] { ButtonUnlockWeaponByCoin(); });
+  OnClick(weapons.buttonUnlockGemWeapon, this, [this] { ButtonUnlockWeaponByGem(); });
+  OnClick(weapons.buttonUnlockVideoWeapon, this, [this] { ButtonUnlockWeaponByVideo(); });
+  OnClick(weapons.buttonTryVideoWeapon, this, [this] { ButtonTryWeapon(); });
   OnClick(wings.buttonUnlockGemWing, this, [this] { ButtonUnlockWingByGem(); });
   OnClick(wings.buttonUnlockVideoWing, this, [this] { ButtonUnlockWingByVideo(); });
   OnClick(buttonSelectCharacter, this, [this] { ButtonOpenCharacter(); });
@@ -105,17 +103,17 @@ void UICharacterManager::Init() {
   SetCharacterSelected2(cacheIndexLastSelectCharacter2);
   SetCharacterSelected(cacheIndexLastSelectCharacter);
 
-  cacheIndexLastSelectWeapon = indexWeapon = db->idWeapon;
-  cacheIndexLastSelectWeapon2 = indexWeapon2 = db->idWeapon2;
+  weapons.cacheIndexLastSelectWeapon = weapons.indexWeapon = db->idWeapon;
+  weapons.cacheIndexLastSelectWeapon2 = weapons.indexWeapon2 = db->idWeapon2;
   if (GameManager* gm = GameManager::Existing()) {
     gm->weaponB = db->idWeaponGameplay;
     gm->weaponR = db->idWeaponGameplay2;
   }
   if (Manager* m = Manager::Existing()) m->isTryWeapon = false;
-  if (db->idWeaponGameplay != 0) SetWeaponSelected(db->idWeapon);
-  else SetRandomWeaponLook();
+  if (db->idWeaponGameplay != 0) weapons.SetWeaponSelected(db->idWeapon);
+  else weapons.SetRandomWeaponLook();
   if (rd::RigRenderer* rig = Animator(true)) {
-    const UIWeaponElement* tile = WeaponTile(db->idWeapon2);
+    const UIWeaponElement* tile = weapons.Tile(db->idWeapon2);
     rig->PlayAnimation(db->idWeaponGameplay2 != 0 && tile ? tile->idAnimation : "Idle/Idle", true);
   }
 
@@ -134,7 +132,6 @@ rd::RigRenderer* UICharacterManager::Animator(bool player2) const {
 }
 
 UICharacterElement* UICharacterManager::CharacterTile(int index) const { return TileAt(charactersData, index); }
-UIWeaponElement* UICharacterManager::WeaponTile(int index) const { return TileAt(weaponsData, index); }
 
 void UICharacterManager::HideAllUnlockButtons() {
   for (CollectionKind kind : {CollectionKind::Character, CollectionKind::Weapon, CollectionKind::Wing}) HideButtons(kind);
@@ -146,8 +143,7 @@ OfferButtons UICharacterManager::Offers(CollectionKind kind) const {
       return {buttonTryVideo, buttonUnlockCoin, buttonUnlockGem, buttonUnlockVideo, buttonCharShowShop,
               textUnlockCoin, textUnlockGem, textUnlockVideo};
     case CollectionKind::Weapon:
-      return {buttonTryVideoWeapon, buttonUnlockCoinWeapon, buttonUnlockGemWeapon, buttonUnlockVideoWeapon,
-              buttonCharShowShopWeapon, textUnlockCoinWeapon, textUnlockGemWeapon, textUnlockVideoWeapon};
+      return weapons.Offers();
     case CollectionKind::Wing:
       return wings.Offers();
     case CollectionKind::None: break;
@@ -158,7 +154,7 @@ OfferButtons UICharacterManager::Offers(CollectionKind kind) const {
 const CollectionTile* UICharacterManager::EditedTile(CollectionKind kind) {
   switch (kind) {
     case CollectionKind::Character: return CharacterTile(EditedCharacter());
-    case CollectionKind::Weapon: return WeaponTile(EditedWeapon());
+    case CollectionKind::Weapon: return weapons.EditedTile();
     case CollectionKind::Wing: return wings.EditedTile();
     case CollectionKind::None: break;
   }

@@ -19,6 +19,7 @@
 #include "game/core/character_db.h"
 #include "game/menus/collection_panel_animation.h"
 #include "game/menus/collection_view.h"
+#include "game/menus/collection_weapon_tab.h"
 #include "game/menus/collection_wing_tab.h"
 #include "game/menus/ui_character_element.h"
 #include "game/menus/ui_weapon_element.h"
@@ -56,15 +57,12 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
 
   // --- tiles, in screen order
   std::vector<rd::Handle<UICharacterElement>> charactersData;
-  std::vector<rd::Handle<UIWeaponElement>> weaponsData;
   std::vector<std::string> characterName;  // by tile position
 
   // --- screen state
   bool selectedPlayer2 = false;
   int indexCharacter = 0, indexCharacter2 = 0;
-  int indexWeapon = 0, indexWeapon2 = 0;
   int cacheIndexLastSelectCharacter = 0, cacheIndexLastSelectCharacter2 = 0;
-  int cacheIndexLastSelectWeapon = 0, cacheIndexLastSelectWeapon2 = 0;
   CollectionItem curInfoSelected;
 
   // Preview scales: one fighter shown, the fighter not being edited, the one being edited.
@@ -87,23 +85,21 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   rd::Handle<rd::GameObject> uiSelectCharacter, uiSelectWeapon, uiSelectWing;
   rd::Handle<rd::Image> buttonSelectCharacter, buttonSelectWeapon, buttonSelectWing;
   std::string spriteButtonInfoOn, spriteButtonInfoOff;
-  rd::Handle<rd::Label> textCharacterName, textWeaponName;
+  rd::Handle<rd::Label> textCharacterName;
 
   // --- unlock buttons and price labels
   rd::Handle<rd::GameObject> buttonUnlockCoin, buttonUnlockGem, buttonUnlockVideo, buttonTryVideo, buttonCharShowShop;
   rd::Handle<rd::Label> textUnlockCoin, textUnlockGem, textUnlockVideo;
-  rd::Handle<rd::GameObject> buttonUnlockCoinWeapon, buttonUnlockGemWeapon, buttonUnlockVideoWeapon,
-      buttonTryVideoWeapon, buttonCharShowShopWeapon;
-  rd::Handle<rd::Label> textUnlockCoinWeapon, textUnlockGemWeapon, textUnlockVideoWeapon;
 
-  // --- the wing tab, a piece of its own
+  // --- the weapon and wing tabs, pieces of their own
+  CollectionWeaponTab weapons{*this};
   CollectionWingTab wings{*this};
 
   // --- player switch and the menu around the screen
   rd::Handle<rd::GameObject> buttonSelectPlayer;
   rd::Handle<rd::Image> buttonSelectPlayer1, buttonSelectPlayer2;
   std::string selectedPlayer, nonSelectedPlayer;  // their sprites
-  rd::Handle<rd::GameObject> buttonInfo, buttonCloseInfo, buttonRandomWeapon, buttonClose2Player;
+  rd::Handle<rd::GameObject> buttonInfo, buttonCloseInfo, buttonClose2Player;
   rd::Handle<rd::GameObject> leftButtonMenu;  // unset: the scene object of that name
   rd::Handle<CollectionPanelAnimation> animUICharacter;
 
@@ -123,11 +119,7 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   void ButtonUnlockCharacterByVideo();
   void ButtonTryCharacter();
 
-  // --- weapons
-  void SetWeaponSelected(int index);
-  void SetRandomWeaponLook();
-  void ButtonSelectWeapon(int index);
-  void ButtonSelectRandomWeapon();
+  // --- weapons (choosing is the weapon tab's)
   void ButtonUnlockWeaponByCoin();
   void ButtonUnlockWeaponByGem();
   void ButtonUnlockWeaponByVideo();
@@ -151,13 +143,14 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
 
   // --- restoring the confirmed choices
   void ResetCharacter();
-  void ResetWeapon();
   void HideAllUnlockButtons();
 
   // Shows weapon `index` on `image` as its tile shows it, scaled from the tile to a square of
   // `side` reference pixels centred at `at` (the weapon drawings are framed for their tile's
   // icon); false, and nothing changed, without a tile.
-  bool ShowWeaponPicture(int index, rd::Image& image, float side, rd::Vec2 at) const;
+  bool ShowWeaponPicture(int index, rd::Image& image, float side, rd::Vec2 at) const {
+    return weapons.ShowPicture(index, image, side, at);
+  }
 
   // The profile record of the item the unlock buttons act on; null when there is none.
   CharacterDB* CurrentRecord() const;
@@ -169,20 +162,16 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
  private:
   // The edited player's fields.
   int& EditedCharacter() { return selectedPlayer2 ? indexCharacter2 : indexCharacter; }
-  int& EditedWeapon() { return selectedPlayer2 ? indexWeapon2 : indexWeapon; }
   int& CachedCharacter() { return selectedPlayer2 ? cacheIndexLastSelectCharacter2 : cacheIndexLastSelectCharacter; }
-  int& CachedWeapon() { return selectedPlayer2 ? cacheIndexLastSelectWeapon2 : cacheIndexLastSelectWeapon; }
 
   UICharacterElement* CharacterTile(int index) const;
   // The name the label shows for the character tile at index, in the chosen language.
   std::string CharacterName(int index) const;
-  UIWeaponElement* WeaponTile(int index) const;
 
   void WireButtons();
   void ChooseCharacter(int index);
   void ShowSkin(bool player2, int index);
   void ConfirmCharacter(bool player2, int index);
-  void ConfirmWeapon(bool player2, int index);
   OfferButtons Offers(CollectionKind kind) const;
   void HideButtons(CollectionKind kind) { HideOffers(Offers(kind)); }
   // The tile the edited player shows in that tab.

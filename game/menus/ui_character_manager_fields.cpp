@@ -4,7 +4,7 @@
 namespace game {
 
 void UICharacterManager::Fields(UICharacterManager& m, rd::FieldReader& f) {
-  f.RefList("charactersData", &m.charactersData).RefList("weaponsData", &m.weaponsData);
+  f.RefList("charactersData", &m.charactersData);
   f.StringList("characterName", &m.characterName);
   f.Float("scaleParentCharacterDefault", &m.scaleParentCharacterDefault, 0, 100)
       .Float("scaleParentCharacter", &m.scaleParentCharacter, 0, 100)
@@ -21,23 +21,19 @@ void UICharacterManager::Fields(UICharacterManager& m, rd::FieldReader& f) {
       .Ref("buttonSelectWeapon", &m.buttonSelectWeapon)
       .Ref("buttonSelectWing", &m.buttonSelectWing);
   f.String("spriteButtonInfoOn", &m.spriteButtonInfoOn).String("spriteButtonInfoOff", &m.spriteButtonInfoOff);
-  f.Ref("textCharacterName", &m.textCharacterName).Ref("textWeaponName", &m.textWeaponName);
+  f.Ref("textCharacterName", &m.textCharacterName);
   f.Ref("buttonUnlockCoin", &m.buttonUnlockCoin).Ref("buttonUnlockGem", &m.buttonUnlockGem)
       .Ref("buttonUnlockVideo", &m.buttonUnlockVideo).Ref("buttonTryVideo", &m.buttonTryVideo)
       .Ref("buttonCharShowShop", &m.buttonCharShowShop);
   f.Ref("textUnlockCoin", &m.textUnlockCoin).Ref("textUnlockGem", &m.textUnlockGem).Ref("textUnlockVideo", &m.textUnlockVideo);
-  f.Ref("buttonUnlockCoinWeapon", &m.buttonUnlockCoinWeapon).Ref("buttonUnlockGemWeapon", &m.buttonUnlockGemWeapon)
-      .Ref("buttonUnlockVideoWeapon", &m.buttonUnlockVideoWeapon).Ref("buttonTryVideoWeapon", &m.buttonTryVideoWeapon)
-      .Ref("buttonCharShowShopWeapon", &m.buttonCharShowShopWeapon);
-  f.Ref("textUnlockCoinWeapon", &m.textUnlockCoinWeapon).Ref("textUnlockGemWeapon", &m.textUnlockGemWeapon)
-      .Ref("textUnlockVideoWeapon", &m.textUnlockVideoWeapon);
   f.Ref("buttonSelectPlayer", &m.buttonSelectPlayer)
       .Ref("buttonSelectPlayer1", &m.buttonSelectPlayer1)
       .Ref("buttonSelectPlayer2", &m.buttonSelectPlayer2);
   f.String("selectedPlayer", &m.selectedPlayer).String("nonSelectedPlayer", &m.nonSelectedPlayer);
   f.Ref("buttonInfo", &m.buttonInfo).Ref("buttonCloseInfo", &m.buttonCloseInfo);
-  f.Ref("buttonRandomWeapon", &m.buttonRandomWeapon).Ref("buttonClose2Player", &m.buttonClose2Player);
+  f.Ref("buttonClose2Player", &m.buttonClose2Player);
   f.Ref("leftButtonMenu", &m.leftButtonMenu).Ref("animUICharacter", &m.animUICharacter);
+  CollectionWeaponTab::Fields(m.weapons, f);
   CollectionWingTab::Fields(m.wings, f);
 }
 

@@ -75,7 +75,7 @@ void UICharacterManager::ButtonOpenCharacter() {
   Log("show_character)");
   ShowTab(uiSelectCharacter, true);
   HideAllUnlockButtons();
-  ResetWeapon();
+  weapons.Reset();
   wings.Reset();
   MarkTab(buttonSelectCharacter);
   // Player 2 starts from the first character only while no unlocked one of theirs is stored.
@@ -102,7 +102,7 @@ void UICharacterManager::ButtonOpenWing() {
   ShowTab(uiSelectWing, true);
   HideAllUnlockButtons();
   ResetCharacter();
-  ResetWeapon();
+  weapons.Reset();
   MarkTab(buttonSelectWing);
 }
 
@@ -123,7 +123,7 @@ void UICharacterManager::ClosePopupInfo() {
   if (CollectionPanelAnimation* anim = animUICharacter.live()) anim->Play(ANIM_CLOSE_INFO);
   HideAllUnlockButtons();
   ResetCharacter();
-  ResetWeapon();
+  weapons.Reset();
   wings.Reset();
   HideAllUnlockButtons();
 }
@@ -171,17 +171,17 @@ void UICharacterManager::ButtonOpen2Player() {
 
 void UICharacterManager::SelectPlayer(bool player1) {
   HideAllUnlockButtons();
-  ResetWeapon();
+  weapons.Reset();
   wings.Reset();
   if (!selectedPlayer2 && !player1) ChooseCharacter(cacheIndexLastSelectCharacter);
   if (selectedPlayer2 && player1) ChooseCharacter(cacheIndexLastSelectCharacter2);
   // The other player's marks leave the tiles before this player's go on.
   auto deselectWeapons = [this](int cached, int current) {
-    if (UIWeaponElement* t = WeaponTile(cached)) t->Selected(false);
-    if (UIWeaponElement* t = WeaponTile(current)) t->Selected(false);
+    if (UIWeaponElement* t = weapons.Tile(cached)) t->Selected(false);
+    if (UIWeaponElement* t = weapons.Tile(current)) t->Selected(false);
   };
   if (player1) {
-    deselectWeapons(cacheIndexLastSelectWeapon2, indexWeapon2);
+    deselectWeapons(weapons.cacheIndexLastSelectWeapon2, weapons.indexWeapon2);
     selectedPlayer2 = false;
     ScaleParents(scaleParentCharacterSelected, scaleParentCharacter, 0.1f);
     SetSprite(buttonSelectPlayer1, selectedPlayer);
@@ -191,7 +191,7 @@ void UICharacterManager::SelectPlayer(bool player1) {
     if (UICharacterElement* t = CharacterTile(indexCharacter2)) t->Selected(false);
     ButtonSelectCharacter(cacheIndexLastSelectCharacter);
   } else {
-    deselectWeapons(cacheIndexLastSelectWeapon, indexWeapon);
+    deselectWeapons(weapons.cacheIndexLastSelectWeapon, weapons.indexWeapon);
     selectedPlayer2 = true;
     ScaleParents(scaleParentCharacter, scaleParentCharacterSelected, 0.1f);
     SetSprite(buttonSelectPlayer1, nonSelectedPlayer);
@@ -201,12 +201,12 @@ void UICharacterManager::SelectPlayer(bool player1) {
     if (UICharacterElement* t = CharacterTile(indexCharacter)) t->Selected(false);
     ButtonSelectCharacter(cacheIndexLastSelectCharacter2);
   }
-  ResetWeapon();
+  weapons.Reset();
   wings.ShowCached();
 }
 
 void UICharacterManager::ButtonClose2Player() {
-  if (UIWeaponElement* t = WeaponTile(indexWeapon2)) t->Selected(false);
+  if (UIWeaponElement* t = weapons.Tile(weapons.indexWeapon2)) t->Selected(false);
   selectedPlayer2 = false;
   twoPlayerPanel_ = false;
   ShowObject(leftButtonMenu, true);
@@ -215,7 +215,7 @@ void UICharacterManager::ButtonClose2Player() {
   if (CollectionPanelAnimation* anim = animUICharacter.live()) anim->Play(ANIM_CLOSE_2PLAYER_MODE);
   UIMenuManager::Instance()->ButtonClose2PlayerMode();
   SetState(CurrentPopup::Menu);
-  ResetWeapon();
+  weapons.Reset();
   wings.ShowCached();
   SetCharacterSelected2(cacheIndexLastSelectCharacter2);
   SetCharacterSelected(cacheIndexLastSelectCharacter);

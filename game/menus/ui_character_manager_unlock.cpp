@@ -79,8 +79,8 @@ void UICharacterManager::Unlocked(const CollectionItem& item, bool player2) {
       ConfirmCharacter(player2, item.index);
       break;
     case CollectionKind::Weapon:
-      if (UIWeaponElement* tile = WeaponTile(item.index)) tile->Unlock(shown);
-      ConfirmWeapon(player2, item.index);
+      if (UIWeaponElement* tile = weapons.Tile(item.index)) tile->Unlock(shown);
+      weapons.Confirm(player2, item.index);
       break;
     case CollectionKind::Wing:
       if (UIWingElement* tile = wings.Tile(item.index)) tile->Unlock(shown);
@@ -203,7 +203,7 @@ void UICharacterManager::ButtonTryCharacter() {
 
 void UICharacterManager::ButtonTryWeapon() {
   ClickFor(CollectionKind::Weapon);
-  const UIWeaponElement* tile = WeaponTile(EditedWeapon());
+  const UIWeaponElement* tile = weapons.EditedTile();
   if (!tile) return;
   Try(Constant::RA_TRY_WEAPON, [number = tile->index + 1, player1 = !selectedPlayer2] {
     Log("try_weapon)");

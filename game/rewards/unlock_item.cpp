@@ -15,7 +15,7 @@ CollectionTile* TileOf(const UICharacterManager& screen, const CollectionItem& i
         if (UICharacterElement* t = tile.live(); t && t->id == item.id) return t;
       break;
     case CollectionKind::Weapon:
-      for (const auto& tile : screen.weaponsData)
+      for (const auto& tile : screen.weapons.weaponsData)
         if (UIWeaponElement* t = tile.live(); t && t->index == item.index) return t;
       break;
     case CollectionKind::Wing:

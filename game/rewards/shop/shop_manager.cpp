@@ -38,8 +38,8 @@ void ShopManager::Awake() {
 
 int ShopManager::VideoPrice(int weapon) {
   UICharacterManager* collection = UICharacterManager::Existing();
-  if (!collection || weapon < 0 || weapon >= static_cast<int>(collection->weaponsData.size())) return kDefaultVideoPrice;
-  const UIWeaponElement* tile = collection->weaponsData[static_cast<size_t>(weapon)].live();
+  if (!collection || weapon < 0 || weapon >= static_cast<int>(collection->weapons.weaponsData.size())) return kDefaultVideoPrice;
+  const UIWeaponElement* tile = collection->weapons.weaponsData[static_cast<size_t>(weapon)].live();
   return tile ? tile->priceVideo : kDefaultVideoPrice;
 }
 

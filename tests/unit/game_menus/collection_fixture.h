@@ -109,7 +109,7 @@ class CollectionTest : public MenusTest {
       auto* tile = MakeTile<UIWeaponElement>("Weapon" + std::to_string(i));
       tile->index = i;
       tile->idAnimation = std::string("Weapon/") + char('A' + i);
-      screen->weaponsData.emplace_back(tile);
+      screen->weapons.weaponsData.emplace_back(tile);
     }
     for (int i = 0; i <= 4; ++i) {
       auto* tile = MakeTile<UIWingElement>("Wing" + std::to_string(i));
@@ -126,14 +126,14 @@ class CollectionTest : public MenusTest {
     screen->uiSelectWeapon = Object("WeaponTab");
     screen->uiSelectWing = Object("WingTab");
     screen->textCharacterName = Text("CharacterName");
-    screen->textWeaponName = Text("WeaponName");
+    screen->weapons.textWeaponName = Text("WeaponName");
     screen->wings.textWingName = Text("WingName");
     for (auto* b : {&screen->buttonUnlockCoin, &screen->buttonUnlockGem, &screen->buttonUnlockVideo, &screen->buttonTryVideo,
-                    &screen->buttonUnlockCoinWeapon, &screen->buttonUnlockGemWeapon, &screen->buttonUnlockVideoWeapon,
-                    &screen->buttonTryVideoWeapon, &screen->wings.buttonUnlockGemWing, &screen->wings.buttonUnlockVideoWing})
+                    &screen->weapons.buttonUnlockCoinWeapon, &screen->weapons.buttonUnlockGemWeapon, &screen->weapons.buttonUnlockVideoWeapon,
+                    &screen->weapons.buttonTryVideoWeapon, &screen->wings.buttonUnlockGemWing, &screen->wings.buttonUnlockVideoWing})
       *b = Object("Offer");
     screen->textUnlockVideo = Text("VideoPrice");
-    screen->textUnlockVideoWeapon = Text("VideoPriceWeapon");
+    screen->weapons.textUnlockVideoWeapon = Text("VideoPriceWeapon");
     screen->wings.textUnlockVideoWing = Text("VideoPriceWing");
     screen->buttonSelectPlayer = Object("SelectPlayer");
     screen->buttonInfo = Object("ButtonInfo");

@@ -12,11 +12,11 @@ TEST_F(CollectionSelection, StartShowsTheStoredChoices) {
   EXPECT_EQ(Skin(), "Char/char_a");
   EXPECT_EQ(screen->textCharacterName->text, "Alpha");
   EXPECT_TRUE(Selected(screen->charactersData[0].get()));
-  EXPECT_EQ(screen->textWeaponName->text, "Sword");
+  EXPECT_EQ(screen->weapons.textWeaponName->text, "Sword");
   EXPECT_EQ(screen->animatorCharacter->animationName(), "Weapon/A");
   EXPECT_EQ(screen->wings.textWingName->text, "No Wing");
   EXPECT_TRUE(Locked(screen->charactersData[1].get()));
-  EXPECT_FALSE(Locked(screen->weaponsData[1].get()));
+  EXPECT_FALSE(Locked(screen->weapons.weaponsData[1].get()));
   EXPECT_TRUE(Locked(screen->wings.wingData[1].get()));
   EXPECT_FALSE(Locked(screen->wings.wingData[0].get()));
 }
@@ -34,21 +34,21 @@ TEST_F(CollectionSelection, ALockedPickShowsItsOffersAndGoesBackOnTabChange) {
 }
 
 TEST_F(CollectionSelection, TheRandomWeaponStoresZeroForTheEditedPlayerOnly) {
-  screen->ButtonSelectRandomWeapon();
+  screen->weapons.ButtonSelectRandomWeapon();
   EXPECT_EQ(db().idWeaponGameplay, 0);
   EXPECT_EQ(config->weaponB, 0);
   EXPECT_TRUE(manager->isRandomWeapon);
-  EXPECT_EQ(screen->textWeaponName->text, "Random Weapon");
+  EXPECT_EQ(screen->weapons.textWeaponName->text, "Random Weapon");
   EXPECT_EQ(screen->animatorCharacter->animationName(), "Idle/Idle");
-  EXPECT_FALSE(Selected(screen->weaponsData[0].get()));
+  EXPECT_FALSE(Selected(screen->weapons.weaponsData[0].get()));
   // The profile keeps the weapon the tiles go back to.
   screen->ButtonOpenCharacter();
-  EXPECT_EQ(screen->textWeaponName->text, "Random Weapon");
+  EXPECT_EQ(screen->weapons.textWeaponName->text, "Random Weapon");
 
-  screen->ButtonSelectWeapon(1);
+  screen->weapons.ButtonSelectWeapon(1);
   screen->ButtonOpen2Player();
   screen->SelectPlayer(false);
-  screen->ButtonSelectRandomWeapon();
+  screen->weapons.ButtonSelectRandomWeapon();
   EXPECT_EQ(db().idWeaponGameplay2, 0);
   EXPECT_EQ(config->weaponR, 0);
   EXPECT_EQ(db().idWeaponGameplay, 2);
@@ -60,15 +60,15 @@ TEST_F(CollectionSelection, SwitchingPlayersShowsEachOnesConfirmedPicks) {
   EXPECT_EQ(manager->gameMode, GameMode::TwoPlayer);
   EXPECT_FALSE(Shown(screen->buttonInfo));
   screen->SelectPlayer(false);
-  screen->ButtonSelectWeapon(1);
+  screen->weapons.ButtonSelectWeapon(1);
   screen->SelectPlayer(true);
-  EXPECT_EQ(screen->textWeaponName->text, "Sword");
-  EXPECT_TRUE(Selected(screen->weaponsData[0].get()));
-  EXPECT_FALSE(Selected(screen->weaponsData[1].get()));
+  EXPECT_EQ(screen->weapons.textWeaponName->text, "Sword");
+  EXPECT_TRUE(Selected(screen->weapons.weaponsData[0].get()));
+  EXPECT_FALSE(Selected(screen->weapons.weaponsData[1].get()));
   screen->SelectPlayer(false);
-  EXPECT_EQ(screen->textWeaponName->text, "Hammer");
-  EXPECT_TRUE(Selected(screen->weaponsData[1].get()));
-  EXPECT_FALSE(Selected(screen->weaponsData[0].get()));
+  EXPECT_EQ(screen->weapons.textWeaponName->text, "Hammer");
+  EXPECT_TRUE(Selected(screen->weapons.weaponsData[1].get()));
+  EXPECT_FALSE(Selected(screen->weapons.weaponsData[0].get()));
   screen->ButtonClose2Player();
   EXPECT_FALSE(screen->selectedPlayer2);
   EXPECT_TRUE(Shown(screen->buttonInfo));
@@ -97,8 +97,8 @@ TEST_F(CollectionSelection, StoredChoicesWithoutTilesAndShortListsFallBackQuietl
   BuildScreen();
   EXPECT_EQ(screen->cacheIndexLastSelectCharacter, 0);
   EXPECT_EQ(Skin(), "Char/char_a");
-  screen->ButtonSelectWeapon(3);
-  EXPECT_FALSE(Shown(screen->buttonUnlockCoinWeapon));
+  screen->weapons.ButtonSelectWeapon(3);
+  EXPECT_FALSE(Shown(screen->weapons.buttonUnlockCoinWeapon));
   screen->ButtonUnlockWeaponByCoin();
   EXPECT_EQ(db().Coin(), 500);
   screen->wings.ButtonSelectWing(3);
@@ -116,8 +116,8 @@ TEST_F(CollectionSelection, NameLabelsReadTheChosenLanguage) {
   EXPECT_EQ(screen->textCharacterName->text, "Sire Clank");
   screen->ButtonSelectCharacter(1);
   EXPECT_EQ(screen->textCharacterName->text, "Bravo");
-  screen->ButtonSelectWeapon(1);
-  EXPECT_EQ(screen->textWeaponName->text, "Marteau");
+  screen->weapons.ButtonSelectWeapon(1);
+  EXPECT_EQ(screen->weapons.textWeaponName->text, "Marteau");
   screen->wings.ButtonSelectWing(2);
   EXPECT_EQ(screen->wings.textWingName->text, "Ailes de phénix");
   ResourceManager::SetLanguageOverride("");

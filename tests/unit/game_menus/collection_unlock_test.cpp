@@ -29,11 +29,11 @@ TEST_F(CollectionUnlock, EachWatchedVideoCountsAndTheLastUnlocksAndConfirms) {
 }
 
 TEST_F(CollectionUnlock, AVideoClosedEarlyCountsNothing) {
-  screen->ButtonSelectWeapon(2);
+  screen->weapons.ButtonSelectWeapon(2);
   screen->ButtonUnlockWeaponByVideo();
   bridge->Close();
   EXPECT_EQ(db().weapons[2].countVideo, 0);
-  EXPECT_EQ(screen->textUnlockVideoWeapon->text, "0/3");
+  EXPECT_EQ(screen->weapons.textUnlockVideoWeapon->text, "0/3");
 }
 
 TEST_F(CollectionUnlock, CoinsAndGemsPayExactlyOrSayWhatIsShort) {
@@ -50,7 +50,7 @@ TEST_F(CollectionUnlock, CoinsAndGemsPayExactlyOrSayWhatIsShort) {
     MakeProfile();
     (c.gems ? db()._gem : db()._coin) = c.have;
     size_t toastsBefore = toasts().size();
-    screen->ButtonSelectWeapon(3);
+    screen->weapons.ButtonSelectWeapon(3);
     if (c.gems) screen->ButtonUnlockWeaponByGem();
     else screen->ButtonUnlockWeaponByCoin();
     std::string what = (c.gems ? "gems " : "coins ") + std::to_string(c.have);
@@ -59,7 +59,7 @@ TEST_F(CollectionUnlock, CoinsAndGemsPayExactlyOrSayWhatIsShort) {
     EXPECT_EQ(std::vector<std::string>(toasts().begin() + static_cast<long>(toastsBefore), toasts().end()), c.toasts) << what;
     EXPECT_EQ(db().idWeaponGameplay, c.unlocked ? 4 : 1) << what;
     EXPECT_EQ(config->weaponB, c.unlocked ? 4 : 1) << what;
-    screen->ButtonSelectWeapon(0);
+    screen->weapons.ButtonSelectWeapon(0);
   }
 }
 
@@ -75,7 +75,7 @@ TEST_F(CollectionUnlock, ASecondTapOnABoughtItemChargesNothing) {
 TEST_F(CollectionUnlock, UnlockingForPlayerTwoLeavesPlayerOneAlone) {
   screen->ButtonOpen2Player();
   screen->SelectPlayer(false);
-  screen->ButtonSelectWeapon(3);
+  screen->weapons.ButtonSelectWeapon(3);
   screen->ButtonUnlockWeaponByCoin();
   EXPECT_EQ(db().idWeapon2, 3);
   EXPECT_EQ(db().idWeaponGameplay2, 4);
@@ -108,7 +108,7 @@ TEST_F(CollectionUnlock, TheLastWingAndWingsPastItOfferNothing) {
 
 TEST_F(CollectionUnlock, AnOfflineQuickPlayTryKeepsTheVideo) {
   system->SetReachable(false);
-  screen->ButtonSelectWeapon(3);
+  screen->weapons.ButtonSelectWeapon(3);
   screen->ButtonTryWeapon();
   EXPECT_TRUE(bridge->shownVideos.empty());
   EXPECT_FALSE(manager->isTryWeapon);

@@ -191,7 +191,7 @@ TEST_F(SlotMachineTest, AWeaponJackpotUnlocksAndShowsIt) {
   CoinSpin({1, 10, 15, 1});  // the second locked weapon: index 3
   EXPECT_EQ(Stored()["weapons"][3]["isUnlock"], true);
   EXPECT_EQ(Stored()["_coin"], 8000);
-  EXPECT_FALSE(Locked(screen->weaponsData[3].live()));
+  EXPECT_FALSE(Locked(screen->weapons.weaponsData[3].live()));
   Run(6.5f);
   EXPECT_TRUE(Visible(machine()->panelWeaponReward));
   EXPECT_EQ(machine()->imgWeaponReward->sprite, "weapon_blaster");
