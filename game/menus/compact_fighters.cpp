@@ -55,13 +55,13 @@ std::string WeaponPose(bool player2) {
 
 UICharacterElement* CompactView::Tile(int index) const {
   UICharacterManager* collection = UICharacterManager::Existing();
-  if (!collection || index < 0 || index >= static_cast<int>(collection->charactersData.size())) return nullptr;
-  return collection->charactersData[static_cast<size_t>(index)].live();
+  if (!collection || index < 0 || index >= static_cast<int>(collection->characters.charactersData.size())) return nullptr;
+  return collection->characters.charactersData[static_cast<size_t>(index)].live();
 }
 
 int CompactView::RosterSize() const {
   UICharacterManager* collection = UICharacterManager::Existing();
-  return collection ? static_cast<int>(collection->charactersData.size()) : 0;
+  return collection ? static_cast<int>(collection->characters.charactersData.size()) : 0;
 }
 
 int CompactView::TileOf(const std::string& id) const {

@@ -35,7 +35,7 @@ void LoadArt(rd::World& world) {
 void UICharacterManager::Awake() { LoadArt(world()); }
 
 void UICharacterManager::Start() {
-  if (Manager* m = Manager::Existing()) ApplyCataloguePrices(m->setting, charactersData, weapons.weaponsData, wings.wingData);
+  if (Manager* m = Manager::Existing()) ApplyCataloguePrices(m->setting, characters.charactersData, weapons.weaponsData, wings.wingData);
   WireButtons();
   // The menu around the screen owns these (and their clicks); the screen finds them by name when
   // the prefab does not give them.
@@ -53,14 +53,13 @@ void UICharacterManager::Update() {
 }
 
 void UICharacterManager::WireButtons() {
-  for (size_t i = 0; i < charactersData.size(); ++i)
-    OnClick(charactersData[i], this, [this, i] { ButtonSelectCharacter(static_cast<int>(i)); });
+  characters.WireTiles();
   weapons.WireTiles();
   wings.WireTiles();
-  OnClick(buttonUnlockCoin, this, [this] { ButtonUnlockCharacterByCoin(); });
-  OnClick(buttonUnlockGem, this, [this] { ButtonUnlockCharacterByGem(); });
-  OnClick(buttonUnlockVideo, this, [this] { ButtonUnlockCharacterByVideo(); });
-  OnClick(buttonTryVideo, this, [this] { ButtonTryCharacter(); });
+  OnClick(characters.buttonUnlockCoin, this, [this] { ButtonUnlockCharacterByCoin(); });
+  OnClick(characters.buttonUnlockGem, this, [this] { ButtonUnlockCharacterByGem(); });
+  OnClick(characters.buttonUnlockVideo, this, [this] { ButtonUnlockCharacterByVideo(); });
+  OnClick(characters.buttonTryVideo, this, [this] { ButtonTryCharacter(); });
   OnClick(weapons.buttonUnlockCoinWeapon, this, [this] { ButtonUnlockWeaponByCoin(); });
   OnClick(weapons.buttonUnlockGemWeapon, this, [this] { ButtonUnlockWeaponByGem(); });
   OnClick(weapons.buttonUnlockVideoWeapon, this, [this] { ButtonUnlockWeaponByVideo(); });
@@ -91,17 +90,17 @@ void UICharacterManager::Init() {
   Database* db = Manager::database.get();
   if (!db) return;
   int first = -1, second = -1;
-  for (size_t i = 0; i < charactersData.size(); ++i) {
-    const UICharacterElement* tile = charactersData[i].live();
+  for (size_t i = 0; i < characters.charactersData.size(); ++i) {
+    const UICharacterElement* tile = characters.charactersData[i].live();
     if (!tile) continue;
     if (first < 0 && tile->id == db->idCharacter) first = static_cast<int>(i);
     if (second < 0 && tile->id == db->idCharacter2) second = static_cast<int>(i);
   }
   // A stored id no tile shows (an older roster) falls back to the first tile.
-  cacheIndexLastSelectCharacter = std::max(first, 0);
-  cacheIndexLastSelectCharacter2 = std::max(second, 0);
-  SetCharacterSelected2(cacheIndexLastSelectCharacter2);
-  SetCharacterSelected(cacheIndexLastSelectCharacter);
+  characters.cacheIndexLastSelectCharacter = std::max(first, 0);
+  characters.cacheIndexLastSelectCharacter2 = std::max(second, 0);
+  characters.SetCharacterSelected2(characters.cacheIndexLastSelectCharacter2);
+  characters.SetCharacterSelected(characters.cacheIndexLastSelectCharacter);
 
   weapons.cacheIndexLastSelectWeapon = weapons.indexWeapon = db->idWeapon;
   weapons.cacheIndexLastSelectWeapon2 = weapons.indexWeapon2 = db->idWeapon2;
@@ -131,7 +130,6 @@ rd::RigRenderer* UICharacterManager::Animator(bool player2) const {
   return (player2 ? animatorCharacter2 : animatorCharacter).live();
 }
 
-UICharacterElement* UICharacterManager::CharacterTile(int index) const { return TileAt(charactersData, index); }
 
 void UICharacterManager::HideAllUnlockButtons() {
   for (CollectionKind kind : {CollectionKind::Character, CollectionKind::Weapon, CollectionKind::Wing}) HideButtons(kind);
@@ -140,8 +138,7 @@ void UICharacterManager::HideAllUnlockButtons() {
 OfferButtons UICharacterManager::Offers(CollectionKind kind) const {
   switch (kind) {
     case CollectionKind::Character:
-      return {buttonTryVideo, buttonUnlockCoin, buttonUnlockGem, buttonUnlockVideo, buttonCharShowShop,
-              textUnlockCoin, textUnlockGem, textUnlockVideo};
+      return characters.Offers();
     case CollectionKind::Weapon:
       return weapons.Offers();
     case CollectionKind::Wing:
@@ -153,7 +150,7 @@ OfferButtons UICharacterManager::Offers(CollectionKind kind) const {
 
 const CollectionTile* UICharacterManager::EditedTile(CollectionKind kind) {
   switch (kind) {
-    case CollectionKind::Character: return CharacterTile(EditedCharacter());
+    case CollectionKind::Character: return characters.EditedTile();
     case CollectionKind::Weapon: return weapons.EditedTile();
     case CollectionKind::Wing: return wings.EditedTile();
     case CollectionKind::None: break;

@@ -1,9 +1,10 @@
 #pragma once
-// The collection screen of the menu: three tabs of tiles (characters, weapons, wings), a live
-// preview of each fighter wearing the chosen skin, weapon pose and wing, and the buttons that
-// unlock a locked item by coins, gems or rewarded videos or let the player try it once. In the
-// two-player panel the same screen edits player 1 or player 2. After any detour (another tab,
-// the info popup closing, the other player) every preview goes back to the last confirmed choice.
+// The collection screen of the menu: three tabs of tiles (characters, weapons, wings; each tab a
+// piece of its own, collection_*_tab.h), a live preview of each fighter wearing the chosen skin,
+// weapon pose and wing, and the buttons that unlock a locked item by coins, gems or rewarded
+// videos or let the player try it once. In the two-player panel the same screen edits player 1 or
+// player 2. After any detour (another tab, the info popup closing, the other player) every
+// preview goes back to the last confirmed choice.
 //
 // Tiles are numbered by their position in the tile arrays; a weapon tile's position is its index
 // in the profile's weapon list, and wing tile n stands for wing number n (tile 0: no wing).
@@ -19,6 +20,7 @@
 #include "game/core/character_db.h"
 #include "game/menus/collection_panel_animation.h"
 #include "game/menus/collection_view.h"
+#include "game/menus/collection_character_tab.h"
 #include "game/menus/collection_weapon_tab.h"
 #include "game/menus/collection_wing_tab.h"
 #include "game/menus/ui_character_element.h"
@@ -56,13 +58,9 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   static constexpr const char* ANIM_CLOSE_WEAPON = "Close Select Weapon";
 
   // --- tiles, in screen order
-  std::vector<rd::Handle<UICharacterElement>> charactersData;
-  std::vector<std::string> characterName;  // by tile position
 
   // --- screen state
   bool selectedPlayer2 = false;
-  int indexCharacter = 0, indexCharacter2 = 0;
-  int cacheIndexLastSelectCharacter = 0, cacheIndexLastSelectCharacter2 = 0;
   CollectionItem curInfoSelected;
 
   // Preview scales: one fighter shown, the fighter not being edited, the one being edited.
@@ -85,13 +83,11 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   rd::Handle<rd::GameObject> uiSelectCharacter, uiSelectWeapon, uiSelectWing;
   rd::Handle<rd::Image> buttonSelectCharacter, buttonSelectWeapon, buttonSelectWing;
   std::string spriteButtonInfoOn, spriteButtonInfoOff;
-  rd::Handle<rd::Label> textCharacterName;
 
   // --- unlock buttons and price labels
-  rd::Handle<rd::GameObject> buttonUnlockCoin, buttonUnlockGem, buttonUnlockVideo, buttonTryVideo, buttonCharShowShop;
-  rd::Handle<rd::Label> textUnlockCoin, textUnlockGem, textUnlockVideo;
 
-  // --- the weapon and wing tabs, pieces of their own
+  // --- the three tabs, pieces of their own
+  CollectionCharacterTab characters{*this};
   CollectionWeaponTab weapons{*this};
   CollectionWingTab wings{*this};
 
@@ -111,9 +107,6 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   void Init();
 
   // --- characters
-  void SetCharacterSelected(int index);
-  void SetCharacterSelected2(int index);
-  void ButtonSelectCharacter(int index);
   void ButtonUnlockCharacterByCoin();
   void ButtonUnlockCharacterByGem();
   void ButtonUnlockCharacterByVideo();
@@ -142,7 +135,6 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   void SelectPlayer(bool player1);
 
   // --- restoring the confirmed choices
-  void ResetCharacter();
   void HideAllUnlockButtons();
 
   // Shows weapon `index` on `image` as its tile shows it, scaled from the tile to a square of
@@ -161,17 +153,9 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
 
  private:
   // The edited player's fields.
-  int& EditedCharacter() { return selectedPlayer2 ? indexCharacter2 : indexCharacter; }
-  int& CachedCharacter() { return selectedPlayer2 ? cacheIndexLastSelectCharacter2 : cacheIndexLastSelectCharacter; }
 
-  UICharacterElement* CharacterTile(int index) const;
-  // The name the label shows for the character tile at index, in the chosen language.
-  std::string CharacterName(int index) const;
 
   void WireButtons();
-  void ChooseCharacter(int index);
-  void ShowSkin(bool player2, int index);
-  void ConfirmCharacter(bool player2, int index);
   OfferButtons Offers(CollectionKind kind) const;
   void HideButtons(CollectionKind kind) { HideOffers(Offers(kind)); }
   // The tile the edited player shows in that tab.

@@ -1,11 +1,9 @@
-// The collection screen's designer fields: its records, previews, panels and buttons.
+// The collection screen's designer fields: its previews, panels and buttons; its tabs read theirs.
 #include "game/menus/ui_character_manager.h"
 
 namespace game {
 
 void UICharacterManager::Fields(UICharacterManager& m, rd::FieldReader& f) {
-  f.RefList("charactersData", &m.charactersData);
-  f.StringList("characterName", &m.characterName);
   f.Float("scaleParentCharacterDefault", &m.scaleParentCharacterDefault, 0, 100)
       .Float("scaleParentCharacter", &m.scaleParentCharacter, 0, 100)
       .Float("scaleParentCharacterSelected", &m.scaleParentCharacterSelected, 0, 100);
@@ -21,11 +19,6 @@ void UICharacterManager::Fields(UICharacterManager& m, rd::FieldReader& f) {
       .Ref("buttonSelectWeapon", &m.buttonSelectWeapon)
       .Ref("buttonSelectWing", &m.buttonSelectWing);
   f.String("spriteButtonInfoOn", &m.spriteButtonInfoOn).String("spriteButtonInfoOff", &m.spriteButtonInfoOff);
-  f.Ref("textCharacterName", &m.textCharacterName);
-  f.Ref("buttonUnlockCoin", &m.buttonUnlockCoin).Ref("buttonUnlockGem", &m.buttonUnlockGem)
-      .Ref("buttonUnlockVideo", &m.buttonUnlockVideo).Ref("buttonTryVideo", &m.buttonTryVideo)
-      .Ref("buttonCharShowShop", &m.buttonCharShowShop);
-  f.Ref("textUnlockCoin", &m.textUnlockCoin).Ref("textUnlockGem", &m.textUnlockGem).Ref("textUnlockVideo", &m.textUnlockVideo);
   f.Ref("buttonSelectPlayer", &m.buttonSelectPlayer)
       .Ref("buttonSelectPlayer1", &m.buttonSelectPlayer1)
       .Ref("buttonSelectPlayer2", &m.buttonSelectPlayer2);
@@ -33,6 +26,7 @@ void UICharacterManager::Fields(UICharacterManager& m, rd::FieldReader& f) {
   f.Ref("buttonInfo", &m.buttonInfo).Ref("buttonCloseInfo", &m.buttonCloseInfo);
   f.Ref("buttonClose2Player", &m.buttonClose2Player);
   f.Ref("leftButtonMenu", &m.leftButtonMenu).Ref("animUICharacter", &m.animUICharacter);
+  CollectionCharacterTab::Fields(m.characters, f);
   CollectionWeaponTab::Fields(m.weapons, f);
   CollectionWingTab::Fields(m.wings, f);
 }

@@ -92,7 +92,7 @@ void UICharacterManager::ButtonOpenWeapon() {
   Log("show_weapon)");
   ShowTab(uiSelectWeapon, true);
   HideAllUnlockButtons();
-  ResetCharacter();
+  characters.Reset();
   wings.Reset();
   MarkTab(buttonSelectWeapon);
 }
@@ -101,7 +101,7 @@ void UICharacterManager::ButtonOpenWing() {
   PlayClick(TypeSoundClick::Button);
   ShowTab(uiSelectWing, true);
   HideAllUnlockButtons();
-  ResetCharacter();
+  characters.Reset();
   weapons.Reset();
   MarkTab(buttonSelectWing);
 }
@@ -122,7 +122,7 @@ void UICharacterManager::ClosePopupInfo() {
   SetState(CurrentPopup::Menu);
   if (CollectionPanelAnimation* anim = animUICharacter.live()) anim->Play(ANIM_CLOSE_INFO);
   HideAllUnlockButtons();
-  ResetCharacter();
+  characters.Reset();
   weapons.Reset();
   wings.Reset();
   HideAllUnlockButtons();
@@ -173,8 +173,8 @@ void UICharacterManager::SelectPlayer(bool player1) {
   HideAllUnlockButtons();
   weapons.Reset();
   wings.Reset();
-  if (!selectedPlayer2 && !player1) ChooseCharacter(cacheIndexLastSelectCharacter);
-  if (selectedPlayer2 && player1) ChooseCharacter(cacheIndexLastSelectCharacter2);
+  if (!selectedPlayer2 && !player1) characters.Choose(characters.cacheIndexLastSelectCharacter);
+  if (selectedPlayer2 && player1) characters.Choose(characters.cacheIndexLastSelectCharacter2);
   // The other player's marks leave the tiles before this player's go on.
   auto deselectWeapons = [this](int cached, int current) {
     if (UIWeaponElement* t = weapons.Tile(cached)) t->Selected(false);
@@ -188,8 +188,8 @@ void UICharacterManager::SelectPlayer(bool player1) {
     SetSprite(buttonSelectPlayer2, nonSelectedPlayer);
     if (UIWingElement* t = wings.Tile(wings.indexWing2)) t->Selected(false);
     if (UIWingElement* t = wings.Tile(wings.cacheIndexLastSelectWing)) t->Selected(true);
-    if (UICharacterElement* t = CharacterTile(indexCharacter2)) t->Selected(false);
-    ButtonSelectCharacter(cacheIndexLastSelectCharacter);
+    if (UICharacterElement* t = characters.Tile(characters.indexCharacter2)) t->Selected(false);
+    characters.ButtonSelectCharacter(characters.cacheIndexLastSelectCharacter);
   } else {
     deselectWeapons(weapons.cacheIndexLastSelectWeapon, weapons.indexWeapon);
     selectedPlayer2 = true;
@@ -198,8 +198,8 @@ void UICharacterManager::SelectPlayer(bool player1) {
     SetSprite(buttonSelectPlayer2, selectedPlayer);
     if (UIWingElement* t = wings.Tile(wings.indexWing)) t->Selected(false);
     if (UIWingElement* t = wings.Tile(wings.cacheIndexLastSelectWing2)) t->Selected(true);
-    if (UICharacterElement* t = CharacterTile(indexCharacter)) t->Selected(false);
-    ButtonSelectCharacter(cacheIndexLastSelectCharacter2);
+    if (UICharacterElement* t = characters.Tile(characters.indexCharacter)) t->Selected(false);
+    characters.ButtonSelectCharacter(characters.cacheIndexLastSelectCharacter2);
   }
   weapons.Reset();
   wings.ShowCached();
@@ -217,8 +217,8 @@ void UICharacterManager::ButtonClose2Player() {
   SetState(CurrentPopup::Menu);
   weapons.Reset();
   wings.ShowCached();
-  SetCharacterSelected2(cacheIndexLastSelectCharacter2);
-  SetCharacterSelected(cacheIndexLastSelectCharacter);
+  characters.SetCharacterSelected2(characters.cacheIndexLastSelectCharacter2);
+  characters.SetCharacterSelected(characters.cacheIndexLastSelectCharacter);
   HideAllUnlockButtons();
   TweenScale(parentPlayer1.live(), scaleParentCharacterDefault, 1.f, &parentScale_[0]);
   TweenMove(parentPlayer1.live(), positionParentPlayer1Default, 0.5f, &parentMove_[0]);

@@ -75,8 +75,8 @@ void UICharacterManager::Unlocked(const CollectionItem& item, bool player2) {
   bool shown = player2 == selectedPlayer2;
   switch (item.kind) {
     case CollectionKind::Character:
-      if (UICharacterElement* tile = CharacterTile(item.index)) tile->Unlock(shown);
-      ConfirmCharacter(player2, item.index);
+      if (UICharacterElement* tile = characters.Tile(item.index)) tile->Unlock(shown);
+      characters.Confirm(player2, item.index);
       break;
     case CollectionKind::Weapon:
       if (UIWeaponElement* tile = weapons.Tile(item.index)) tile->Unlock(shown);
@@ -189,7 +189,7 @@ void UICharacterManager::Try(const char* placement, std::function<void()> setUp)
 void UICharacterManager::ButtonTryCharacter() {
   ClickFor(CollectionKind::Character);
   Log("try_character)");
-  const UICharacterElement* tile = CharacterTile(EditedCharacter());
+  const UICharacterElement* tile = characters.EditedTile();
   if (!tile) return;
   Try(Constant::RA_TRY_CHARACTER, [id = tile->id, player1 = !selectedPlayer2] {
     if (Manager* m = Manager::Existing()) {

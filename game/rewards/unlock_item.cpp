@@ -11,7 +11,7 @@ namespace {
 CollectionTile* TileOf(const UICharacterManager& screen, const CollectionItem& item) {
   switch (item.kind) {
     case CollectionKind::Character:
-      for (const auto& tile : screen.charactersData)
+      for (const auto& tile : screen.characters.charactersData)
         if (UICharacterElement* t = tile.live(); t && t->id == item.id) return t;
       break;
     case CollectionKind::Weapon:

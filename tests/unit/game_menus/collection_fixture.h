@@ -102,9 +102,9 @@ class CollectionTest : public MenusTest {
     for (const char* id : {"char_a", "char_b", "char_c"}) {
       auto* tile = MakeTile<UICharacterElement>(id);
       tile->id = id;
-      screen->charactersData.emplace_back(tile);
+      screen->characters.charactersData.emplace_back(tile);
     }
-    screen->characterName = {"Alpha", "Bravo", "Charlie"};
+    screen->characters.characterName = {"Alpha", "Bravo", "Charlie"};
     for (int i = 0; i < 4; ++i) {
       auto* tile = MakeTile<UIWeaponElement>("Weapon" + std::to_string(i));
       tile->index = i;
@@ -125,14 +125,14 @@ class CollectionTest : public MenusTest {
     screen->uiSelectCharacter = Object("CharacterTab");
     screen->uiSelectWeapon = Object("WeaponTab");
     screen->uiSelectWing = Object("WingTab");
-    screen->textCharacterName = Text("CharacterName");
+    screen->characters.textCharacterName = Text("CharacterName");
     screen->weapons.textWeaponName = Text("WeaponName");
     screen->wings.textWingName = Text("WingName");
-    for (auto* b : {&screen->buttonUnlockCoin, &screen->buttonUnlockGem, &screen->buttonUnlockVideo, &screen->buttonTryVideo,
+    for (auto* b : {&screen->characters.buttonUnlockCoin, &screen->characters.buttonUnlockGem, &screen->characters.buttonUnlockVideo, &screen->characters.buttonTryVideo,
                     &screen->weapons.buttonUnlockCoinWeapon, &screen->weapons.buttonUnlockGemWeapon, &screen->weapons.buttonUnlockVideoWeapon,
                     &screen->weapons.buttonTryVideoWeapon, &screen->wings.buttonUnlockGemWing, &screen->wings.buttonUnlockVideoWing})
       *b = Object("Offer");
-    screen->textUnlockVideo = Text("VideoPrice");
+    screen->characters.textUnlockVideo = Text("VideoPrice");
     screen->weapons.textUnlockVideoWeapon = Text("VideoPriceWeapon");
     screen->wings.textUnlockVideoWing = Text("VideoPriceWing");
     screen->buttonSelectPlayer = Object("SelectPlayer");

@@ -10,26 +10,26 @@ using CollectionSelection = CollectionTest;
 
 TEST_F(CollectionSelection, StartShowsTheStoredChoices) {
   EXPECT_EQ(Skin(), "Char/char_a");
-  EXPECT_EQ(screen->textCharacterName->text, "Alpha");
-  EXPECT_TRUE(Selected(screen->charactersData[0].get()));
+  EXPECT_EQ(screen->characters.textCharacterName->text, "Alpha");
+  EXPECT_TRUE(Selected(screen->characters.charactersData[0].get()));
   EXPECT_EQ(screen->weapons.textWeaponName->text, "Sword");
   EXPECT_EQ(screen->animatorCharacter->animationName(), "Weapon/A");
   EXPECT_EQ(screen->wings.textWingName->text, "No Wing");
-  EXPECT_TRUE(Locked(screen->charactersData[1].get()));
+  EXPECT_TRUE(Locked(screen->characters.charactersData[1].get()));
   EXPECT_FALSE(Locked(screen->weapons.weaponsData[1].get()));
   EXPECT_TRUE(Locked(screen->wings.wingData[1].get()));
   EXPECT_FALSE(Locked(screen->wings.wingData[0].get()));
 }
 
 TEST_F(CollectionSelection, ALockedPickShowsItsOffersAndGoesBackOnTabChange) {
-  screen->ButtonSelectCharacter(2);
+  screen->characters.ButtonSelectCharacter(2);
   EXPECT_EQ(Skin(), "Char/char_c");
-  EXPECT_TRUE(Shown(screen->buttonUnlockCoin));
+  EXPECT_TRUE(Shown(screen->characters.buttonUnlockCoin));
   EXPECT_EQ(db().idCharacter, "char_a");
   screen->ButtonOpenWeapon();
   EXPECT_EQ(Skin(), "Char/char_a");
-  EXPECT_EQ(screen->textCharacterName->text, "Alpha");
-  EXPECT_FALSE(Shown(screen->buttonUnlockCoin));
+  EXPECT_EQ(screen->characters.textCharacterName->text, "Alpha");
+  EXPECT_FALSE(Shown(screen->characters.buttonUnlockCoin));
   EXPECT_EQ(db().idCharacter, "char_a");
 }
 
@@ -95,7 +95,7 @@ TEST_F(CollectionSelection, StoredChoicesWithoutTilesAndShortListsFallBackQuietl
   db().weapons.resize(2);
   db().wings.resize(1);
   BuildScreen();
-  EXPECT_EQ(screen->cacheIndexLastSelectCharacter, 0);
+  EXPECT_EQ(screen->characters.cacheIndexLastSelectCharacter, 0);
   EXPECT_EQ(Skin(), "Char/char_a");
   screen->weapons.ButtonSelectWeapon(3);
   EXPECT_FALSE(Shown(screen->weapons.buttonUnlockCoinWeapon));
@@ -111,11 +111,11 @@ TEST_F(CollectionSelection, StoredChoicesWithoutTilesAndShortListsFallBackQuietl
 TEST_F(CollectionSelection, NameLabelsReadTheChosenLanguage) {
   ResourceManager::SetLanguageOverride("fr");
   ResourceManager::Reload();
-  screen->charactersData[2]->id = "char_knight";
-  screen->ButtonSelectCharacter(2);
-  EXPECT_EQ(screen->textCharacterName->text, "Sire Clank");
-  screen->ButtonSelectCharacter(1);
-  EXPECT_EQ(screen->textCharacterName->text, "Bravo");
+  screen->characters.charactersData[2]->id = "char_knight";
+  screen->characters.ButtonSelectCharacter(2);
+  EXPECT_EQ(screen->characters.textCharacterName->text, "Sire Clank");
+  screen->characters.ButtonSelectCharacter(1);
+  EXPECT_EQ(screen->characters.textCharacterName->text, "Bravo");
   screen->weapons.ButtonSelectWeapon(1);
   EXPECT_EQ(screen->weapons.textWeaponName->text, "Marteau");
   screen->wings.ButtonSelectWing(2);

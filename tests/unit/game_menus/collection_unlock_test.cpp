@@ -7,8 +7,8 @@ namespace {
 using CollectionUnlock = CollectionTest;
 
 TEST_F(CollectionUnlock, EachWatchedVideoCountsAndTheLastUnlocksAndConfirms) {
-  screen->ButtonSelectCharacter(1);  // char_b: three videos
-  ASSERT_EQ(screen->textUnlockVideo->text, "0/3");
+  screen->characters.ButtonSelectCharacter(1);  // char_b: three videos
+  ASSERT_EQ(screen->characters.textUnlockVideo->text, "0/3");
   struct Step {
     const char* label;
     int count;
@@ -18,14 +18,14 @@ TEST_F(CollectionUnlock, EachWatchedVideoCountsAndTheLastUnlocksAndConfirms) {
     screen->ButtonUnlockCharacterByVideo();
     bridge->Finish();
     const CharacterDB& record = *db().characters.Find("char_b");
-    EXPECT_EQ(screen->textUnlockVideo->text, step.label);
+    EXPECT_EQ(screen->characters.textUnlockVideo->text, step.label);
     EXPECT_EQ(record.isUnlock, step.unlocked) << step.label;
     // Each count is stored at once, not only with the next profile save.
     EXPECT_EQ(Stored()["tempDictionary"][1]["value"]["countVideo"], step.count) << step.label;
   }
   EXPECT_EQ(db().idCharacter, "char_b");
-  EXPECT_FALSE(Shown(screen->buttonUnlockVideo));
-  EXPECT_FALSE(Locked(screen->charactersData[1].get()));
+  EXPECT_FALSE(Shown(screen->characters.buttonUnlockVideo));
+  EXPECT_FALSE(Locked(screen->characters.charactersData[1].get()));
 }
 
 TEST_F(CollectionUnlock, AVideoClosedEarlyCountsNothing) {
@@ -64,7 +64,7 @@ TEST_F(CollectionUnlock, CoinsAndGemsPayExactlyOrSayWhatIsShort) {
 }
 
 TEST_F(CollectionUnlock, ASecondTapOnABoughtItemChargesNothing) {
-  screen->ButtonSelectCharacter(2);
+  screen->characters.ButtonSelectCharacter(2);
   screen->ButtonUnlockCharacterByCoin();
   screen->ButtonUnlockCharacterByCoin();
   EXPECT_EQ(db().Coin(), 200);
@@ -84,7 +84,7 @@ TEST_F(CollectionUnlock, UnlockingForPlayerTwoLeavesPlayerOneAlone) {
   EXPECT_EQ(db().idWeaponGameplay, 1);
   EXPECT_EQ(config->weaponB, 1);
 
-  screen->ButtonSelectCharacter(1);
+  screen->characters.ButtonSelectCharacter(1);
   screen->ButtonUnlockCharacterByVideo();
   for (int i = 0; i < 3; ++i) {
     bridge->Finish();

@@ -30,7 +30,7 @@ TEST_F(UnlockItemTest, UnlocksTheRecordAndTileAndStoresTheProfile) {
     EXPECT_EQ(UnlockWithTileAndSave(c.item), c.wasLocked) << c.name;
     EXPECT_EQ(Stored().value(nlohmann::json::json_pointer(c.storedPointer), false), true) << c.name;
   }
-  EXPECT_FALSE(Locked(screen->charactersData[1].live()));
+  EXPECT_FALSE(Locked(screen->characters.charactersData[1].live()));
   EXPECT_FALSE(Locked(screen->weapons.weaponsData[3].live()));
   EXPECT_FALSE(Locked(screen->wings.wingData[2].live()));
   EXPECT_TRUE(Locked(screen->weapons.weaponsData[2].live())) << "only the rewarded tile changes";
