@@ -21,18 +21,15 @@
 #include "game/strings_sound/match_volume.h"
 #include "game/strings_sound/resource_manager.h"
 #include "game/strings_sound/strings_sound_types.h"
-#include "game/ingame_ui/effect_up_score.h"
 #include "game/ingame_ui/hud_gallery.h"
 #include "game/ingame_ui/register_ingame_ui_types.h"
 #include "game/menus/loading_anim_gallery.h"
 #include "game/menus/menu_install.h"
 #include "game/menus/register_menu_types.h"
-#include "game/menus/ui_menu_manager.h"
 #include "game/modes/survival/register_survival_types.h"
 #include "game/modes/story/story_install.h"
 #include "game/online/online_install.h"
 #include "game/rewards/register_reward_types.h"
-#include "game/rewards/reward_hooks.h"
 #include "game/weapons/register_weapon_types.h"
 #include "game/weapons/weapon_gallery.h"
 
@@ -43,16 +40,6 @@ namespace {
 void ConnectMatchVolume() {
   game::MatchVolume::find = [](rd::GameObject& o) -> rd::Behaviour* { return o.GetComponent<game::GameManager>(); };
   game::MatchVolume::read = [](rd::Behaviour& b) { return static_cast<game::GameManager&>(b).Volume; };
-}
-
-// The menu's counters count with the interface's counting label, which sits above the menus.
-void ConnectMenuCounters() {
-  game::UIMenuManager::hooks.startCounting = [](rd::Label& label, int to, int from) {
-    if (auto* count = label.gameObject().GetComponent<game::EffectUpScore>())
-      count->StartEffect(static_cast<float>(to), static_cast<float>(from));
-    else
-      label.text = std::to_string(to);
-  };
 }
 
 }  // namespace
@@ -91,7 +78,5 @@ bool InstallGameModules(rd::World& world, const std::string& lang) {
   game::InstallMainMenu(world);
   game::InstallSurvival(world);
   game::InstallStory(world);
-  game::InstallRewardHooks();
-  ConnectMenuCounters();
   return ok;
 }

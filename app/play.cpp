@@ -18,7 +18,6 @@
 #include "engine/services/web_link.h"
 #include "engine/services/file_resources.h"
 #include "game/ads/ads_install.h"
-#include "game/ads/analytics_match_facts.h"
 #include "game/arenas/arena_number_check.h"
 #include "game/arenas/arena_table.h"
 #include "game/core/game_setup.h"
@@ -26,7 +25,6 @@
 #include "game/core/weapon_catalogue.h"
 #include "game/duel/ai_install.h"
 #include "game/duel/duel_install.h"
-#include "game/duel/game_manager.h"
 
 namespace {
 
@@ -107,19 +105,6 @@ bool ReadAdsOptions(const rd::Args& args, game::AdsInstallOptions& out) {
   return error.empty();
 }
 
-// The end-of-match report reads the match weapon and the computer's level from the match
-// configuration, which sits above the ad front.
-void ConnectAnalyticsFacts() {
-  game::AnalyticsMatchFacts::matchWeaponNumber = [] {
-    game::GameManager* config = game::GameManager::instance.get();
-    return config ? config->weaponB : 0;
-  };
-  game::AnalyticsMatchFacts::matchAiLevel = [] {
-    game::GameManager* config = game::GameManager::instance.get();
-    return config ? config->AiLevel : 0;
-  };
-}
-
 // Adds the --script runner; null when the file cannot be read or parsed.
 rd::ScriptRunner* InstallScript(rd::World& world, const std::string& path) {
   std::error_code ec;
@@ -180,7 +165,6 @@ int PlayCommand(const rd::Args& args) {
     rd::Log(rd::LogLevel::kError, "ragduel", "%s", error.c_str());
     return 2;
   }
-  ConnectAnalyticsFacts();
   if (script) rd::RegisterScriptVerbs(*script, world);
   if (script && !script->Validate()) return 3;
   // A scripted run may start on another scene (the interface test screen, "UiTest").

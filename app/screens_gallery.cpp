@@ -82,10 +82,10 @@ class ScreenTour {
   void Menu() {
     game::UIMenuManager* m = game::UIMenuManager::Existing();
     Shot("menu", 2 * kSecond);
-    Popup("settings", [m] { m->ButtonShowSetting(); }, [m] { m->ButtonCloseSetting(); });
+    Popup("settings", [m] { m->settings.ButtonShowSetting(); }, [m] { m->settings.ButtonCloseSetting(); });
     Popup("free_coins", [m] { m->OpenPopupFreeCoin(); }, [m] { m->ClosePopupFreeCoin(); });
-    Popup("rate", [m] { m->ShowPopRateUs(); }, [] {});
-    m->Rate_Star(4);
+    Popup("rate", [m] { m->rate.ShowPopRateUs(); }, [] {});
+    m->rate.Rate_Star(4);
     Shot("rate_stars", kSecond / 5);
     Shot("rate_thanks", 2 * kSecond);
     Frames(2 * kSecond);
@@ -220,7 +220,7 @@ class ScreenTour {
   }
 
   void Ads() {
-    game::AdsManager* ads = game::AdsManager::instance;
+    game::AdsManager* ads = game::AdsManager::Existing();
     if (!ads) return gallery_.Fail("no ad front");
     ads->ShowRewarded([] {}, "ra_gallery");
     Shot("ad_rewarded", kSecond);
@@ -278,9 +278,9 @@ class ScreenTour {
     if (!hud) return;
     Shot("hud_countdown", kSecond);
     Shot("hud", 3 * kSecond);
-    hud->ButtonPause();
+    hud->pause.ButtonPause();
     Shot("pause");
-    hud->ButtonResume();
+    hud->pause.ButtonResume();
     Frames(kSettle);
     if (rd::GameObject* choice = hud->selectControl.live()) {
       choice->SetActive(true);
@@ -306,7 +306,7 @@ class ScreenTour {
   // The GamePlay scene of a match in that mode, once its HUD is up; null (and a failure) if never.
   game::UIGamePlayManager* StartFight(game::GameMode mode) {
     game::Manager* m = game::Manager::Existing();
-    game::GameManager* config = game::GameManager::instance.get();
+    game::GameManager* config = game::GameManager::Existing();
     if (!m || !config) {
       gallery_.Fail("no match configuration");
       return nullptr;

@@ -211,7 +211,7 @@ bool MatchOver() {
 
 // A side asked for weapon 0 fights with the one the hand-out drew for it.
 void ReadWeapons(rd::World& world, MatchResult& match) {
-  const game::GameManager* config = game::GameManager::instance.get();
+  const game::GameManager* config = game::GameManager::Existing();
   const game::WeaponHandOut* handOut = world.FindObjectOfType<game::WeaponHandOut>(true);
   if (!config || !handOut) return;
   auto number = [](int asked, int drawnIndex) { return asked != 0 ? asked : drawnIndex + 1; };

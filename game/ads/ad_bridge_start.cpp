@@ -14,7 +14,7 @@ void StartAdBridge(std::function<void()> onReady) {
   ConstantSdk::sdkControl->onFinish.AddListener([onReady, answered](int, const std::string&) {
     if (*answered) return;
     *answered = true;
-    if (AdsManager* ads = AdsManager::instance) ads->Init(ConstantSdk::sdkControl->GetMoreApp());
+    if (AdsManager* ads = AdsManager::Existing()) ads->Init(ConstantSdk::sdkControl->GetMoreApp());
     if (onReady) onReady();
   });
   ConstantSdk::sdkControl->Init(ConstantSdk::APPLICATION_ID, ConstantSdk::INIT_TIMEOUT);

@@ -24,7 +24,7 @@ constexpr const char* kTestPlacement = "back_menu";
 void Build(rd::World& world) {
   using namespace ad_widgets;
   // Straight into this screen the boot scene never ran: bring the ad front up here.
-  if (!AdsManager::instance) world.CreateObject("AdsManager")->AddComponent<AdsManager>();
+  if (!AdsManager::Existing()) world.CreateObject("AdsManager")->AddComponent<AdsManager>();
   if (!ConstantSdk::sdkControl) StartAdBridge({});
 
   rd::GameObject* root = world.CreateObject(AdTestPanel::kScene);
@@ -53,12 +53,12 @@ void Build(rd::World& world) {
 }  // namespace
 
 void AdTestPanel::Start() {
-  if (AdsManager* ads = AdsManager::instance) ads->LoadFullAds(kTestPlacement);
+  if (AdsManager* ads = AdsManager::Existing()) ads->LoadFullAds(kTestPlacement);
 }
 
 // An interstitial is kept loading whenever none is on its way, so the button always has one soon.
 void AdTestPanel::Update() {
-  AdsManager* ads = AdsManager::instance;
+  AdsManager* ads = AdsManager::Existing();
   if (ads && !AdsManager::IsFullAdsReady()) ads->LoadFullAds(kTestPlacement);
   if (rd::Label* label = status.get())
     label->text = std::string("video ready: ") + (AdsManager::IsRewardReady() ? "yes" : "no") +
@@ -66,7 +66,7 @@ void AdTestPanel::Update() {
 }
 
 void AdTestPanel::WatchVideo() {
-  AdsManager* ads = AdsManager::instance;
+  AdsManager* ads = AdsManager::Existing();
   if (!ads) return;
   ads->ShowRewarded(
       [this] {
@@ -78,7 +78,7 @@ void AdTestPanel::WatchVideo() {
 }
 
 void AdTestPanel::ShowInterstitial() {
-  if (AdsManager* ads = AdsManager::instance) ads->ShowFullAds(kTestPlacement);
+  if (AdsManager* ads = AdsManager::Existing()) ads->ShowFullAds(kTestPlacement);
 }
 
 void RegisterAdTestScene(rd::World& world) { world.RegisterScene(AdTestPanel::kScene, Build); }

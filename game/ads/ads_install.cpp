@@ -32,10 +32,10 @@ void FillManagerHooks() {
   ManagerHooks& hooks = Manager::hooks;
   hooks.readDataTracking = [] { DataTrackingStore::ReadDataTracking(); };
   hooks.showFullAds = [](const std::string& placement) {
-    if (AdsManager* ads = AdsManager::instance) ads->ShowFullAds(placement);
+    if (AdsManager* ads = AdsManager::Existing()) ads->ShowFullAds(placement);
   };
   hooks.loadFullAds = [](const std::string& placement) {
-    if (AdsManager* ads = AdsManager::instance) ads->LoadFullAds(placement);
+    if (AdsManager* ads = AdsManager::Existing()) ads->LoadFullAds(placement);
   };
   // A start-up installed before (a quick fight from the command line) keeps its way into the
   // game; the bridge is still started, so rewarded videos load.
@@ -44,7 +44,7 @@ void FillManagerHooks() {
       StartAdBridge({});
       return previous(std::move(done));
     }
-    AdsManager* ads = AdsManager::instance;
+    AdsManager* ads = AdsManager::Existing();
     SplashPageControl* page = ads ? ads->_splashPage.live() : nullptr;
     if (!page) return done();
     page->Begin(std::move(done));
@@ -70,7 +70,7 @@ bool InstallAds(rd::World& world, const AdsInstallOptions& options, std::string*
 void RegisterAdsTypes(rd::ComponentRegistry& types) { types.Register<MoreGame>("MoreGame"); }
 
 void BuildAdsObjects(rd::World& world) {
-  AdsManager* ads = AdsManager::instance;
+  AdsManager* ads = AdsManager::Existing();
   if (!ads) ads = world.CreateObject("AdsManager")->AddComponent<AdsManager>();
   ads->_splashPage.Reset(&BuildSplashPage(world));
 }

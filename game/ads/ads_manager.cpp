@@ -6,6 +6,7 @@
 #include "game/ads/interstitial_ad_control.h"
 #include "game/ads/rewarded_ad_control.h"
 #include "game/ads/constant_sdk.h"
+#include "game/ads/orvane_constant.h"
 #include "game/ads/splash_page_control.h"
 #include "game/core/constant.h"
 #include "game/core/scene_names.h"
@@ -16,17 +17,19 @@ AdsManager::AdsManager() = default;
 AdsManager::~AdsManager() = default;
 
 void AdsManager::Awake() {
-  if (instance && instance != this) {
+  if (AdsManager* first = Existing(); first && first != this) {
     world().Destroy(&gameObject());
     return;
   }
-  instance = this;
   world().DontDestroyOnLoad(&gameObject());
+  world().context().Bind<MatchReports>(*this, *this);
 }
+
+void AdsManager::ReportMatchEntered() { Orvane::Constant::LogLevelStatusEnterMode(); }
 
 void AdsManager::OnDestroy() {
   ReleaseGame();
-  if (instance == this) instance = nullptr;
+  world().context().Unbind<MatchReports>(*this);
 }
 
 void AdsManager::Init(const std::string& dataMoreGames) {

@@ -6,10 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/behaviour.h"
+#include "engine/core/singleton.h"
 #include "engine/core/object.h"
 #include "game/ads/ad_listener_event_args.h"
 #include "game/ads/more_games_list.h"
+#include "game/core/match_reports.h"
 #include "game/core/scene_names.h"
 
 namespace game {
@@ -20,9 +21,8 @@ class InterstitialAdControl;
 class RewardedAdControl;
 }  // namespace SDK::Api
 
-class AdsManager final : public rd::Behaviour {
+class AdsManager final : public rd::Singleton<AdsManager>, public MatchReports {
  public:
-  static inline AdsManager* instance = nullptr;
   // What every rewarded request asks the bridge for, whatever the offer.
   static constexpr const char* kRewardPlacement = "reward_ads";
   static constexpr float kContinueAfterDismiss = 0.25f;
@@ -32,6 +32,8 @@ class AdsManager final : public rd::Behaviour {
 
   void Awake() override;
   void OnDestroy() override;
+  // The mode-entry analytics event of a match that was set up.
+  void ReportMatchEntered() override;
 
   // Once, when the bridge has started; `dataMoreGames` is its cross-promotion list.
   void Init(const std::string& dataMoreGames);

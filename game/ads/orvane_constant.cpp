@@ -1,16 +1,19 @@
 #include "game/ads/orvane_constant.h"
 
+#include "engine/core/world.h"
 #include "game/ads/ad_bridge.h"
-#include "game/ads/analytics_match_facts.h"
 #include "game/ads/analytics_sink.h"
 #include "game/core/manager.h"
+#include "game/core/match_configuration.h"
+#include "game/core/survival_run.h"
 #include "game/online/data_tracking_store.h"
 
 namespace Orvane {
 
 namespace {
 
-using game::AnalyticsMatchFacts;
+using game::MatchConfiguration;
+using game::SurvivalRun;
 using game::GameMode;
 using game::Manager;
 
@@ -26,8 +29,9 @@ const char* ModeWord(GameMode mode) {
 
 int StoryIndex(const Manager& m) { return m.indexLevelSelected + m.indexMapSelected * m.setting.totalEnemyStory; }
 
-int MatchWeaponNumber() {
-  if (AnalyticsMatchFacts::matchWeaponNumber) return AnalyticsMatchFacts::matchWeaponNumber();
+// Without a match configuration (a world without the duel) the profile's weapon choice stands in.
+int MatchWeaponNumber(const Manager& m) {
+  if (const MatchConfiguration* config = m.world().context().Get<MatchConfiguration>()) return config->MatchWeaponNumber();
   return Manager::database ? Manager::database->idWeaponGameplay : 0;
 }
 
@@ -39,7 +43,15 @@ std::string WeaponName(const Manager& m, int weaponNumber) {
 
 std::string Character() { return Manager::database ? Manager::database->idCharacter : std::string(); }
 
-int Fact(const std::function<int()>& fact) { return fact ? fact() : 0; }
+int SurvivalRound(const Manager& m) {
+  const SurvivalRun* run = m.world().context().Get<SurvivalRun>();
+  return run ? run->CurrentRound() : 0;
+}
+
+int MatchAiLevel(const Manager& m) {
+  const MatchConfiguration* config = m.world().context().Get<MatchConfiguration>();
+  return config ? config->MatchAiLevel() : 0;
+}
 
 // Counts the finished match for the ranking and gives back the report's "difficulty".
 std::string RecordMatch(const Manager& m, int weaponNumber, bool status) {
@@ -47,11 +59,11 @@ std::string RecordMatch(const Manager& m, int weaponNumber, bool status) {
   switch (m.gameMode) {
     case GameMode::Survival:
       game::DataTrackingStore::SaveDataTrackingSurvival(Character(), weaponIndex,
-                                                        Fact(AnalyticsMatchFacts::survivalRound));
+                                                        SurvivalRound(m));
       return "";
     case GameMode::QuickPlay:
       game::DataTrackingStore::SaveDataTrackingOnline(Character(), weaponIndex, status);
-      return std::to_string(Fact(AnalyticsMatchFacts::matchAiLevel));
+      return std::to_string(MatchAiLevel(m));
     case GameMode::Story: return std::to_string(StoryIndex(m));
     case GameMode::TwoPlayer: return "";
   }
@@ -86,7 +98,7 @@ void Constant::LogLevelStatusEnterMode() {
   LogEvent("level_status", {{"action_name", "enter_level"},
                             {"status_mode", ModeWord(m->gameMode)},
                             {"value", std::to_string(StoryIndex(*m))},
-                            {"weapon", WeaponName(*m, MatchWeaponNumber())},
+                            {"weapon", WeaponName(*m, MatchWeaponNumber(*m))},
                             {"character", Character()},
                             {"map", std::to_string(m->idMap)}});
 }
@@ -94,7 +106,7 @@ void Constant::LogLevelStatusEnterMode() {
 void Constant::LogLevelStatusFinishMode(int value, bool status) {
   Manager* m = Manager::Existing();
   if (!m) return;
-  int weaponNumber = MatchWeaponNumber();
+  int weaponNumber = MatchWeaponNumber(*m);
   std::string difficulty = RecordMatch(*m, weaponNumber, status);
   LogEvent("level_status", {{"action_name", "finish_level"},
                             {"status_mode", ModeWord(m->gameMode)},

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/arenas/arena_table.h"
+#include "game/core/match_configuration.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ int NextArena(int map) { return map >= 31 ? 0 : map + 1; }
 int PreviousArena(int map) { return map <= 0 ? 31 : map - 1; }
 
 void MapSelectionMenu::Select(int index) {
-  if (applyToConfiguration) applyToConfiguration(index);
+  if (MatchConfiguration* config = world().context().Get<MatchConfiguration>()) config->SelectMatchArena(index);
   auto listeners = listeners_;  // a listener may unsubscribe while being told
   for (auto& [token, listener] : listeners) listener(index);
 }
@@ -33,7 +34,7 @@ void MapIndex::Start() {
       if (MapIndex* button = self.live()) button->OnSelectMap(chosen);
     });
   }
-  if (MapSelectionMenu::configurationArena) OnSelectMap(MapSelectionMenu::configurationArena());
+  if (const MatchConfiguration* config = world().context().Get<MatchConfiguration>()) OnSelectMap(config->MatchArena());
 }
 
 void MapIndex::OnDestroy() {

@@ -17,15 +17,10 @@ namespace game {
 int NextArena(int map);
 int PreviousArena(int map);
 
-// The map-selection menu: selecting an index sets the match configuration's arena, then tells
-// every button listening.
+// The map-selection menu: selecting an index sets the arena of the match configuration bound in
+// the world's context, then tells every button listening.
 class MapSelectionMenu final : public rd::Behaviour {
  public:
-  // Sets the configuration's arena; the duel installs it (the configuration lives above arenas).
-  static inline std::function<void(int)> applyToConfiguration;
-  // The configuration's current arena, for the buttons' first highlight; -1 when none.
-  static inline std::function<int()> configurationArena;
-
   void Select(int index);
   int Subscribe(std::function<void(int)> listener);
   void Unsubscribe(int token);

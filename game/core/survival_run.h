@@ -8,6 +8,8 @@ class SurvivalRun {
   virtual ~SurvivalRun() = default;
   // The revival was watched: the round goes on where the player died.
   virtual void ResetRound() = 0;
+  // The round the run has reached (the end-of-match report's "round").
+  virtual int CurrentRound() const = 0;
 };
 
 }  // namespace game

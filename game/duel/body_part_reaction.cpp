@@ -31,7 +31,7 @@ void BodyPartReaction::FixedUpdate() {
   if (intangibleSteps < 0) return;
   --intangibleSteps;
   if (intangibleSteps != 0) return;
-  GameManager* config = GameManager::instance.get();
+  GameManager* config = GameManager::Existing();
   // Both humans of the co-operative survival run are on the blue team.
   gameObject().SetLayer(config && config->TwoPlayerSurvival ? LayerNumber(Layer::BlueFighter) : layer);
 }

@@ -60,7 +60,7 @@ void CloseBoundaryZones(rd::World& world) {
 }
 
 void DecideRound(bool leftWins) {
-  if (GameManager* config = GameManager::instance.get()) (leftWins ? config->LeftVictory : config->RightVictory) += 1;
+  if (GameManager* config = GameManager::Existing()) (leftWins ? config->LeftVictory : config->RightVictory) += 1;
   if (Manager* m = Manager::Existing()) m->EndStoryMode(leftWins);
 }
 
@@ -84,7 +84,7 @@ void BoundaryZone::FixedUpdate() {
   if (timeToReset < 2) return;
   --timeToReset;
   if (timeToReset != kCurtainStep) return;
-  if (GameManager* config = GameManager::instance.get())
+  if (GameManager* config = GameManager::Existing())
     for (auto& curtain : config->transitionCurtains)
       if (curtain) curtain->SetActive(false);
 }
@@ -97,7 +97,7 @@ void BoundaryZone::Touch(rd::GameObject& body) {
 
 void BoundaryZone::EndRound(bool leftWins) {
   // The old rating prompt: after ten rounds by zone, the sticks give way to the question.
-  GameManager* config = GameManager::instance.get();
+  GameManager* config = GameManager::Existing();
   if (config && config->roundsPlayed > 9 && rd::Services::Of(world()).prefs().GetInt("hasRated") == 0)
     ShowSticks(false);
   CloseBoundaryZones(world());

@@ -65,7 +65,7 @@ void CollisionWeapon::OnEnable() {
 void CollisionWeapon::FixedUpdate() {
   --TimeCollision;
   TimeReCollision -= 1;
-  GameManager* config = GameManager::instance.get();
+  GameManager* config = GameManager::Existing();
   if (rd::AudioSource* s = source.get(); s && config) s->SetVolume(config->Volume);
 }
 
@@ -113,7 +113,7 @@ void CollisionWeapon::KnockBack(const rd::Collision& c, rd::RigidBody* other) {
   float a = std::min(10 * OwnSpeed(), 200.f);
   rd::Vec2 origin = transform().position();
   rbOtherCollider.Reset(other);
-  GameManager* config = GameManager::instance.get();
+  GameManager* config = GameManager::Existing();
   bool coopSurvival = config && config->TwoPlayerSurvival;
   for (int i = 0; i < c.pointCount; ++i) {
     rd::Vec2 p = c.points[i].point;

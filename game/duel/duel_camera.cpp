@@ -42,7 +42,7 @@ void DuelCamera::Start() {
 }
 
 CameraMode DuelCamera::Mode() const {
-  const GameManager* config = GameManager::instance.get();
+  const GameManager* config = GameManager::Existing();
   if (!config) return CameraMode::kOnePlayerDuel;
   if (config->Survival) return config->TwoPlayerSurvival ? CameraMode::kCoopSurvival : CameraMode::kSurvival;
   return config->OnePlayer ? CameraMode::kOnePlayerDuel : CameraMode::kTwoPlayerDuel;
@@ -91,7 +91,7 @@ void DuelCamera::HideBG() {
 }
 
 void DuelCamera::ZoomCamera(bool isPlayerWin) {
-  const GameManager* config = GameManager::instance.get();
+  const GameManager* config = GameManager::Existing();
   bool survival = config && config->Survival;
   rd::GameObject* target = (survival || isPlayerWin) ? player.get() : enemy.get();
   if (!target) return;

@@ -34,7 +34,7 @@ void BuildGamePlay(rd::World& world) {
 }
 
 void BuildMatchConfiguration(rd::World& world) {
-  if (GameManager::instance.live()) return;
+  if (GameManager::Existing()) return;
   world.CreateObject("GameManager")->AddComponent<GameManager>();
 }
 
@@ -50,17 +50,10 @@ void InstallDuel(rd::World& world) {
       if (bar->playerOne == (layer == LayerNumber(Layer::RedFighter))) bar->TakeDamage(amount);
   };
   Manager::hooks.setMatchWeapon = [](int player, int weapon) {
-    if (GameManager* config = GameManager::instance.get()) (player == 1 ? config->weaponB : config->weaponR) = weapon;
-  };
-  MapSelectionMenu::applyToConfiguration = [](int index) {
-    if (GameManager* config = GameManager::instance.get()) config->OnSelectMap(index);
-  };
-  MapSelectionMenu::configurationArena = [] {
-    GameManager* config = GameManager::instance.get();
-    return config ? config->map : -1;
+    if (GameManager* config = GameManager::Existing()) (player == 1 ? config->weaponB : config->weaponR) = weapon;
   };
   Manager::hooks.setMatchAiLevel = [](int level) {
-    if (GameManager* config = GameManager::instance.get()) config->AiLevel = level;
+    if (GameManager* config = GameManager::Existing()) config->AiLevel = level;
   };
 }
 
@@ -89,7 +82,7 @@ void BootIntoQuickFight(const QuickFightOptions& options) {
   PlayMatchAfterMatch();
   Manager::hooks.startupFlow = [options](std::function<void()>) {
     Manager* manager = Manager::Existing();
-    GameManager* config = GameManager::instance.get();
+    GameManager* config = GameManager::Existing();
     if (!manager || !config) return;
     if (Manager::database) Manager::database->isFirstTut = true;
     // The survival arena holds a survival run: waves, not a duel.

@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 bool CoOperative() {
-  GameManager* config = GameManager::instance.get();
+  GameManager* config = GameManager::Existing();
   return config && config->TwoPlayerSurvival;
 }
 

@@ -18,6 +18,7 @@
 #include "game/arenas/background_switch.h"
 #include "game/core/layer.h"
 #include "game/core/manager.h"
+#include "game/core/match_reports.h"
 #include "game/core/scene_names.h"
 #include "game/duel/articulation.h"
 #include "game/duel/boundary_zone.h"
@@ -60,7 +61,7 @@ void ChangeLayersForCooperation(rd::World& world) {
 
 void GameBegin::Start() {
   if (Manager* manager = Manager::Existing()) manager->gameState = GameState::CountDown;
-  GameManager* config = GameManager::instance.get();
+  GameManager* config = GameManager::Existing();
   ApplySurvivalVariants(config);
   FreezeFighters();
   if (config && !config->Survival) MapSelection = config->map;
@@ -71,7 +72,7 @@ void GameBegin::Start() {
   if (Manager* manager = Manager::Existing()) {
     manager->idMap = RandomMap;
     manager->cacheMapRevivalStoryOnce = RandomMap;
-    if (logEnterMode) logEnterMode(manager->gameMode);
+    if (MatchReports* reports = world().context().Get<MatchReports>()) reports->ReportMatchEntered();
   }
 }
 

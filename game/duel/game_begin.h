@@ -3,7 +3,6 @@
 // fighters frozen, the survival variants, the arena chosen and spawned with its scenery, health
 // bars and score labels, the outline option, and the arena recorded. The fighters are released
 // when the countdown runs out.
-#include <functional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -22,14 +21,10 @@ namespace game {
 
 class BackgroundSwitch;
 class GameManager;
-enum class GameMode;
 
 class GameBegin final : public rd::Behaviour {
  public:
   static void Fields(GameBegin& g, rd::FieldReader& f);
-
-  // The analytics front's mode-entry event; empty until that front is installed.
-  static inline std::function<void(GameMode)> logEnterMode;
 
   rd::Handle<rd::RigidBody> rbPlayer1, rbPlayer2;
   int count = 60;          // steps of countdown; the fighters stand still for count - 1 of them

@@ -27,12 +27,12 @@ void SetShown(const rd::Handle<rd::GameObject>& object, bool shown) {
 }  // namespace
 
 void GameManager::Awake() {
-  if (GameManager* first = instance.live(); first && first != this) {
+  if (GameManager* first = Existing(); first && first != this) {
     world().Destroy(&gameObject());
     return;
   }
-  instance.Reset(this);
   world().DontDestroyOnLoad(&gameObject());
+  world().context().Bind<MatchConfiguration>(*this, *this);
   IsEuropean = IsEuropeanLanguage(deviceLanguage);
   if (IsEuropean && rd::Services::Of(world()).prefs().GetInt("Eu") == 0) ShowPrivacyNotice();
   SetShown(home, false);
@@ -48,9 +48,7 @@ void GameManager::OnMapBack() {
   ResetMenuScreen = true;
 }
 
-void GameManager::OnDestroy() {
-  if (instance.get() == this) instance.Reset();
-}
+void GameManager::OnDestroy() { world().context().Unbind<MatchConfiguration>(*this); }
 
 void GameManager::ShowPrivacyNotice() {
   for (auto& o : world().objects())

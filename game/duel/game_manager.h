@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/behaviour.h"
+#include "engine/core/singleton.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/arenas/arena_table.h"
+#include "game/core/match_configuration.h"
 
 namespace rd {
 class FieldReader;
@@ -17,11 +18,10 @@ class FieldReader;
 
 namespace game {
 
-class GameManager final : public rd::Behaviour {
+class GameManager final : public rd::Singleton<GameManager>, public MatchConfiguration {
  public:
   static void Fields(GameManager& g, rd::FieldReader& f);
 
-  static inline rd::Handle<GameManager> instance;
   // The device language ("fr", "de_DE"...); the start-up sets it from the command line or the
   // environment before the boot scene is built.
   static inline std::string deviceLanguage;
@@ -86,8 +86,15 @@ class GameManager final : public rd::Behaviour {
   void ShowPrivacyNotice();
 
   void Awake() override;
-  void FixedUpdate() override;
   void OnDestroy() override;
+
+  // What the arena menus and the end-of-match report read through the world's context.
+  int MatchArena() const override { return map; }
+  void SelectMatchArena(int index) override { OnSelectMap(index); }
+  int MatchWeaponNumber() const override { return weaponB; }
+  int MatchAiLevel() const override { return AiLevel; }
+  void StartSinglePlayMatch() override { OnSinglePlayClick(); }
+  void FixedUpdate() override;
 
  private:
   void EnterMode(bool onePlayer, bool survival, const char* label);

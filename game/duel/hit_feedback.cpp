@@ -68,7 +68,7 @@ void HitFeedback::Struck(rd::GameObject& part, rd::Vec2 at, float strength, bool
 
 void HitFeedback::PlayImpact(float strength) {
   if (!sound_) return;
-  const GameManager* config = GameManager::instance.get();
+  const GameManager* config = GameManager::Existing();
   float volume = config ? config->Volume : 1.f;
   sound_->SetClip(strength >= kHeavyBlow ? heavyClip : impactClip);
   sound_->SetVolume(volume * ImpactLoudness(strength));

@@ -25,7 +25,7 @@ void PlayerDirection::Start() {
   if (!source)
     if (rd::GameObject* sound = world().Find("SoundEffect")) source.Reset(sound->GetComponent<rd::AudioSource>());
   if (rd::GameObject* config = world().Find("GameManager")) SkinChoose.Reset(config->GetComponent<GameManager>());
-  if (!SkinChoose) SkinChoose = GameManager::instance;
+  if (!SkinChoose) SkinChoose = GameManager::Existing();
   if (PlayerOneOrTwo) {
     attackKey = "O";
     jumpKey = "P";

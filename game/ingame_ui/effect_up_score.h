@@ -4,11 +4,12 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/ui/label.h"
+#include "game/core/counting_text.h"
 #include "engine/core/field_reader.h"
 
 namespace game {
 
-class EffectUpScore final : public rd::Behaviour {
+class EffectUpScore final : public rd::Behaviour, public CountingText {
  public:
   static void Fields(EffectUpScore& e, rd::FieldReader& f);  // its designer fields
   static constexpr int kMinTimeEffect = 2;  // a shorter count would have no half period to pulse in
@@ -21,6 +22,7 @@ class EffectUpScore final : public rd::Behaviour {
   void FixedUpdate() override;
 
   void StartEffect(float to, float from = 0);
+  void CountUp(float to, float from) override { StartEffect(to, from); }
   bool running() const { return running_; }
 
  private:

@@ -20,12 +20,12 @@ constexpr int kSecond = 50;  // gallery frames
 
 void ShowPanels(rd::Gallery& gallery, UIGamePlayManager& hud) {
   gallery.Capture("hud_top_bar", 2);
-  hud.ButtonPause();
+  hud.pause.ButtonPause();
   gallery.Capture("hud_pause", 2);
-  hud.ButtonMusicOff();
+  hud.pause.ButtonMusicOff();
   gallery.Capture("hud_pause_muted", 2);
-  hud.ButtonMusicOn();
-  hud.ButtonResume();
+  hud.pause.ButtonMusicOn();
+  hud.pause.ButtonResume();
   gallery.Capture("hud_resumed", 20);
   if (rd::GameObject* choice = hud.selectControl.live()) choice->SetActive(true);
   gallery.Capture("hud_control_choice", 2);
@@ -71,7 +71,7 @@ void ShowEndScreens(rd::Gallery& gallery, UIGamePlayManager& hud, Manager& m) {
   hud.ShowCountDownSurvival(-1);
   gallery.Capture("hud_revival", 2 * kSecond);
   gallery.Capture("hud_revival_no_thanks", 2 * kSecond);
-  Hide(hud.popupRevival);
+  Hide(hud.revival.popupRevival);
   hud.ShowPopupRateGift();
   gallery.Capture("hud_rate_gift", kSecond / 2);
   hud.ClosePopupRateGift();

@@ -46,7 +46,7 @@ inline void OnClick(const rd::Handle<rd::GameObject>& o, rd::Object* owner, std:
 
 // A video not ready, or no ad front at all, leaves the screen as it is.
 inline void ShowRewarded(std::function<void()> reward, const std::string& placement, rd::Object& owner) {
-  if (AdsManager::instance) AdsManager::instance->ShowRewarded(std::move(reward), placement, owner);
+  if (AdsManager::Existing()) AdsManager::Existing()->ShowRewarded(std::move(reward), placement, owner);
 }
 
 inline GameMode Mode() {

@@ -39,9 +39,23 @@ void UIGamePlayManager::WireEndButtons() {
   hud::OnClick(buttonContinueStory, this, [this] { ButtonContinueStory(); });
   hud::OnClick(buttonHomeEndGame, this, [this] { ButtonHome(); });
   hud::OnClick(buttonTryCharacter, this, [this] { ButtonTryCharacterAndWeapon(); });
-  hud::OnClick(buttonWatchAdsSurvival, this, [this] { ButtonWatchAdsSurvival(); });
-  hud::OnClick(textNoThankRevival, this, [this] { ButtonNoThank(); });
+  revival.WireButtons();
   rate.WireButtons();
+}
+
+// From the pause popup, or as one of the end popup's buttons under its lock.
+void UIGamePlayManager::ButtonHome() {
+  if (hud::Shown(uiEndGame) && !LockEndScreen()) return;
+  StopAllSequences();
+  BackKeyManager* keys = BackKeyManager::Instance();
+  keys->isClickButtonEndGame = true;
+  hud::Click();
+  SetTimeScale(1);
+  keys->ChangeCurrentPopup(CurrentPopup::Menu);
+  if (Manager* m = Manager::Existing()) {
+    m->isShowStoryPopup = false;
+    m->LoadMenu();
+  }
 }
 
 bool UIGamePlayManager::LockEndScreen() {
@@ -99,11 +113,11 @@ void UIGamePlayManager::LoadFightAfter(float seconds) {
   Invoke(seconds, [this] { world().LoadScene(kGamePlayScene); });
 }
 
-// The matchmaking overlay starts the match itself once its search is staged; without it (a fight
-// started from the command line) the next match loads at once.
+// The matchmaking overlay starts the match itself once its search is staged; without it the next
+// match loads at once.
 void UIGamePlayManager::StartMatchmaking() {
   LoadingAnim* loading = LoadingAnim::Existing();
-  if (loading && LoadingAnim::hooks.onSinglePlayClick) loading->CallStartLoadingOnline();
+  if (loading) loading->CallStartLoadingOnline();
   else world().LoadScene(kGamePlayScene);
 }
 

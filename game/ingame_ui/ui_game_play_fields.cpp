@@ -5,7 +5,7 @@ namespace game {
 
 namespace {
 
-void ReadTopBarAndPauseFields(UIGamePlayManager& u, rd::FieldReader& f) {
+void ReadTopBarFields(UIGamePlayManager& u, rd::FieldReader& f) {
   f.Ref("uiTopStoryMode", &u.uiTopStoryMode)
       .Ref("avaPlayer", &u.avaPlayer)
       .Ref("avaEnemy", &u.avaEnemy)
@@ -20,13 +20,6 @@ void ReadTopBarAndPauseFields(UIGamePlayManager& u, rd::FieldReader& f) {
       .Ref("selectControl", &u.selectControl)
       .Ref("playerDir1", &u.playerDir1)
       .Ref("popupEndRoundSurvival", &u.popupEndRoundSurvival)
-      .Ref("buttonMusicOn", &u.buttonMusicOn)
-      .Ref("buttonMusicOff", &u.buttonMusicOff)
-      .Ref("poupPause", &u.popupPause)
-      .Ref("contentPopupPause", &u.contentPopupPause)
-      .Ref("buttonPause", &u.buttonPause)
-      .Ref("buttonResume", &u.buttonResume)
-      .Ref("buttonHome", &u.buttonHome)
       .Ref("buttonOneHand", &u.buttonOneHand)
       .Ref("buttonTwoHand", &u.buttonTwoHand)
       .Ref("textCoinReward", &u.textCoinReward)
@@ -60,22 +53,17 @@ void ReadEndScreenFields(UIGamePlayManager& u, rd::FieldReader& f) {
       .Ref("hpPlayer", &u.hpPlayer)
       .Ref("hpEnemy", &u.hpEnemy)
       .Ref("mainCam", &u.mainCam)
-      .Float("coinFactorSurvivalWin", &u.coinFactorSurvivalWin, 0, 100000)
-      .Ref("popupRevival", &u.popupRevival)
-      .Ref("textNoThankRevival", &u.textNoThankRevival)
-      .Ref("textNoticeRevivalSurvival", &u.textNoticeRevivalSurvival)
-      .Ref("textNoticeRevivalStory", &u.textNoticeRevivalStory)
-      .Ref("buttonWatchAdsSurvival", &u.buttonWatchAdsSurvival)
-      .Ref("imgBGRevival", &u.imgBGRevival)
-      .Ref("textCountDownRevival", &u.textCountDownRevival)
-      .Float("timeCountDownRevival", &u.timeCountDownRevival, 0, 600);
+      .Float("coinFactorSurvivalWin", &u.coinFactorSurvivalWin, 0, 100000);
+
 }
 
 }  // namespace
 
 void UIGamePlayManager::Fields(UIGamePlayManager& u, rd::FieldReader& f) {
-  ReadTopBarAndPauseFields(u, f);
+  ReadTopBarFields(u, f);
   ReadEndScreenFields(u, f);
+  PauseScreen::Fields(u.pause, f);
+  RevivalOffer::Fields(u.revival, f);
   EndRatePrompts::Fields(u.rate, f);
 }
 

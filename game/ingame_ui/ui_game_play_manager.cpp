@@ -68,7 +68,7 @@ void UIGamePlayManager::Start() {
   SetShown(popupEndRoundSurvival, false);
   SetupTopBar();
   SetupRoundMarkers();
-  SetupTextMusicSetting();
+  pause.SetupTextMusicSetting();
   if (SoundManager* s = SoundManager::Existing()) s->PlaySoundBG(TypeSoundBG::Gameplay);
   BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::Ingame);
   CountMatch();
@@ -84,6 +84,32 @@ void UIGamePlayManager::FindFightParts() {
   if (!hpPlayer.live()) hpPlayer.Reset(bar(kBlueBar));
   if (!hpEnemy.live()) hpEnemy.Reset(bar(kRedBar));
   if (!mainCam.live()) mainCam.Reset(world().FindObjectOfType<DuelCamera>(true));
+}
+
+void UIGamePlayManager::WireButtons() {
+  hud::OnClick(buttonOneHand.live(), this, [this] { ButtonSelectControl(true); });
+  hud::OnClick(buttonTwoHand.live(), this, [this] { ButtonSelectControl(false); });
+  pause.WireButtons();
+  WireEndButtons();
+}
+
+// Owned by this controller, so the back key drops them with the scene; the next round's HUD
+// registers its own.
+void UIGamePlayManager::RegisterBackActions() {
+  BackKeyManager* keys = BackKeyManager::Instance();
+  keys->SetBackAction(BackAction::Pause, [this] { pause.ButtonPause(); }, this);
+  keys->SetBackAction(BackAction::Resume, [this] { pause.ButtonResume(); }, this);
+  keys->SetBackAction(BackAction::Home, [this] { ButtonHome(); }, this);
+  keys->SetBackAction(BackAction::NoThank, [this] { revival.ButtonNoThank(); }, this);
+}
+
+void UIGamePlayManager::ButtonSelectControl(bool isOneHand) {
+  GameParameter::controlVersion = isOneHand ? ControlVersion::OneHand : ControlVersion::TwoHand;
+  if (rd::GameObject* panel = selectControl.live()) panel->SetActive(false);
+  if (PlayerDirection* p = playerDir1.live()) p->CheckControlPlayer();
+  // Stored at once: the profile takes the scheme at every save, and the choice is asked only once.
+  if (Manager* m = Manager::Existing(); m && Manager::database) m->SaveData();
+  SetTimeScale(1);
 }
 
 void UIGamePlayManager::Update() {
@@ -105,7 +131,7 @@ void UIGamePlayManager::SetupQuickPlayPortraits() {
   // The defaults read in the player's language; a stored social-login name is shown as it is.
   SetText(textNamePlayer1, prefs.GetString(kNameKey, ResourceManager::GetString("hud_you")));
   // The logged-in player's picture, else the one saved on this device for a remembered player.
-  FacebookManager* login = FacebookManager::instance;
+  FacebookManager* login = FacebookManager::Existing();
   bool remembered = prefs.GetInt(FacebookManager::kAutoLoginKey, 0) == 1;
   if (rd::Image* picture = avaPlayer.live(); picture && login && (login->player || remembered))
     picture->picture = login->AvatarPicture();

@@ -1,12 +1,12 @@
 #pragma once
 // The fight scene's interface controller, one for every mode: the top bar (portraits, names and
-// won-round markers), the second player's stick, the first-run choice of control scheme, the
-// pause popup with its music switch, the end of the loading overlay, and the end of a round and
-// of a match: the round's coins and big result text, the end camera, the end popups with their
-// doubling video, replay, continue, home and try buttons, the revival offer and the rating
-// prompts. Pausing stops only the game clock (the world's time scale); the match state in
-// Manager is left alone. Every timed step of the end flow belongs to this controller, so it ends
-// with the fight scene.
+// won-round markers), the second player's stick, the first-run choice of control scheme, the end
+// of the loading overlay, and the end of a round and of a match: the round's coins and big result
+// text, the end camera, the end popups with their doubling video, replay, continue, home and try
+// buttons. The pause popup, the revival offer and the rating prompts are screens of their own
+// (pause_screen.h, revival_offer.h, end_rate_prompts.h) that it owns. Pausing stops only the game
+// clock (the world's time scale); the match state in Manager is left alone. Every timed step of
+// the end flow belongs to this controller, so it ends with the fight scene.
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +18,8 @@
 #include "engine/ui/label.h"
 #include "game/ingame_ui/effect_up_score.h"
 #include "game/ingame_ui/end_rate_prompts.h"
+#include "game/ingame_ui/pause_screen.h"
+#include "game/ingame_ui/revival_offer.h"
 #include "game/ingame_ui/rate_schedule.h"
 #include "game/core/match_screens.h"
 #include "game/duel/fighter_health_bar.h"
@@ -32,8 +34,6 @@ class Manager;
 class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public MatchScreens {
  public:
   static void Fields(UIGamePlayManager& u, rd::FieldReader& f);  // its designer fields
-  static constexpr float kHidePauseTime = 0.25f;
-  static constexpr float kDimmedAlpha = 0.3f;  // the music switch's half that is not in force
   static constexpr const char* kNameKey = "fb_name";
   static constexpr const char* kAutoLoginKey = "auto_login";
 
@@ -49,11 +49,7 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
   rd::Handle<PlayerDirection> playerDir1;
   rd::Handle<rd::GameObject> popupEndRoundSurvival;
 
-  // --- the pause popup
-  rd::Handle<rd::Image> buttonMusicOn, buttonMusicOff;
-  rd::Handle<rd::GameObject> popupPause, contentPopupPause;
-  // The buttons, wired to the operations below at start.
-  rd::Handle<rd::Button> buttonPause, buttonResume, buttonHome;
+  // The first-run control choice's buttons, wired at start.
   rd::Handle<rd::Button> buttonOneHand, buttonTwoHand;
 
   // --- the reward counters of the end popups and their fly-in icons
@@ -82,14 +78,9 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
   bool oneClickButtonOnlineMode = false;
   int indexWeaponEnemy = -1;  // the weapon chooser's pick for the opponent, read at start
 
-  // --- the revival offer
-  rd::Handle<rd::GameObject> popupRevival, textNoThankRevival, textNoticeRevivalSurvival,
-      textNoticeRevivalStory, buttonWatchAdsSurvival;
-  rd::Handle<rd::Image> imgBGRevival;
-  rd::Handle<rd::Label> textCountDownRevival;
-  float timeCountDownRevival = 5;
-
-  // --- the rating prompts, a screen of their own
+  // --- the screens of their own
+  PauseScreen pause{*this};
+  RevivalOffer revival{*this};
   EndRatePrompts rate{*this};
 
   // Binds itself as the world's MatchScreens while it lives.
@@ -100,13 +91,8 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
   void Update() override;
 
   void ButtonSelectControl(bool isOneHand);
-  void ButtonPause();
-  void ButtonResume();
-  void HidePopupPause();
+  // From the pause popup, or as one of the end popup's buttons under its lock.
   void ButtonHome();
-  void ButtonMusicOn();
-  void ButtonMusicOff();
-  void SetupTextMusicSetting();
 
   void CallStartEffectCoinDefault(int point);
   void CallStartEffectCoin(int point);
@@ -136,11 +122,8 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
   // Set by the first end button that leaves the screen; every end button is refused after it.
   bool endScreenLocked() const { return endLocked_; }
 
-  // --- the revival offer
-  // score -1: a story match (the survival score is left alone).
-  void ShowCountDownSurvival(int score) override;
-  void ButtonWatchAdsSurvival();
-  void ButtonNoThank();
+  // The revival offer; score -1: a story match (the survival score is left alone).
+  void ShowCountDownSurvival(int score) override { revival.Show(score); }
 
   // --- the rating prompts
   void ShowPopupRateGift() { rate.ShowPopupRateGift(); }
@@ -158,7 +141,6 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
   void CountMatch();
   void WireButtons();
   void RegisterBackActions();
-  void SetMusicMute(bool muted);
   void EndLoadingOverlay();
   void SetTimeScale(float scale);
   bool CanPause() const;
@@ -181,16 +163,10 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
   void UnlockEndScreen();
   void LoadFightAfter(float seconds);
   void StartMatchmaking();
-  void EndRevival();
   rd::Sequence PopUpWinAfter();
-  rd::Sequence RevivalCountDown(int score);
 
   bool endLocked_ = false;
   RatePrompt scheduledRating_ = RatePrompt::None;
-  bool revivalOpen_ = false;
-
-  rd::TaskId pendingHide_ = 0;
-  bool paused_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // Small null-safe helpers the collection screen's pieces share: a missing scene object is skipped.
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -27,6 +29,26 @@ inline void OnButtonClick(const rd::Handle<rd::GameObject>& target, rd::Object* 
   rd::GameObject* o = target.live();
   if (!o) return;
   if (auto* button = o->GetComponent<rd::Button>()) button->onClick.AddListener(owner, std::move(fn));
+}
+
+// The same for a tile or a widget: the press of the button on its object.
+inline void OnClick(rd::GameObject* object, rd::Object* owner, std::function<void()> fn) {
+  if (!object) return;
+  if (auto* button = object->GetComponent<rd::Button>()) button->onClick.AddListener(owner, std::move(fn));
+}
+
+template <class T>
+void OnClick(const rd::Handle<T>& target, rd::Object* owner, std::function<void()> fn) {
+  T* t = target.live();
+  if constexpr (std::is_same_v<T, rd::GameObject>) OnClick(t, owner, std::move(fn));
+  else if (t) OnClick(&t->gameObject(), owner, std::move(fn));
+}
+
+// The live tile at a position of a tab's tiles; null outside them.
+template <class T>
+T* TileAt(const std::vector<rd::Handle<T>>& tiles, int index) {
+  if (index < 0 || index >= static_cast<int>(tiles.size())) return nullptr;
+  return tiles[static_cast<size_t>(index)].live();
 }
 
 inline void SetLabel(const rd::Handle<rd::Label>& label, const std::string& text) {

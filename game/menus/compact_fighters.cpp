@@ -41,13 +41,13 @@ GameMode CurrentMode() {
 // The weapon pose a preview holds: the weapon's tile pose, or idle for a random weapon.
 std::string WeaponPose(bool player2) {
   UICharacterManager* collection = UICharacterManager::Existing();
-  GameManager* config = GameManager::instance.get();
+  GameManager* config = GameManager::Existing();
   Database* profile = Manager::database.get();
   if (!collection || !config || !profile) return kIdlePose;
   int chosen = player2 ? config->weaponR : config->weaponB;
   int index = player2 ? profile->idWeapon2 : profile->idWeapon;
-  if (chosen == 0 || index < 0 || index >= static_cast<int>(collection->weaponsData.size())) return kIdlePose;
-  UIWeaponElement* tile = collection->weaponsData[static_cast<size_t>(index)].live();
+  if (chosen == 0 || index < 0 || index >= static_cast<int>(collection->weapons.weaponsData.size())) return kIdlePose;
+  UIWeaponElement* tile = collection->weapons.weaponsData[static_cast<size_t>(index)].live();
   return tile && !tile->idAnimation.empty() ? tile->idAnimation : kIdlePose;
 }
 
@@ -55,13 +55,13 @@ std::string WeaponPose(bool player2) {
 
 UICharacterElement* CompactView::Tile(int index) const {
   UICharacterManager* collection = UICharacterManager::Existing();
-  if (!collection || index < 0 || index >= static_cast<int>(collection->charactersData.size())) return nullptr;
-  return collection->charactersData[static_cast<size_t>(index)].live();
+  if (!collection || index < 0 || index >= static_cast<int>(collection->characters.charactersData.size())) return nullptr;
+  return collection->characters.charactersData[static_cast<size_t>(index)].live();
 }
 
 int CompactView::RosterSize() const {
   UICharacterManager* collection = UICharacterManager::Existing();
-  return collection ? static_cast<int>(collection->charactersData.size()) : 0;
+  return collection ? static_cast<int>(collection->characters.charactersData.size()) : 0;
 }
 
 int CompactView::TileOf(const std::string& id) const {
@@ -237,7 +237,7 @@ void CompactView::ButtonUnlockCharacterByVideo(bool player2) {
   LogClick("unlock_character_by_video");
   Edit(player2);
   const UICharacterElement* tile = Tile(Fighter(player2).index);
-  AdsManager* ads = AdsManager::instance;
+  AdsManager* ads = AdsManager::Existing();
   if (!tile || !ads) return;
   ads->ShowRewarded([this, player2, id = tile->id] { VideoWatched(player2, id); },
                     Constant::RA_UNLOCK_CHARACTER, *this);
@@ -268,7 +268,7 @@ void CompactView::ButtonTryCharacter(bool player2) {
   LogClick("try_character)");
   Edit(player2);
   const UICharacterElement* tile = Tile(Fighter(player2).index);
-  AdsManager* ads = AdsManager::instance;
+  AdsManager* ads = AdsManager::Existing();
   if (!tile || !ads) return;
   ads->ShowRewarded(
       [this, player2, id = tile->id] {

@@ -7,9 +7,11 @@
 #include "engine/input/input.h"
 #include "engine/services/services.h"
 #include "game/core/manager.h"
+#include "game/core/match_configuration.h"
 #include "game/core/scene_names.h"
 #include "game/menus/loading_anim_view.h"
 #include "game/menus/loading_tips.h"
+#include "game/online/facebook_manager.h"
 #include "game/online/services_manager.h"
 #include "game/strings_sound/resource_manager.h"
 
@@ -150,8 +152,9 @@ void LoadingAnim::PickTip() {
 void LoadingAnim::ShowLocalPlayer() {
   rd::PrefStore& prefs = rd::Services::Of(world()).prefs();
   bool loggedIn = prefs.GetInt("auto_login") == 1;
-  std::string socialName = hooks.socialUserName ? hooks.socialUserName() : "";
-  std::string socialPicture = hooks.socialAvatar ? hooks.socialAvatar() : "";
+  FacebookManager* login = FacebookManager::Existing();
+  std::string socialName = login && login->player ? login->player->userName : "";
+  std::string socialPicture = login ? login->AvatarPicture() : "";
   if (rd::Image* avatar = avatarPlayer1.live()) avatar->picture = socialPicture;
   if (rd::Label* name = namePlayer1.live()) name->text = socialName.empty() ? prefs.GetString("fb_name") : socialName;
   if (rd::Image* flag = flagPlayer1.live()) {
@@ -173,9 +176,19 @@ void LoadingAnim::CallStartLoadingOnline() {
   ShowLocalPlayer();
   if (rd::Label* name = namePlayer2.live()) name->text.clear();
   if (rd::Image* flag = flagPlayer2.live()) flag->gameObject().SetActive(false);
-  if (hooks.getRandomOpponent) hooks.getRandomOpponent();
+  SearchOnlineOpponent();
   search_ = StartSequence(SearchOpponent());
   if (Manager::hooks.loadFullAds) Manager::hooks.loadFullAds("end_game");
+}
+
+void LoadingAnim::SearchOnlineOpponent() {
+  ServicesManager* services = ServicesManager::Instance();
+  if (!services) return;
+  services->ava = avatarPlayer2;
+  services->flag = flagPlayer2;
+  services->name = namePlayer2;
+  if (!services->opponent.name.empty()) services->ShowOpponent();
+  services->GetRandomOpponent();
 }
 
 rd::Sequence LoadingAnim::SearchOpponent() {
@@ -184,7 +197,7 @@ rd::Sequence LoadingAnim::SearchOpponent() {
   Play(online_loadingAnimator, "LoadingOnlineSuccessAnimation");
   co_await rd::UnscaledSeconds(kFoundHold);
   search_ = 0;
-  if (hooks.onSinglePlayClick) hooks.onSinglePlayClick();
+  if (MatchConfiguration* config = world().context().Get<MatchConfiguration>()) config->StartSinglePlayMatch();
 }
 
 void LoadingAnim::CallEndLoadingOnline() {

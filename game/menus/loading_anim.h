@@ -17,19 +17,9 @@
 
 namespace game {
 
-// What the online search needs from subsystems above this one; empty slots are skipped.
-struct LoadingHooks {
-  std::function<void()> getRandomOpponent;  // fills the opponent's picture, flag and name
-  std::function<void()> onSinglePlayClick;  // starts the single-player match
-  // The logged-in player's social name and picture sprite ("" when there is none).
-  std::function<std::string()> socialUserName;
-  std::function<std::string()> socialAvatar;
-};
-
 class LoadingAnim final : public rd::Singleton<LoadingAnim> {
  public:
   static void Fields(LoadingAnim& l, rd::FieldReader& f);  // its designer fields
-  static inline LoadingHooks hooks;
   static constexpr const char* kDefaultCharacter = "char_default";
   static constexpr float kDesignAspect = 1.777778f;
   static constexpr float kSearchMin = 4, kSearchMax = 6;  // the staged search, seconds
@@ -71,6 +61,9 @@ class LoadingAnim final : public rd::Singleton<LoadingAnim> {
   void Build();
   void PickTip();
   void ShowLocalPlayer();
+  // The opponent side shows what the web service answers; until it does, or when it does not,
+  // the last opponent found stays.
+  void SearchOnlineOpponent();
   rd::Sequence SearchOpponent();
   void HideAfter(rd::Handle<rd::GameObject> overlay, rd::TaskId* pending);
 

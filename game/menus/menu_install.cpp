@@ -8,14 +8,7 @@
 #include "engine/services/services.h"
 #include "game/core/boot_scene.h"
 #include "game/core/scene_names.h"
-#include "game/duel/game_manager.h"
 #include "game/menus/boot_screen.h"
-#include "game/menus/loading_anim.h"
-#include "game/menus/ui_menu_manager.h"
-#include "game/menus/menu_popup.h"
-#include "game/online/facebook_manager.h"
-#include "game/online/social_consent_popup.h"
-#include "game/online/services_manager.h"
 
 namespace game {
 
@@ -45,56 +38,10 @@ void LoadIcons(rd::World& world) {
 
 }  // namespace
 
-// The search screen's opponent side shows what the web service answers; until it does, or when
-// it does not, the last opponent found stays.
-void SearchOnlineOpponent() {
-  LoadingAnim* loading = LoadingAnim::Existing();
-  ServicesManager* services = ServicesManager::Instance();
-  if (!loading || !services) return;
-  services->ava = loading->avatarPlayer2;
-  services->flag = loading->flagPlayer2;
-  services->name = loading->namePlayer2;
-  if (!services->opponent.name.empty()) services->ShowOpponent();
-  services->GetRandomOpponent();
-}
-
-namespace {
-
-std::string SocialAvatar() { return FacebookManager::instance ? FacebookManager::instance->AvatarPicture() : ""; }
-
-// The menu's login button and the screens that show the player reach the login manager here.
-void ConnectSocialLogin() {
-  UIMenuManager::hooks.startSocialLogin = [] {
-    FacebookManager::Instance()->OnLoginClick();
-    ServicesManager::Instance()->LoadCountryCode();
-  };
-  UIMenuManager::hooks.socialAvatar = SocialAvatar;
-  LoadingAnim::hooks.socialAvatar = SocialAvatar;
-  SocialConsentPopup::showHook = [](rd::GameObject& root, bool shown) {
-    MenuPopup* popup = root.GetComponent<MenuPopup>();
-    if (!popup) return root.SetActive(shown);
-    if (shown) popup->Open();
-    else if (popup->IsOpen()) popup->Close();
-  };
-  LoadingAnim::hooks.socialUserName = [] {
-    FacebookManager* login = FacebookManager::instance;
-    return login && login->player ? login->player->userName : std::string();
-  };
-}
-
-}  // namespace
-
 void InstallMainMenu(rd::World& world) {
   LoadIcons(world);
   world.RegisterScene(kMenuScene, BuildMenu);
   AddBootObjects(BuildBootScreen);
-  if (!LoadingAnim::hooks.getRandomOpponent) LoadingAnim::hooks.getRandomOpponent = SearchOnlineOpponent;
-  if (!UIMenuManager::hooks.flagSprite) UIMenuManager::hooks.flagSprite = ServicesManager::FlagSprite;
-  ConnectSocialLogin();
-  if (!LoadingAnim::hooks.onSinglePlayClick)
-    LoadingAnim::hooks.onSinglePlayClick = [] {
-      if (GameManager* config = GameManager::instance.get()) config->OnSinglePlayClick();
-    };
 }
 
 }  // namespace game

@@ -13,11 +13,12 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
+#include "game/core/stacked_popup.h"
 #include "game/menus/current_popup.h"
 
 namespace game {
 
-class MenuPopup : public rd::Behaviour {
+class MenuPopup : public rd::Behaviour, public StackedPopup {
  public:
   enum class Back { Close, Nothing };
 
@@ -32,10 +33,10 @@ class MenuPopup : public rd::Behaviour {
   static void Fields(MenuPopup& p, rd::FieldReader& f);
 
   // Shows the backdrop and the panel and puts the popup on top of the back key's stack.
-  void Open();
+  void Open() override;
   // Plays the back click and the panel's hide, and takes the popup off the stack.
-  void Close();
-  bool IsOpen() const;
+  void Close() override;
+  bool IsOpen() const override;
   // The back key pressed while this popup is on top.
   virtual void OnBack();
 

@@ -1,7 +1,6 @@
 #include "game/menus/ui_character_manager.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_atlas.h"
@@ -22,24 +21,6 @@ namespace {
 
 constexpr const char* kSprites = "prefabs/ui/collection_sprites.json";
 
-void OnClick(rd::GameObject* object, rd::Object* owner, std::function<void()> fn) {
-  if (!object) return;
-  if (auto* button = object->GetComponent<rd::Button>()) button->onClick.AddListener(owner, std::move(fn));
-}
-
-template <class T>
-void OnClick(const rd::Handle<T>& target, rd::Object* owner, std::function<void()> fn) {
-  T* t = target.live();
-  if constexpr (std::is_same_v<T, rd::GameObject>) OnClick(t, owner, std::move(fn));
-  else if (t) OnClick(&t->gameObject(), owner, std::move(fn));
-}
-
-template <class T>
-T* TileAt(const std::vector<rd::Handle<T>>& tiles, int index) {
-  if (index < 0 || index >= static_cast<int>(tiles.size())) return nullptr;
-  return tiles[static_cast<size_t>(index)].live();
-}
-
 // The screen's marks and the weapon pictures its tiles and poses show join the sprite atlas.
 void LoadArt(rd::World& world) {
   PrepareWeapons();
@@ -54,7 +35,7 @@ void LoadArt(rd::World& world) {
 void UICharacterManager::Awake() { LoadArt(world()); }
 
 void UICharacterManager::Start() {
-  if (Manager* m = Manager::Existing()) ApplyCataloguePrices(m->setting, charactersData, weaponsData, wingData);
+  if (Manager* m = Manager::Existing()) ApplyCataloguePrices(m->setting, characters.charactersData, weapons.weaponsData, wings.wingData);
   WireButtons();
   // The menu around the screen owns these (and their clicks); the screen finds them by name when
   // the prefab does not give them.
@@ -72,26 +53,19 @@ void UICharacterManager::Update() {
 }
 
 void UICharacterManager::WireButtons() {
-  for (size_t i = 0; i < charactersData.size(); ++i)
-    OnClick(charactersData[i], this, [this, i] { ButtonSelectCharacter(static_cast<int>(i)); });
-  for (size_t i = 0; i < weaponsData.size(); ++i)
-    OnClick(weaponsData[i], this, [this, i] { ButtonSelectWeapon(static_cast<int>(i)); });
-  for (size_t i = 0; i < wingData.size(); ++i) {
-    UIWingElement* tile = wingData[i].live();
-    if (tile && tile->wing0) OnClick(wingData[i], this, [this] { ButtonSelectWingDefault(); });
-    else OnClick(wingData[i], this, [this, i] { ButtonSelectWing(static_cast<int>(i)); });
-  }
-  OnClick(buttonRandomWeapon, this, [this] { ButtonSelectRandomWeapon(); });
-  OnClick(buttonUnlockCoin, this, [this] { ButtonUnlockCharacterByCoin(); });
-  OnClick(buttonUnlockGem, this, [this] { ButtonUnlockCharacterByGem(); });
-  OnClick(buttonUnlockVideo, this, [this] { ButtonUnlockCharacterByVideo(); });
-  OnClick(buttonTryVideo, this, [this] { ButtonTryCharacter(); });
-  OnClick(buttonUnlockCoinWeapon, this, [this] { ButtonUnlockWeaponByCoin(); });
-  OnClick(buttonUnlockGemWeapon, this, [this] { ButtonUnlockWeaponByGem(); });
-  OnClick(buttonUnlockVideoWeapon, this, [this] { ButtonUnlockWeaponByVideo(); });
-  OnClick(buttonTryVideoWeapon, this, [this] { ButtonTryWeapon(); });
-  OnClick(buttonUnlockGemWing, this, [this] { ButtonUnlockWingByGem(); });
-  OnClick(buttonUnlockVideoWing, this, [this] { ButtonUnlockWingByVideo(); });
+  characters.WireTiles();
+  weapons.WireTiles();
+  wings.WireTiles();
+  OnClick(characters.buttonUnlockCoin, this, [this] { ButtonUnlockCharacterByCoin(); });
+  OnClick(characters.buttonUnlockGem, this, [this] { ButtonUnlockCharacterByGem(); });
+  OnClick(characters.buttonUnlockVideo, this, [this] { ButtonUnlockCharacterByVideo(); });
+  OnClick(characters.buttonTryVideo, this, [this] { ButtonTryCharacter(); });
+  OnClick(weapons.buttonUnlockCoinWeapon, this, [this] { ButtonUnlockWeaponByCoin(); });
+  OnClick(weapons.buttonUnlockGemWeapon, this, [this] { ButtonUnlockWeaponByGem(); });
+  OnClick(weapons.buttonUnlockVideoWeapon, this, [this] { ButtonUnlockWeaponByVideo(); });
+  OnClick(weapons.buttonTryVideoWeapon, this, [this] { ButtonTryWeapon(); });
+  OnClick(wings.buttonUnlockGemWing, this, [this] { ButtonUnlockWingByGem(); });
+  OnClick(wings.buttonUnlockVideoWing, this, [this] { ButtonUnlockWingByVideo(); });
   OnClick(buttonSelectCharacter, this, [this] { ButtonOpenCharacter(); });
   OnClick(buttonSelectWeapon, this, [this] { ButtonOpenWeapon(); });
   OnClick(buttonSelectWing, this, [this] { ButtonOpenWing(); });
@@ -116,37 +90,37 @@ void UICharacterManager::Init() {
   Database* db = Manager::database.get();
   if (!db) return;
   int first = -1, second = -1;
-  for (size_t i = 0; i < charactersData.size(); ++i) {
-    const UICharacterElement* tile = charactersData[i].live();
+  for (size_t i = 0; i < characters.charactersData.size(); ++i) {
+    const UICharacterElement* tile = characters.charactersData[i].live();
     if (!tile) continue;
     if (first < 0 && tile->id == db->idCharacter) first = static_cast<int>(i);
     if (second < 0 && tile->id == db->idCharacter2) second = static_cast<int>(i);
   }
   // A stored id no tile shows (an older roster) falls back to the first tile.
-  cacheIndexLastSelectCharacter = std::max(first, 0);
-  cacheIndexLastSelectCharacter2 = std::max(second, 0);
-  SetCharacterSelected2(cacheIndexLastSelectCharacter2);
-  SetCharacterSelected(cacheIndexLastSelectCharacter);
+  characters.cacheIndexLastSelectCharacter = std::max(first, 0);
+  characters.cacheIndexLastSelectCharacter2 = std::max(second, 0);
+  characters.SetCharacterSelected2(characters.cacheIndexLastSelectCharacter2);
+  characters.SetCharacterSelected(characters.cacheIndexLastSelectCharacter);
 
-  cacheIndexLastSelectWeapon = indexWeapon = db->idWeapon;
-  cacheIndexLastSelectWeapon2 = indexWeapon2 = db->idWeapon2;
-  if (GameManager* gm = GameManager::instance.live()) {
+  weapons.cacheIndexLastSelectWeapon = weapons.indexWeapon = db->idWeapon;
+  weapons.cacheIndexLastSelectWeapon2 = weapons.indexWeapon2 = db->idWeapon2;
+  if (GameManager* gm = GameManager::Existing()) {
     gm->weaponB = db->idWeaponGameplay;
     gm->weaponR = db->idWeaponGameplay2;
   }
   if (Manager* m = Manager::Existing()) m->isTryWeapon = false;
-  if (db->idWeaponGameplay != 0) SetWeaponSelected(db->idWeapon);
-  else SetRandomWeaponLook();
+  if (db->idWeaponGameplay != 0) weapons.SetWeaponSelected(db->idWeapon);
+  else weapons.SetRandomWeaponLook();
   if (rd::RigRenderer* rig = Animator(true)) {
-    const UIWeaponElement* tile = WeaponTile(db->idWeapon2);
+    const UIWeaponElement* tile = weapons.Tile(db->idWeapon2);
     rig->PlayAnimation(db->idWeaponGameplay2 != 0 && tile ? tile->idAnimation : "Idle/Idle", true);
   }
 
-  ShowWingOnPreview(false, db->idWing1);
-  ShowWingOnPreview(true, db->idWing2);
-  indexWing2 = cacheIndexLastSelectWing2 = db->idWing2;
-  if (db->idWing1 != 0) SelectWing(db->idWing1);
-  else SelectNoWing();
+  wings.ShowOnPreview(false, db->idWing1);
+  wings.ShowOnPreview(true, db->idWing2);
+  wings.indexWing2 = wings.cacheIndexLastSelectWing2 = db->idWing2;
+  if (db->idWing1 != 0) wings.Select(db->idWing1);
+  else wings.SelectNone();
   HideAllUnlockButtons();
 }
 
@@ -156,9 +130,6 @@ rd::RigRenderer* UICharacterManager::Animator(bool player2) const {
   return (player2 ? animatorCharacter2 : animatorCharacter).live();
 }
 
-UICharacterElement* UICharacterManager::CharacterTile(int index) const { return TileAt(charactersData, index); }
-UIWeaponElement* UICharacterManager::WeaponTile(int index) const { return TileAt(weaponsData, index); }
-UIWingElement* UICharacterManager::WingTile(int index) const { return TileAt(wingData, index); }
 
 void UICharacterManager::HideAllUnlockButtons() {
   for (CollectionKind kind : {CollectionKind::Character, CollectionKind::Weapon, CollectionKind::Wing}) HideButtons(kind);
@@ -167,13 +138,11 @@ void UICharacterManager::HideAllUnlockButtons() {
 OfferButtons UICharacterManager::Offers(CollectionKind kind) const {
   switch (kind) {
     case CollectionKind::Character:
-      return {buttonTryVideo, buttonUnlockCoin, buttonUnlockGem, buttonUnlockVideo, buttonCharShowShop,
-              textUnlockCoin, textUnlockGem, textUnlockVideo};
+      return characters.Offers();
     case CollectionKind::Weapon:
-      return {buttonTryVideoWeapon, buttonUnlockCoinWeapon, buttonUnlockGemWeapon, buttonUnlockVideoWeapon,
-              buttonCharShowShopWeapon, textUnlockCoinWeapon, textUnlockGemWeapon, textUnlockVideoWeapon};
+      return weapons.Offers();
     case CollectionKind::Wing:
-      return {{}, {}, buttonUnlockGemWing, buttonUnlockVideoWing, {}, {}, textUnlockGemWing, textUnlockVideoWing};
+      return wings.Offers();
     case CollectionKind::None: break;
   }
   return {};
@@ -181,9 +150,9 @@ OfferButtons UICharacterManager::Offers(CollectionKind kind) const {
 
 const CollectionTile* UICharacterManager::EditedTile(CollectionKind kind) {
   switch (kind) {
-    case CollectionKind::Character: return CharacterTile(EditedCharacter());
-    case CollectionKind::Weapon: return WeaponTile(EditedWeapon());
-    case CollectionKind::Wing: return WingTile(EditedWing());
+    case CollectionKind::Character: return characters.EditedTile();
+    case CollectionKind::Weapon: return weapons.EditedTile();
+    case CollectionKind::Wing: return wings.EditedTile();
     case CollectionKind::None: break;
   }
   return nullptr;

@@ -1,9 +1,10 @@
 #pragma once
-// The collection screen of the menu: three tabs of tiles (characters, weapons, wings), a live
-// preview of each fighter wearing the chosen skin, weapon pose and wing, and the buttons that
-// unlock a locked item by coins, gems or rewarded videos or let the player try it once. In the
-// two-player panel the same screen edits player 1 or player 2. After any detour (another tab,
-// the info popup closing, the other player) every preview goes back to the last confirmed choice.
+// The collection screen of the menu: three tabs of tiles (characters, weapons, wings; each tab a
+// piece of its own, collection_*_tab.h), a live preview of each fighter wearing the chosen skin,
+// weapon pose and wing, and the buttons that unlock a locked item by coins, gems or rewarded
+// videos or let the player try it once. In the two-player panel the same screen edits player 1 or
+// player 2. After any detour (another tab, the info popup closing, the other player) every
+// preview goes back to the last confirmed choice.
 //
 // Tiles are numbered by their position in the tile arrays; a weapon tile's position is its index
 // in the profile's weapon list, and wing tile n stands for wing number n (tile 0: no wing).
@@ -19,6 +20,9 @@
 #include "game/core/character_db.h"
 #include "game/menus/collection_panel_animation.h"
 #include "game/menus/collection_view.h"
+#include "game/menus/collection_character_tab.h"
+#include "game/menus/collection_weapon_tab.h"
+#include "game/menus/collection_wing_tab.h"
 #include "game/menus/ui_character_element.h"
 #include "game/menus/ui_weapon_element.h"
 #include "game/menus/ui_wing_element.h"
@@ -54,19 +58,9 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   static constexpr const char* ANIM_CLOSE_WEAPON = "Close Select Weapon";
 
   // --- tiles, in screen order
-  std::vector<rd::Handle<UICharacterElement>> charactersData;
-  std::vector<rd::Handle<UIWeaponElement>> weaponsData;
-  std::vector<rd::Handle<UIWingElement>> wingData;
-  std::vector<std::string> characterName;  // by tile position
 
   // --- screen state
   bool selectedPlayer2 = false;
-  int indexCharacter = 0, indexCharacter2 = 0;
-  int indexWeapon = 0, indexWeapon2 = 0;
-  int indexWing = 0, indexWing2 = 0;
-  int cacheIndexLastSelectCharacter = 0, cacheIndexLastSelectCharacter2 = 0;
-  int cacheIndexLastSelectWeapon = 0, cacheIndexLastSelectWeapon2 = 0;
-  int cacheIndexLastSelectWing = 0, cacheIndexLastSelectWing2 = 0;
   CollectionItem curInfoSelected;
 
   // Preview scales: one fighter shown, the fighter not being edited, the one being edited.
@@ -83,29 +77,25 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   rd::Handle<rd::RigRenderer> playerSkin, playerSkin2;                 // skins "Char/<id>"
   std::string skinFallback = "blue";  // worn while the rig library has no "Char/<id>" skin
   rd::Handle<rd::RigRenderer> animatorCharacter, animatorCharacter2;   // weapon poses
-  std::vector<std::string> listWingPlayer1, listWingPlayer2;          // wing sprites by number
   rd::Handle<rd::GameObject> parentPlayer1, parentPlayer2;
 
   // --- tabs
   rd::Handle<rd::GameObject> uiSelectCharacter, uiSelectWeapon, uiSelectWing;
   rd::Handle<rd::Image> buttonSelectCharacter, buttonSelectWeapon, buttonSelectWing;
   std::string spriteButtonInfoOn, spriteButtonInfoOff;
-  rd::Handle<rd::Label> textCharacterName, textWeaponName, textWingName;
 
   // --- unlock buttons and price labels
-  rd::Handle<rd::GameObject> buttonUnlockCoin, buttonUnlockGem, buttonUnlockVideo, buttonTryVideo, buttonCharShowShop;
-  rd::Handle<rd::Label> textUnlockCoin, textUnlockGem, textUnlockVideo;
-  rd::Handle<rd::GameObject> buttonUnlockCoinWeapon, buttonUnlockGemWeapon, buttonUnlockVideoWeapon,
-      buttonTryVideoWeapon, buttonCharShowShopWeapon;
-  rd::Handle<rd::Label> textUnlockCoinWeapon, textUnlockGemWeapon, textUnlockVideoWeapon;
-  rd::Handle<rd::GameObject> buttonUnlockGemWing, buttonUnlockVideoWing;
-  rd::Handle<rd::Label> textUnlockGemWing, textUnlockVideoWing;
+
+  // --- the three tabs, pieces of their own
+  CollectionCharacterTab characters{*this};
+  CollectionWeaponTab weapons{*this};
+  CollectionWingTab wings{*this};
 
   // --- player switch and the menu around the screen
   rd::Handle<rd::GameObject> buttonSelectPlayer;
   rd::Handle<rd::Image> buttonSelectPlayer1, buttonSelectPlayer2;
   std::string selectedPlayer, nonSelectedPlayer;  // their sprites
-  rd::Handle<rd::GameObject> buttonInfo, buttonCloseInfo, buttonRandomWeapon, buttonClose2Player;
+  rd::Handle<rd::GameObject> buttonInfo, buttonCloseInfo, buttonClose2Player;
   rd::Handle<rd::GameObject> leftButtonMenu;  // unset: the scene object of that name
   rd::Handle<CollectionPanelAnimation> animUICharacter;
 
@@ -117,27 +107,18 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   void Init();
 
   // --- characters
-  void SetCharacterSelected(int index);
-  void SetCharacterSelected2(int index);
-  void ButtonSelectCharacter(int index);
   void ButtonUnlockCharacterByCoin();
   void ButtonUnlockCharacterByGem();
   void ButtonUnlockCharacterByVideo();
   void ButtonTryCharacter();
 
-  // --- weapons
-  void SetWeaponSelected(int index);
-  void SetRandomWeaponLook();
-  void ButtonSelectWeapon(int index);
-  void ButtonSelectRandomWeapon();
+  // --- weapons (choosing is the weapon tab's)
   void ButtonUnlockWeaponByCoin();
   void ButtonUnlockWeaponByGem();
   void ButtonUnlockWeaponByVideo();
   void ButtonTryWeapon();
 
-  // --- wings
-  void ButtonSelectWing(int index);
-  void ButtonSelectWingDefault();
+  // --- wings (choosing is the wing tab's)
   void ButtonUnlockWingByGem();
   void ButtonUnlockWingByVideo();
 
@@ -154,50 +135,31 @@ class UICharacterManager final : public rd::Singleton<UICharacterManager> {
   void SelectPlayer(bool player1);
 
   // --- restoring the confirmed choices
-  void ResetCharacter();
-  void ResetWeapon();
-  void ResetWing();
   void HideAllUnlockButtons();
 
   // Shows weapon `index` on `image` as its tile shows it, scaled from the tile to a square of
   // `side` reference pixels centred at `at` (the weapon drawings are framed for their tile's
   // icon); false, and nothing changed, without a tile.
-  bool ShowWeaponPicture(int index, rd::Image& image, float side, rd::Vec2 at) const;
+  bool ShowWeaponPicture(int index, rd::Image& image, float side, rd::Vec2 at) const {
+    return weapons.ShowPicture(index, image, side, at);
+  }
 
   // The profile record of the item the unlock buttons act on; null when there is none.
   CharacterDB* CurrentRecord() const;
   bool initialized() const { return initialized_; }
+  // The previews' skin and weapon-pose rigs of a player.
+  rd::RigRenderer* Skin(bool player2) const;
+  rd::RigRenderer* Animator(bool player2) const;
 
  private:
   // The edited player's fields.
-  int& EditedCharacter() { return selectedPlayer2 ? indexCharacter2 : indexCharacter; }
-  int& EditedWeapon() { return selectedPlayer2 ? indexWeapon2 : indexWeapon; }
-  int& EditedWing() { return selectedPlayer2 ? indexWing2 : indexWing; }
-  int& CachedCharacter() { return selectedPlayer2 ? cacheIndexLastSelectCharacter2 : cacheIndexLastSelectCharacter; }
-  int& CachedWeapon() { return selectedPlayer2 ? cacheIndexLastSelectWeapon2 : cacheIndexLastSelectWeapon; }
-  int& CachedWing() { return selectedPlayer2 ? cacheIndexLastSelectWing2 : cacheIndexLastSelectWing; }
-  rd::RigRenderer* Skin(bool player2) const;
-  rd::RigRenderer* Animator(bool player2) const;
-  UICharacterElement* CharacterTile(int index) const;
-  // The name the label shows for the character tile at index, in the chosen language.
-  std::string CharacterName(int index) const;
-  UIWeaponElement* WeaponTile(int index) const;
-  UIWingElement* WingTile(int index) const;
+
 
   void WireButtons();
-  void ChooseCharacter(int index);
-  void ShowSkin(bool player2, int index);
-  void ConfirmCharacter(bool player2, int index);
-  void ConfirmWeapon(bool player2, int index);
-  void ConfirmWing(bool player2, int index);
   OfferButtons Offers(CollectionKind kind) const;
   void HideButtons(CollectionKind kind) { HideOffers(Offers(kind)); }
   // The tile the edited player shows in that tab.
   const CollectionTile* EditedTile(CollectionKind kind);
-  void SelectWing(int index);
-  void SelectNoWing();
-  void ShowWingOnPreview(bool player2, int index);
-  void ShowCachedWing();
   void MarkTab(const rd::Handle<rd::Image>& on);
   void ShowTab(const rd::Handle<rd::GameObject>& tab, bool animated);
   void ScaleParents(float player1, float player2, float time);

@@ -1,11 +1,9 @@
-// The collection screen's designer fields: its records, previews, panels and buttons.
+// The collection screen's designer fields: its previews, panels and buttons; its tabs read theirs.
 #include "game/menus/ui_character_manager.h"
 
 namespace game {
 
 void UICharacterManager::Fields(UICharacterManager& m, rd::FieldReader& f) {
-  f.RefList("charactersData", &m.charactersData).RefList("weaponsData", &m.weaponsData).RefList("wingData", &m.wingData);
-  f.StringList("characterName", &m.characterName);
   f.Float("scaleParentCharacterDefault", &m.scaleParentCharacterDefault, 0, 100)
       .Float("scaleParentCharacter", &m.scaleParentCharacter, 0, 100)
       .Float("scaleParentCharacterSelected", &m.scaleParentCharacterSelected, 0, 100);
@@ -15,32 +13,22 @@ void UICharacterManager::Fields(UICharacterManager& m, rd::FieldReader& f) {
       .Float("yParentPlayer2Hidden", &m.yParentPlayer2Hidden);
   f.Ref("playerSkin", &m.playerSkin).Ref("playerSkin2", &m.playerSkin2).String("skinFallback", &m.skinFallback);
   f.Ref("animatorCharacter", &m.animatorCharacter).Ref("animatorCharacter2", &m.animatorCharacter2);
-  f.StringList("listWingPlayer1", &m.listWingPlayer1).StringList("listWingPlayer2", &m.listWingPlayer2);
   f.Ref("parentPlayer1", &m.parentPlayer1).Ref("parentPlayer2", &m.parentPlayer2);
   f.Ref("uiSelectCharacter", &m.uiSelectCharacter).Ref("uiSelectWeapon", &m.uiSelectWeapon).Ref("uiSelectWing", &m.uiSelectWing);
   f.Ref("buttonSelectCharacter", &m.buttonSelectCharacter)
       .Ref("buttonSelectWeapon", &m.buttonSelectWeapon)
       .Ref("buttonSelectWing", &m.buttonSelectWing);
   f.String("spriteButtonInfoOn", &m.spriteButtonInfoOn).String("spriteButtonInfoOff", &m.spriteButtonInfoOff);
-  f.Ref("textCharacterName", &m.textCharacterName).Ref("textWeaponName", &m.textWeaponName).Ref("textWingName", &m.textWingName);
-  f.Ref("buttonUnlockCoin", &m.buttonUnlockCoin).Ref("buttonUnlockGem", &m.buttonUnlockGem)
-      .Ref("buttonUnlockVideo", &m.buttonUnlockVideo).Ref("buttonTryVideo", &m.buttonTryVideo)
-      .Ref("buttonCharShowShop", &m.buttonCharShowShop);
-  f.Ref("textUnlockCoin", &m.textUnlockCoin).Ref("textUnlockGem", &m.textUnlockGem).Ref("textUnlockVideo", &m.textUnlockVideo);
-  f.Ref("buttonUnlockCoinWeapon", &m.buttonUnlockCoinWeapon).Ref("buttonUnlockGemWeapon", &m.buttonUnlockGemWeapon)
-      .Ref("buttonUnlockVideoWeapon", &m.buttonUnlockVideoWeapon).Ref("buttonTryVideoWeapon", &m.buttonTryVideoWeapon)
-      .Ref("buttonCharShowShopWeapon", &m.buttonCharShowShopWeapon);
-  f.Ref("textUnlockCoinWeapon", &m.textUnlockCoinWeapon).Ref("textUnlockGemWeapon", &m.textUnlockGemWeapon)
-      .Ref("textUnlockVideoWeapon", &m.textUnlockVideoWeapon);
-  f.Ref("buttonUnlockGemWing", &m.buttonUnlockGemWing).Ref("buttonUnlockVideoWing", &m.buttonUnlockVideoWing);
-  f.Ref("textUnlockGemWing", &m.textUnlockGemWing).Ref("textUnlockVideoWing", &m.textUnlockVideoWing);
   f.Ref("buttonSelectPlayer", &m.buttonSelectPlayer)
       .Ref("buttonSelectPlayer1", &m.buttonSelectPlayer1)
       .Ref("buttonSelectPlayer2", &m.buttonSelectPlayer2);
   f.String("selectedPlayer", &m.selectedPlayer).String("nonSelectedPlayer", &m.nonSelectedPlayer);
   f.Ref("buttonInfo", &m.buttonInfo).Ref("buttonCloseInfo", &m.buttonCloseInfo);
-  f.Ref("buttonRandomWeapon", &m.buttonRandomWeapon).Ref("buttonClose2Player", &m.buttonClose2Player);
+  f.Ref("buttonClose2Player", &m.buttonClose2Player);
   f.Ref("leftButtonMenu", &m.leftButtonMenu).Ref("animUICharacter", &m.animUICharacter);
+  CollectionCharacterTab::Fields(m.characters, f);
+  CollectionWeaponTab::Fields(m.weapons, f);
+  CollectionWingTab::Fields(m.wings, f);
 }
 
 }  // namespace game

@@ -75,8 +75,8 @@ void UICharacterManager::ButtonOpenCharacter() {
   Log("show_character)");
   ShowTab(uiSelectCharacter, true);
   HideAllUnlockButtons();
-  ResetWeapon();
-  ResetWing();
+  weapons.Reset();
+  wings.Reset();
   MarkTab(buttonSelectCharacter);
   // Player 2 starts from the first character only while no unlocked one of theirs is stored.
   Database* db = Manager::database.get();
@@ -92,8 +92,8 @@ void UICharacterManager::ButtonOpenWeapon() {
   Log("show_weapon)");
   ShowTab(uiSelectWeapon, true);
   HideAllUnlockButtons();
-  ResetCharacter();
-  ResetWing();
+  characters.Reset();
+  wings.Reset();
   MarkTab(buttonSelectWeapon);
 }
 
@@ -101,8 +101,8 @@ void UICharacterManager::ButtonOpenWing() {
   PlayClick(TypeSoundClick::Button);
   ShowTab(uiSelectWing, true);
   HideAllUnlockButtons();
-  ResetCharacter();
-  ResetWeapon();
+  characters.Reset();
+  weapons.Reset();
   MarkTab(buttonSelectWing);
 }
 
@@ -122,9 +122,9 @@ void UICharacterManager::ClosePopupInfo() {
   SetState(CurrentPopup::Menu);
   if (CollectionPanelAnimation* anim = animUICharacter.live()) anim->Play(ANIM_CLOSE_INFO);
   HideAllUnlockButtons();
-  ResetCharacter();
-  ResetWeapon();
-  ResetWing();
+  characters.Reset();
+  weapons.Reset();
+  wings.Reset();
   HideAllUnlockButtons();
 }
 
@@ -171,42 +171,42 @@ void UICharacterManager::ButtonOpen2Player() {
 
 void UICharacterManager::SelectPlayer(bool player1) {
   HideAllUnlockButtons();
-  ResetWeapon();
-  ResetWing();
-  if (!selectedPlayer2 && !player1) ChooseCharacter(cacheIndexLastSelectCharacter);
-  if (selectedPlayer2 && player1) ChooseCharacter(cacheIndexLastSelectCharacter2);
+  weapons.Reset();
+  wings.Reset();
+  if (!selectedPlayer2 && !player1) characters.Choose(characters.cacheIndexLastSelectCharacter);
+  if (selectedPlayer2 && player1) characters.Choose(characters.cacheIndexLastSelectCharacter2);
   // The other player's marks leave the tiles before this player's go on.
   auto deselectWeapons = [this](int cached, int current) {
-    if (UIWeaponElement* t = WeaponTile(cached)) t->Selected(false);
-    if (UIWeaponElement* t = WeaponTile(current)) t->Selected(false);
+    if (UIWeaponElement* t = weapons.Tile(cached)) t->Selected(false);
+    if (UIWeaponElement* t = weapons.Tile(current)) t->Selected(false);
   };
   if (player1) {
-    deselectWeapons(cacheIndexLastSelectWeapon2, indexWeapon2);
+    deselectWeapons(weapons.cacheIndexLastSelectWeapon2, weapons.indexWeapon2);
     selectedPlayer2 = false;
     ScaleParents(scaleParentCharacterSelected, scaleParentCharacter, 0.1f);
     SetSprite(buttonSelectPlayer1, selectedPlayer);
     SetSprite(buttonSelectPlayer2, nonSelectedPlayer);
-    if (UIWingElement* t = WingTile(indexWing2)) t->Selected(false);
-    if (UIWingElement* t = WingTile(cacheIndexLastSelectWing)) t->Selected(true);
-    if (UICharacterElement* t = CharacterTile(indexCharacter2)) t->Selected(false);
-    ButtonSelectCharacter(cacheIndexLastSelectCharacter);
+    if (UIWingElement* t = wings.Tile(wings.indexWing2)) t->Selected(false);
+    if (UIWingElement* t = wings.Tile(wings.cacheIndexLastSelectWing)) t->Selected(true);
+    if (UICharacterElement* t = characters.Tile(characters.indexCharacter2)) t->Selected(false);
+    characters.ButtonSelectCharacter(characters.cacheIndexLastSelectCharacter);
   } else {
-    deselectWeapons(cacheIndexLastSelectWeapon, indexWeapon);
+    deselectWeapons(weapons.cacheIndexLastSelectWeapon, weapons.indexWeapon);
     selectedPlayer2 = true;
     ScaleParents(scaleParentCharacter, scaleParentCharacterSelected, 0.1f);
     SetSprite(buttonSelectPlayer1, nonSelectedPlayer);
     SetSprite(buttonSelectPlayer2, selectedPlayer);
-    if (UIWingElement* t = WingTile(indexWing)) t->Selected(false);
-    if (UIWingElement* t = WingTile(cacheIndexLastSelectWing2)) t->Selected(true);
-    if (UICharacterElement* t = CharacterTile(indexCharacter)) t->Selected(false);
-    ButtonSelectCharacter(cacheIndexLastSelectCharacter2);
+    if (UIWingElement* t = wings.Tile(wings.indexWing)) t->Selected(false);
+    if (UIWingElement* t = wings.Tile(wings.cacheIndexLastSelectWing2)) t->Selected(true);
+    if (UICharacterElement* t = characters.Tile(characters.indexCharacter)) t->Selected(false);
+    characters.ButtonSelectCharacter(characters.cacheIndexLastSelectCharacter2);
   }
-  ResetWeapon();
-  ShowCachedWing();
+  weapons.Reset();
+  wings.ShowCached();
 }
 
 void UICharacterManager::ButtonClose2Player() {
-  if (UIWeaponElement* t = WeaponTile(indexWeapon2)) t->Selected(false);
+  if (UIWeaponElement* t = weapons.Tile(weapons.indexWeapon2)) t->Selected(false);
   selectedPlayer2 = false;
   twoPlayerPanel_ = false;
   ShowObject(leftButtonMenu, true);
@@ -215,10 +215,10 @@ void UICharacterManager::ButtonClose2Player() {
   if (CollectionPanelAnimation* anim = animUICharacter.live()) anim->Play(ANIM_CLOSE_2PLAYER_MODE);
   UIMenuManager::Instance()->ButtonClose2PlayerMode();
   SetState(CurrentPopup::Menu);
-  ResetWeapon();
-  ShowCachedWing();
-  SetCharacterSelected2(cacheIndexLastSelectCharacter2);
-  SetCharacterSelected(cacheIndexLastSelectCharacter);
+  weapons.Reset();
+  wings.ShowCached();
+  characters.SetCharacterSelected2(characters.cacheIndexLastSelectCharacter2);
+  characters.SetCharacterSelected(characters.cacheIndexLastSelectCharacter);
   HideAllUnlockButtons();
   TweenScale(parentPlayer1.live(), scaleParentCharacterDefault, 1.f, &parentScale_[0]);
   TweenMove(parentPlayer1.live(), positionParentPlayer1Default, 0.5f, &parentMove_[0]);

@@ -75,16 +75,16 @@ void UICharacterManager::Unlocked(const CollectionItem& item, bool player2) {
   bool shown = player2 == selectedPlayer2;
   switch (item.kind) {
     case CollectionKind::Character:
-      if (UICharacterElement* tile = CharacterTile(item.index)) tile->Unlock(shown);
-      ConfirmCharacter(player2, item.index);
+      if (UICharacterElement* tile = characters.Tile(item.index)) tile->Unlock(shown);
+      characters.Confirm(player2, item.index);
       break;
     case CollectionKind::Weapon:
-      if (UIWeaponElement* tile = WeaponTile(item.index)) tile->Unlock(shown);
-      ConfirmWeapon(player2, item.index);
+      if (UIWeaponElement* tile = weapons.Tile(item.index)) tile->Unlock(shown);
+      weapons.Confirm(player2, item.index);
       break;
     case CollectionKind::Wing:
-      if (UIWingElement* tile = WingTile(item.index)) tile->Unlock(shown);
-      ConfirmWing(player2, item.index);
+      if (UIWingElement* tile = wings.Tile(item.index)) tile->Unlock(shown);
+      wings.Confirm(player2, item.index);
       break;
     case CollectionKind::None: break;
   }
@@ -138,7 +138,7 @@ void UICharacterManager::VideoWatched(const CollectionItem& item, bool player2, 
 }
 
 void UICharacterManager::RequestVideo(const char* placement, std::function<void()> watched) {
-  if (AdsManager* ads = AdsManager::instance) ads->ShowRewarded(std::move(watched), placement, *this);
+  if (AdsManager* ads = AdsManager::Existing()) ads->ShowRewarded(std::move(watched), placement, *this);
 }
 
 void UICharacterManager::WatchToward(CollectionKind kind, const char* placement) {
@@ -189,7 +189,7 @@ void UICharacterManager::Try(const char* placement, std::function<void()> setUp)
 void UICharacterManager::ButtonTryCharacter() {
   ClickFor(CollectionKind::Character);
   Log("try_character)");
-  const UICharacterElement* tile = CharacterTile(EditedCharacter());
+  const UICharacterElement* tile = characters.EditedTile();
   if (!tile) return;
   Try(Constant::RA_TRY_CHARACTER, [id = tile->id, player1 = !selectedPlayer2] {
     if (Manager* m = Manager::Existing()) {
@@ -203,7 +203,7 @@ void UICharacterManager::ButtonTryCharacter() {
 
 void UICharacterManager::ButtonTryWeapon() {
   ClickFor(CollectionKind::Weapon);
-  const UIWeaponElement* tile = WeaponTile(EditedWeapon());
+  const UIWeaponElement* tile = weapons.EditedTile();
   if (!tile) return;
   Try(Constant::RA_TRY_WEAPON, [number = tile->index + 1, player1 = !selectedPlayer2] {
     Log("try_weapon)");

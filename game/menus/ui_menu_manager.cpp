@@ -11,6 +11,7 @@
 #include "game/ads/orvane_constant.h"
 #include "game/core/character_ids.h"
 #include "game/core/constant.h"
+#include "game/core/counting_text.h"
 #include "game/core/game_parameter.h"
 #include "game/core/manager.h"
 #include "game/menus/backkey_manager.h"
@@ -55,8 +56,8 @@ void UIMenuManager::CountRateEntries() {
   if (count == 0) {
     prefs.SetInt(kFirstRateCount, 1);
   } else if (count == 1) {
-    ShowPopRateUs();
-    if (rd::GameObject* content = contentPopRate.live()) {
+    rate.ShowPopRateUs();
+    if (rd::GameObject* content = rate.contentPopRate.live()) {
       world().tweens().KillAll(content);
       content->transform.SetLocalScale({1, 1});
     }
@@ -100,9 +101,7 @@ void UIMenuManager::Start() {
     GameParameter::epControl2Player = false;
     GameParameter::controlVersion = ControlVersion::TwoHand;
   }
-  RefreshMusicButton();
-  RefreshControlMarkers();
-  RefreshLayoutMarker();
+  settings.Refresh();
   if (rd::Label* best = textHighScoreSurvival.live())
     best->text = std::to_string(static_cast<int>(rd::Services::Of(world()).prefs().GetFloat(GameParameter::HighScore_Survival, 0)));
   if (SoundManager* sound = SoundManager::Existing()) sound->PlaySoundBG(TypeSoundBG::Menu);
@@ -121,18 +120,22 @@ void UIMenuManager::Start() {
     }
   }
   keys->isClickButtonEndGame = false;
-  InitFacebook();
+  social.InitFacebook();
   CheckButtonLinkFB();
-  if (AdsManager* ads = AdsManager::instance) {
+  if (AdsManager* ads = AdsManager::Existing()) {
     ads->LoadFullAds(Constant::ADS_MIDDLE_ROUND);
     ads->ShowFullAds(Constant::ADS_BACK_MENU);
     ads->LoadFullAds(Constant::ADS_BACK_MENU);
   }
 }
 
+void UIMenuManager::OnEnable() { social.Listen(); }
+
+void UIMenuManager::OnDisable() { social.StopListening(); }
+
 void UIMenuManager::ConnectBackKey() {
   BackKeyManager* keys = BackKeyManager::Instance();
-  keys->SetBackAction(BackAction::CloseSetting, [this] { ButtonCloseSetting(); }, this);
+  keys->SetBackAction(BackAction::CloseSetting, [this] { settings.ButtonCloseSetting(); }, this);
   keys->SetBackAction(BackAction::CloseShop, [this] { ButtonCloseShop(); }, this);
   keys->SetBackAction(BackAction::ClosePanelFistGift, [this] { ClosePanelFistGift(); }, this);
   keys->SetBackAction(BackAction::ClosePopupLogin7Day, [this] { ClosePopupLogin7Day(); }, this);
@@ -216,8 +219,8 @@ void UIMenuManager::FindRewardPopups() {
 
 void UIMenuManager::StartCounting(rd::Label* label, int to, int from) {
   if (!label) return;
-  if (hooks.startCounting)
-    hooks.startCounting(*label, to, from);
+  if (CountingText* counting = label->gameObject().GetComponent<CountingText>())
+    counting->CountUp(static_cast<float>(to), static_cast<float>(from));
   else
     label->text = std::to_string(to);
 }

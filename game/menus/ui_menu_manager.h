@@ -1,7 +1,9 @@
 #pragma once
-// The main menu's controller: the coin and gem counters with their fly-in effects, the menu's
-// popups (settings, free coins, rating, no internet, first gift, seven-day login, ranking, shop),
-// the mode buttons that start a match, the first-run gift and the social panel. Other screens of
+// The main menu's controller: the coin and gem counters with their fly-in effects, the mode
+// buttons that start a match, and the menu's remaining popups (free coins, no internet, quit,
+// first gift, seven-day login, ranking, shop). The settings popup, the rating popup and the social
+// panel are screens of their own (menu_settings.h, menu_rate_popup.h, menu_social_panel.h) that
+// it owns. Other screens of
 // the menu scene reach it through Singleton and use its currency and effect operations: they add
 // the amount with a NoText form first, then start the effect, so the label counts up while the
 // icons fly.
@@ -14,17 +16,19 @@
 #include "engine/core/singleton.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/menus/menu_hooks.h"
 #include "engine/core/field_reader.h"
+#include "game/menus/menu_rate_popup.h"
+#include "game/menus/menu_settings.h"
+#include "game/menus/menu_social_panel.h"
 
 namespace game {
 
 class EffectCoin;
+class LoginCalendarPanel;
 
 class UIMenuManager final : public rd::Singleton<UIMenuManager> {
  public:
   static void Fields(UIMenuManager& m, rd::FieldReader& f);  // its designer fields
-  static inline MenuHooks hooks;
 
   // Fly-in origins (indexes into posStartEffectCoin / posStartEffectGem).
   static constexpr int kAnchorFreeCoin = 3;
@@ -32,20 +36,14 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   static constexpr int kAnchorLikePageGem = 8;
   static constexpr int kFreeCoinReward = 2000;
   static constexpr int kLikePageGems = 100;
-  static constexpr int kSocialLoginGems = 50;
   static constexpr float kEffectInterval = 0.05f;  // between two icons taking off
   static constexpr float kEffectSpread = 1.5f;     // world units around the origin
-  static constexpr float kRateThanksDelay = 2.f, kRateCloseDelay = 1.f;
 
   // --- scene references, set by the designer
   rd::Handle<rd::Label> textCoin, textGem, textHighScoreSurvival;
-  rd::Handle<rd::Image> buttonMusic;
-  std::string musicOn = "icon_music_on", musicOff = "icon_music_off";
-  rd::Handle<rd::GameObject> button1HandSelected, button2HandSelected;
-  rd::Handle<rd::GameObject> layoutCompactSelected;  // the settings' mark of the compact layout
-  rd::Handle<rd::GameObject> popupShop, contentPopupShop, popupSetting, contentPopupSetting;
+  rd::Handle<rd::GameObject> popupShop, contentPopupShop;
   rd::Handle<rd::GameObject> popupFreeCoin, contentPopupFreeCoin, popupRanking, contentPopupRanking;
-  rd::Handle<rd::GameObject> popupRate, contentPopRate, popupNoInternet, contentPopupInternet;
+  rd::Handle<rd::GameObject> popupNoInternet, contentPopupInternet;
   rd::Handle<rd::GameObject> popupQuit, contentPopupQuit;
   rd::Handle<rd::GameObject> uiLogin7Day, contentUILogin7Day;
   rd::Handle<rd::GameObject> panelFirstGift;
@@ -58,12 +56,6 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   rd::Handle<rd::GameObject> button7Day, buttonLikeFB;
   // The game's social page: in the social network's app when it is installed, else in a browser.
   std::string socialAppPackage, likePageInApp, likePageWeb;
-  std::vector<rd::Handle<rd::Image>> _Star;
-  std::string starOn = "icon_star_on", starOff = "icon_star_off";
-  rd::Handle<rd::GameObject> Rate, Rate_success;
-  rd::Handle<rd::GameObject> buttonLoginFB, panelProfileFB;
-  rd::Handle<rd::Image> avatarFB, flagFB;
-  rd::Handle<rd::Label> nameFB;
   std::vector<rd::Handle<EffectCoin>> listEffectCoin, listEffectGem;
   rd::Handle<rd::GameObject> posEndCoin, posEndGem;
   std::vector<rd::Handle<rd::GameObject>> posStartEffectCoin, posStartEffectGem;
@@ -72,7 +64,11 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
 
   // --- state
   bool oneClickButtonOnlineMode = false;  // the transition lock of every mode button
-  bool closeRate = false;
+
+  // --- the screens of their own
+  MenuSettings settings{*this};
+  MenuRatePopup rate{*this};
+  MenuSocialPanel social{*this};
 
   void Awake() override;
   void Start() override;
@@ -98,23 +94,11 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   // --- popups and buttons
   void ButtonShowShop();
   void ButtonCloseShop();
-  void ButtonShowSetting();
-  void ButtonCloseSetting();
-  void ButtonMusicOn();
-  void ButtonMusicOff();
-  void ButtonMusic();
-  void ChangeTypeControl1Hand();
-  void ChangeTypeControl2Hand();
-  // Switches between the classic mode row and the compact two-fighter layout (stored).
-  void ButtonSwitchLayout();
   void OpenPopupFreeCoin();
   void ClickButtonFreeCoin();
   void ClosePopupFreeCoin();
   void ShowPopupRanking();
   void ClosePopupRanking();
-  void ShowPopRateUs();
-  void Rate_Star(int index);
-  void ClosePopRate();
   void ShowPopupNoInternet();
   void ClosePopupNoInternet();
   void ShowPopupQuit();
@@ -126,6 +110,8 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void ButtonClickLinkFB();
   void CheckButtonLinkFB();
   void CheckLogin7Day();
+  // The seven-day popup's calendar; null without the popup or its behaviour.
+  LoginCalendarPanel* LoginCalendar() const;
   // A screen that has not been built yet: the system's own "Coming Soon!" toast.
   void ButtonComingSoon();
 
@@ -154,38 +140,30 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   void ButtonOpenSurvival();
   void ButtonCloseSurvival();
 
-  // --- social panel
-  void InitFacebook();
-  void OnFbClick();
-  // The social login's logged-in notice, while the menu is up. The gems are paid for the login
-  // that first stored "auto_login" = 1 only (firstLogin), not for every later profile notice.
-  void OnSocialLoggedIn(bool firstLogin);
+  // --- what the menu's screens share: the click sound (the back click for closing), an
+  // analytics line of the menu, and a popup's scaled opening and closing
+  void Click(bool back);
+  void Log(const std::string& action, const std::string& value);
+  void OpenPanel(rd::GameObject* root, rd::GameObject* content, float time);
+  void ClosePanel(rd::GameObject* root, rd::GameObject* content, float rootDelay);
+  // Shows or hides a scene object that a trimmed scene may lack.
+  static void Show(const rd::Handle<rd::GameObject>& o, bool shown);
 
  private:
   void FirstRunGift();
   void CountRateEntries();
   void ShowTotals();
   void FindRewardPopups();
-  void RefreshMusicButton();
-  void RefreshControlMarkers();
-  void RefreshLayoutMarker();
   void BookFightTime();
   void ConnectBackKey();
   void Save();
-  void Log(const std::string& action, const std::string& value);
-  void Click(bool back);
-  void OpenPanel(rd::GameObject* root, rd::GameObject* content, float time);
-  void ClosePanel(rd::GameObject* root, rd::GameObject* content, float rootDelay);
   void ShowGiftPanel(const std::string& sprite, rd::Vec2 scale, const char* textKey);
   void StartCounting(rd::Label* label, int to, int from);
   bool LockModes();
   void UnlockModes();
   rd::Sequence FlyIn(std::vector<rd::Handle<EffectCoin>> icons, rd::Vec2 origin, rd::Vec2 end);
-  rd::Sequence RateThanks();
   void StartFlyIn(const std::vector<rd::Handle<EffectCoin>>& icons, const std::vector<rd::Handle<rd::GameObject>>& anchors,
                   int numberPos, rd::GameObject* end);
-
-  rd::TaskId rateThanks_ = 0;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The main menu's designer fields: its counters, settings, popups, gift, rating and social panel.
+// The main menu's designer fields: its counters, popups and gift; its screens of their own read theirs.
 #include "game/menus/ui_menu_manager.h"
 
 #include "game/menus/effect_coin.h"
@@ -19,26 +19,13 @@ void ReadCounters(UIMenuManager& m, rd::FieldReader& f) {
       .RefList("posStartEffectGem", &m.posStartEffectGem);
 }
 
-void ReadSettings(UIMenuManager& m, rd::FieldReader& f) {
-  f.Ref("buttonMusic", &m.buttonMusic)
-      .String("musicOn", &m.musicOn)
-      .String("musicOff", &m.musicOff)
-      .Ref("button1HandSelected", &m.button1HandSelected)
-      .Ref("button2HandSelected", &m.button2HandSelected)
-      .Ref("layoutCompactSelected", &m.layoutCompactSelected);
-}
-
 void ReadPopups(UIMenuManager& m, rd::FieldReader& f) {
   f.Ref("popupShop", &m.popupShop)
       .Ref("contentPopupShop", &m.contentPopupShop)
-      .Ref("popupSetting", &m.popupSetting)
-      .Ref("contentPopupSetting", &m.contentPopupSetting)
       .Ref("popupFreeCoin", &m.popupFreeCoin)
       .Ref("contentPopupFreeCoin", &m.contentPopupFreeCoin)
       .Ref("popupRanking", &m.popupRanking)
       .Ref("contentPopupRanking", &m.contentPopupRanking)
-      .Ref("popupRate", &m.popupRate)
-      .Ref("contentPopRate", &m.contentPopRate)
       .Ref("popupNoInternet", &m.popupNoInternet)
       .Ref("contentPopupInternet", &m.contentPopupInternet)
       .Ref("popupQuit", &m.popupQuit)
@@ -47,7 +34,7 @@ void ReadPopups(UIMenuManager& m, rd::FieldReader& f) {
       .Ref("contentUILogin7Day", &m.contentUILogin7Day);
 }
 
-void ReadGiftRateSocial(UIMenuManager& m, rd::FieldReader& f) {
+void ReadGift(UIMenuManager& m, rd::FieldReader& f) {
   f.Ref("panelFirstGift", &m.panelFirstGift)
       .Ref("iconRewardLoginPopup", &m.iconRewardLoginPopup)
       .Ref("textRewardLoginPopup", &m.textRewardLoginPopup)
@@ -57,26 +44,18 @@ void ReadGiftRateSocial(UIMenuManager& m, rd::FieldReader& f) {
       .Ref("buttonLikeFB", &m.buttonLikeFB)
       .String("socialAppPackage", &m.socialAppPackage)
       .String("likePageInApp", &m.likePageInApp)
-      .String("likePageWeb", &m.likePageWeb)
-      .RefList("_Star", &m._Star)
-      .String("starOn", &m.starOn)
-      .String("starOff", &m.starOff)
-      .Ref("Rate", &m.Rate)
-      .Ref("Rate_success", &m.Rate_success)
-      .Ref("buttonLoginFB", &m.buttonLoginFB)
-      .Ref("panelProfileFB", &m.panelProfileFB)
-      .Ref("avatarFB", &m.avatarFB)
-      .Ref("flagFB", &m.flagFB)
-      .Ref("nameFB", &m.nameFB);
+      .String("likePageWeb", &m.likePageWeb);
 }
 
 }  // namespace
 
 void UIMenuManager::Fields(UIMenuManager& m, rd::FieldReader& f) {
   ReadCounters(m, f);
-  ReadSettings(m, f);
   ReadPopups(m, f);
-  ReadGiftRateSocial(m, f);
+  ReadGift(m, f);
+  MenuSettings::Fields(m.settings, f);
+  MenuRatePopup::Fields(m.rate, f);
+  MenuSocialPanel::Fields(m.social, f);
 }
 
 }  // namespace game

@@ -50,7 +50,7 @@ void UIMenuManager::ButtonQuickPlayMode() {
         Log("click", "quick_mode");
         PrepareMatch(GameMode::QuickPlay);
         int level = rd::Services::Of(world()).random().Range(kQuickPlayLowestLevel, kQuickPlayHighestLevel + 1);
-        if (GameManager* config = GameManager::instance.get()) config->AiLevel = level;
+        if (GameManager* config = GameManager::Existing()) config->AiLevel = level;
         if (Manager* m = Manager::Existing()) m->RandomIdEnemy();
         LoadingAnim::Instance()->CallStartLoadingOnline();
       },
@@ -65,16 +65,16 @@ void UIMenuManager::ButtonMultiplayMode() {
   Log("click", "2player_mode");
   PrepareMatch(GameMode::TwoPlayer);
   LoadingAnim::Instance()->CallStartLoading();
-  if (GameManager* config = GameManager::instance.get()) config->OnMultiplayClick();
+  if (GameManager* config = GameManager::Existing()) config->OnMultiplayClick();
 }
 
 void UIMenuManager::ButtonOfflineQuickPlay() {
   if (!LockModes()) return;
   Click(false);
   PrepareMatch(GameMode::QuickPlay);
-  if (GameManager* config = GameManager::instance.get()) config->AiLevel = CompactView::kOfflineAiLevel;
+  if (GameManager* config = GameManager::Existing()) config->AiLevel = CompactView::kOfflineAiLevel;
   LoadingAnim::Instance()->CallStartLoading();
-  if (GameManager* config = GameManager::instance.get()) config->OnSinglePlayClick();
+  if (GameManager* config = GameManager::Existing()) config->OnSinglePlayClick();
   Log("click", "quick_mode");
 }
 
@@ -82,7 +82,7 @@ void UIMenuManager::ButtonSurvivalMode() {
   if (!LockModes()) return;
   Log("click", "survival_mode");
   PrepareMatch(GameMode::Survival);
-  if (GameManager* config = GameManager::instance.get()) config->OnSurvivalClick();
+  if (GameManager* config = GameManager::Existing()) config->OnSurvivalClick();
 }
 
 void UIMenuManager::ButtonShowSurvivalMode() {

@@ -1,5 +1,5 @@
-// The main menu's popups: settings, free coins, ranking, no internet, seven-day login, the gift
-// panel and the like-page reward.
+// The main menu's popups: shop, free coins, ranking, no internet, seven-day login, the gift panel
+// and the like-page reward.
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/services/services.h"
@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/menus/compact_view.h"
 #include "game/menus/menu_popup.h"
+#include "game/menus/menu_reward_panels.h"
 #include "game/menus/ui_character_manager.h"
 #include "game/menus/ui_menu_manager.h"
 #include "game/strings_sound/resource_manager.h"
@@ -38,11 +39,11 @@ MenuPopup* PopupOn(const rd::Handle<rd::GameObject>& root) {
   return o ? o->GetComponent<MenuPopup>() : nullptr;
 }
 
-void Show(const rd::Handle<rd::GameObject>& o, bool shown) {
+}  // namespace
+
+void UIMenuManager::Show(const rd::Handle<rd::GameObject>& o, bool shown) {
   if (rd::GameObject* object = o.live()) object->SetActive(shown);
 }
-
-}  // namespace
 
 void UIMenuManager::OpenPanel(rd::GameObject* root, rd::GameObject* content, float time) {
   AnimationPopup::Instance()->OpenPopup(root, content, TypePopup::Scale, time);
@@ -64,7 +65,7 @@ void UIMenuManager::ButtonShowShop() {
   Click(false);
   OpenPanel(popupShop.live(), contentPopupShop.live(), AnimationPopup::kTime);
   SetState(CurrentPopup::MenuShop);
-  if (hooks.refreshShop) hooks.refreshShop();
+  if (ShopPanel* shop = popupShop.live()->GetComponent<ShopPanel>()) shop->RefreshOffer();
   Log("click", "shop");
 }
 
@@ -72,73 +73,6 @@ void UIMenuManager::ButtonCloseShop() {
   ClosePanel(popupShop.live(), contentPopupShop.live(), AnimationPopup::kTime);
   SetState(CurrentPopup::Menu);
   Log("close", "shop");
-}
-
-// --- settings
-
-// The settings popup is declared in data (MenuPopup): its state, back key and analytics lines.
-void UIMenuManager::ButtonShowSetting() {
-  Click(false);
-  if (MenuPopup* popup = PopupOn(popupSetting)) popup->Open();
-}
-
-void UIMenuManager::ButtonCloseSetting() {
-  if (MenuPopup* popup = PopupOn(popupSetting)) popup->Close();
-}
-
-void UIMenuManager::ButtonMusicOn() {
-  SoundManager::SetMuted(false);
-  RefreshMusicButton();
-  Click(false);
-  Log("click", "change_setting_sound");
-}
-
-void UIMenuManager::ButtonMusicOff() {
-  SoundManager::SetMuted(true);
-  RefreshMusicButton();
-  Click(false);
-  Log("click", "change_setting_sound");
-}
-
-void UIMenuManager::ButtonMusic() { SoundManager::IsMuted() ? ButtonMusicOn() : ButtonMusicOff(); }
-
-// The switch shows what a tap does: musicOn while the music is off.
-void UIMenuManager::RefreshMusicButton() {
-  if (rd::Image* button = buttonMusic.live()) button->sprite = SoundManager::IsMuted() ? musicOn : musicOff;
-}
-
-void UIMenuManager::ChangeTypeControl1Hand() {
-  GameParameter::controlVersion = ControlVersion::OneHand;
-  RefreshControlMarkers();
-  Click(false);
-  Log("click", "change_control)");
-}
-
-void UIMenuManager::ChangeTypeControl2Hand() {
-  GameParameter::controlVersion = ControlVersion::TwoHand;
-  RefreshControlMarkers();
-  Click(false);
-  Log("click", "change_control)");
-}
-
-void UIMenuManager::ButtonSwitchLayout() {
-  CompactView* compact = CompactView::Existing();
-  if (!compact) return;
-  compact->SetCompact(!compact->compact());
-  RefreshLayoutMarker();
-  Click(false);
-  Log("click", "change_menu_layout");
-}
-
-void UIMenuManager::RefreshLayoutMarker() {
-  Show(layoutCompactSelected, CompactView::StoredCompact(world()));
-}
-
-void UIMenuManager::RefreshControlMarkers() {
-  ControlVersion v = GameParameter::controlVersion;
-  if (v != ControlVersion::OneHand && v != ControlVersion::TwoHand) return;
-  Show(button1HandSelected, v == ControlVersion::OneHand);
-  Show(button2HandSelected, v == ControlVersion::TwoHand);
 }
 
 // --- free coins
@@ -156,7 +90,7 @@ void UIMenuManager::OpenPopupFreeCoin() {
 
 void UIMenuManager::ClickButtonFreeCoin() {
   Log("click", "free_coin_menu");
-  AdsManager* ads = AdsManager::instance;
+  AdsManager* ads = AdsManager::Existing();
   if (!ads) return Toast("toast_video_not_ready");
   ads->ShowRewarded(
       [this] {
@@ -200,10 +134,15 @@ void UIMenuManager::ClosePopupNoInternet() {
 // --- seven-day login (the reward screen fills uiLogin7Day; without it the button says so)
 
 void UIMenuManager::OpenLogin7Day() {
-  if (!uiLogin7Day.live() || !hooks.login7DayCount) return ButtonComingSoon();
+  if (!LoginCalendar()) return ButtonComingSoon();
   Click(false);
   OpenPanel(uiLogin7Day.live(), contentUILogin7Day.live(), AnimationPopup::kTime);
   SetState(CurrentPopup::MenuPopup7Day);  // so the back key closes it, as it does when it opens by itself
+}
+
+LoginCalendarPanel* UIMenuManager::LoginCalendar() const {
+  rd::GameObject* popup = uiLogin7Day.live();
+  return popup ? popup->GetComponent<LoginCalendarPanel>() : nullptr;
 }
 
 void UIMenuManager::ClosePopupLogin7Day() {
@@ -214,10 +153,11 @@ void UIMenuManager::ClosePopupLogin7Day() {
 // The rating prompt of this menu start goes first: two popups at once would leave the back key
 // with only the upper one's state. The reward waits on the seven-day button and the next start.
 void UIMenuManager::CheckLogin7Day() {
-  if (!hooks.login7DayCount || !hooks.login7DayClaimedToday) return;
-  if (hooks.login7DayCount() > kLoginDays) return Show(button7Day, false);
-  if (hooks.login7DayClaimedToday()) return;
-  if (rd::GameObject* rate = popupRate.live(); rate && rate->activeSelf()) return;
+  LoginCalendarPanel* calendar = LoginCalendar();
+  if (!calendar) return;
+  if (calendar->LoginDayCount() > kLoginDays) return Show(button7Day, false);
+  if (calendar->LoginClaimedToday()) return;
+  if (rate.IsShown()) return;
   OpenPanel(uiLogin7Day.live(), contentUILogin7Day.live(), 0.15f);
   SetState(CurrentPopup::MenuPopup7Day);
 }
@@ -296,7 +236,8 @@ void UIMenuManager::ButtonClickLinkFB() {
 
 void UIMenuManager::CheckButtonLinkFB() {
   Database* profile = Manager::database.get();
-  bool rewardWaiting = hooks.login7DayClaimedToday && !hooks.login7DayClaimedToday();
+  LoginCalendarPanel* calendar = LoginCalendar();
+  bool rewardWaiting = calendar && !calendar->LoginClaimedToday();
   bool showDays = (profile && profile->isLikePageFB) || rewardWaiting;
   Show(button7Day, showDays);
   Show(buttonLikeFB, !showDays);

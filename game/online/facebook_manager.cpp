@@ -46,19 +46,11 @@ std::string PictureAddress(const nlohmann::json& fields) {
 rd::SocialLogin& FacebookManager::social() { return rd::Services::Of(world()).social(); }
 
 void FacebookManager::Start() {
-  instance = this;
   world().DontDestroyOnLoad(&gameObject());
   canLogin = rd::Services::Of(world()).prefs().GetInt(kAutoLoginKey, 0) == 1;
-  ServicesManager::socialPlayerKnown = [] { return instance && instance->player.has_value(); };
   social().Init();
   StartSequence(AutoLogin());
   StartSequence(InternetChecking(0));
-}
-
-void FacebookManager::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
-  ServicesManager::socialPlayerKnown = nullptr;
 }
 
 rd::Sequence FacebookManager::AutoLogin() {

@@ -27,7 +27,6 @@ class FacebookManager final : public rd::Singleton<FacebookManager> {
   static constexpr float kProbeRetryDelay = 2.f;
   static constexpr int kProbeRetries = 5;  // after the first probe
 
-  static inline FacebookManager* instance = nullptr;
   // Raised after each profile that came, in this order.
   static inline rd::UiEvent<> onLoggedIn, onGetPlayerData;
   // Raised when the player's picture has come (after the events above).
@@ -39,7 +38,6 @@ class FacebookManager final : public rd::Singleton<FacebookManager> {
   int failTime = 0;
 
   void Start() override;
-  void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
   void OnLoginClick();

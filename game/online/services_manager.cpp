@@ -8,6 +8,7 @@
 #include "engine/services/services.h"
 #include "engine/services/web_link.h"
 #include "game/online/data_tracking_store.h"
+#include "game/online/facebook_manager.h"
 #include "game/online/service_requests.h"
 
 namespace game {
@@ -35,7 +36,8 @@ void ServicesManager::Post(const rd::FormFields& fields, rd::HttpClient::Callbac
 }
 
 bool ServicesManager::PassesGate(const char* action) {
-  bool known = socialPlayerKnown && socialPlayerKnown();
+  FacebookManager* login = FacebookManager::Existing();
+  bool known = login && login->player.has_value();
   if (MayPost(rd::Services::Of(world()).prefs(), known)) return true;
   LogLine(std::string(action) + ": Need to login first");
   return false;

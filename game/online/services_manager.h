@@ -17,8 +17,6 @@ namespace game {
 
 class ServicesManager final : public rd::Singleton<ServicesManager> {
  public:
-  // True while the social login has a known player (set by the login when it is installed).
-  static inline std::function<bool()> socialPlayerKnown;
   static constexpr const char* kUnknownFlag = "flag_unknown";
 
   OpponentUser opponent;

@@ -1,3 +1,4 @@
+#include "game/core/stacked_popup.h"
 #include "game/online/social_consent_popup.h"
 
 #include "engine/core/field_reader.h"
@@ -55,8 +56,12 @@ void SocialConsentPopup::OnDisable() {
 }
 
 void SocialConsentPopup::Show(bool shown) {
-  if (showHook) showHook(gameObject(), shown);
-  else gameObject().SetActive(shown);
+  // The menus' popup on the object opens it as their popups open (animated, and on the back key's
+  // stack, so the back key cancels it); without one it only switches on and off.
+  StackedPopup* popup = gameObject().GetComponent<StackedPopup>();
+  if (!popup) return gameObject().SetActive(shown);
+  if (shown) popup->Open();
+  else if (popup->IsOpen()) popup->Close();
 }
 
 }  // namespace game

@@ -19,9 +19,6 @@ class SocialConsentPopup final : public rd::Behaviour {
  public:
   static void Fields(SocialConsentPopup& p, rd::FieldReader& f);
   static constexpr const char* kPrefab = "ui/social_consent.json";
-  // How the question shows and goes: the menus open it as their popups open (animated, and on the
-  // back key's stack, so the back key cancels it); without them it only switches on and off.
-  static inline std::function<void(rd::GameObject& root, bool shown)> showHook;
 
   rd::Handle<rd::Label> text;
   rd::Handle<rd::Button> buttonOk, buttonCancel;

@@ -26,7 +26,7 @@ void RewardScreen::OnPress(const rd::Handle<rd::GameObject>& button, std::functi
 }
 
 void RewardScreen::Video(const char* placement, std::function<void()> watched) {
-  if (AdsManager* ads = AdsManager::instance) ads->ShowRewarded(std::move(watched), placement, *this);
+  if (AdsManager* ads = AdsManager::Existing()) ads->ShowRewarded(std::move(watched), placement, *this);
 }
 
 bool RewardScreen::CanPay(int price) {

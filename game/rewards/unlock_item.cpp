@@ -11,15 +11,15 @@ namespace {
 CollectionTile* TileOf(const UICharacterManager& screen, const CollectionItem& item) {
   switch (item.kind) {
     case CollectionKind::Character:
-      for (const auto& tile : screen.charactersData)
+      for (const auto& tile : screen.characters.charactersData)
         if (UICharacterElement* t = tile.live(); t && t->id == item.id) return t;
       break;
     case CollectionKind::Weapon:
-      for (const auto& tile : screen.weaponsData)
+      for (const auto& tile : screen.weapons.weaponsData)
         if (UIWeaponElement* t = tile.live(); t && t->index == item.index) return t;
       break;
     case CollectionKind::Wing:
-      for (const auto& tile : screen.wingData)
+      for (const auto& tile : screen.wings.wingData)
         if (UIWingElement* t = tile.live(); t && !t->wing0 && t->index == item.index) return t;
       break;
     case CollectionKind::None: break;

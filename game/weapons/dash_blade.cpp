@@ -34,7 +34,7 @@ void DashBlade::Start() {
     if (rd::GameObject* sound = world().Find("SoundEffect")) source.Reset(sound->GetComponent<rd::AudioSource>());
   if (!source) source.Reset(gameObject().GetComponent<rd::AudioSource>());
   if (rd::GameObject* config = world().Find("GameManager")) SkinChoose.Reset(config->GetComponent<GameManager>());
-  if (!SkinChoose) SkinChoose = GameManager::instance;
+  if (!SkinChoose) SkinChoose = GameManager::Existing();
   if (!rbSword) rbSword.Reset(gameObject().GetComponent<rd::RigidBody>());
   FindOwnParts();
   InvokeRepeating(kRefillDelay, kRefillPeriod, [this] { recoverState(); });

@@ -29,7 +29,7 @@ rd::Component* ActionOf(rd::GameObject* weapon) {
 }  // namespace
 
 void WeaponHandOut::Start() {
-  GameManager* config = GameManager::instance.get();
+  GameManager* config = GameManager::Existing();
   if (!config) return;
   WeaponPicks picks = ChooseWeapons(*config, Manager::Existing(), Manager::database.get(),
                                     rd::Services::Of(world()).random());

@@ -16,7 +16,7 @@
 namespace game {
 
 void WeaponBehaviour::Start() {
-  if (!gManager) gManager = GameManager::instance;
+  if (!gManager) gManager = GameManager::Existing();
   parts = FighterParts::Of(world(), !PlayerOneOrTwo);
   if (!DirPlayer) DirPlayer = parts.controller;
   if (!rb) rb.Reset(gameObject().GetComponent<rd::RigidBody>());

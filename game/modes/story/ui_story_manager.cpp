@@ -126,7 +126,7 @@ void UIStoryManager::SelectLevel(int world, int index) {
   m->indexMapSelected = world;
   m->indexLevelSelected = index;
   m->storyOpponentWing = IsBossLevel(index) ? 1 : 0;
-  if (GameManager* config = GameManager::instance.get()) config->AiLevel = StoryAiLevel(world, index);
+  if (GameManager* config = GameManager::Existing()) config->AiLevel = StoryAiLevel(world, index);
   int previousWorld = selectedWorld_, previousLevel = selectedLevel_;
   selectedWorld_ = world;
   selectedLevel_ = index;
@@ -147,7 +147,7 @@ void UIStoryManager::ButtonStartStoryMode() {
   m->gameMode = GameMode::Story;
   m->ResetStory();
   if (LoadingAnim* loading = LoadingAnim::Existing()) loading->CallStartLoading();
-  if (GameManager* config = GameManager::instance.get()) config->OnSinglePlayClick();
+  if (GameManager* config = GameManager::Existing()) config->OnSinglePlayClick();
   else world().LoadScene(kGamePlayScene);
   Orvane::Constant::LogUIInteraction("menu", "click", "play_story_mode");
 }

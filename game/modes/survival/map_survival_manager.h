@@ -71,6 +71,7 @@ class MapSurvivalManager final : public rd::Singleton<MapSurvivalManager>, publi
   void RemoveAIListCurrentRound(AISurvival& enemy);
   void RemoveAllListCurrentAI();
   void ResetRound() override;
+  int CurrentRound() const override { return currentRound; }
   void NextRound();
   void ItemHealing();
   void ReloadItem(ItemSurvival& item);

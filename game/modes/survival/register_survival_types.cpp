@@ -2,7 +2,6 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
-#include "game/ads/analytics_match_facts.h"
 #include "game/duel/fighter_health_bar.h"
 #include "game/modes/survival/ai_survival.h"
 #include "game/modes/survival/content_map_survival.h"
@@ -32,10 +31,6 @@ void InstallSurvival(rd::World& world) {
   // The ranking client posts only for a logged-in player.
   FighterHealthBar::survivalHooks.postBestScore = [](float best) {
     if (ServicesManager* services = ServicesManager::Existing()) services->PostPlayerScore(static_cast<int>(best));
-  };
-  AnalyticsMatchFacts::survivalRound = [] {
-    MapSurvivalManager* run = MapSurvivalManager::Existing();
-    return run ? run->currentRound : 0;
   };
 }
 

@@ -57,10 +57,20 @@ void UILogin7Day::Awake() {
 }
 
 // Past the seventh day every slot shows its mark and nothing is offered.
+int UILogin7Day::LoginDayCount() { return game::LoginDayCount(rd::Services::Of(world()).prefs()); }
+
+// Past the seventh day nothing is left to claim: the menu treats it as claimed, so the seven-day
+// button does not come back for a popup that offers nothing.
+bool UILogin7Day::LoginClaimedToday() {
+  rd::Services& services = rd::Services::Of(world());
+  bool claimed = CheckClaimedLogin(services.prefs(), services.clock());
+  return claimed || game::LoginDayCount(services.prefs()) > kLoginDays;
+}
+
 void UILogin7Day::SetUIStart() {
   rd::Services& services = rd::Services::Of(world());
   bool claimedToday = CheckClaimedLogin(services.prefs(), services.clock());  // may begin a new day
-  countLogin = std::max(1, LoginDayCount(services.prefs()));
+  countLogin = std::max(1, game::LoginDayCount(services.prefs()));
   for (int day = 1; day <= kLoginDays; ++day) {
     ShowAt(claimedMarks, day, day < countLogin || (day == countLogin && claimedToday));
     ShowHighlight(daySlots, day, false);
@@ -114,7 +124,7 @@ void UILogin7Day::ButtonClaim(int multiplier) {
 
 // A video not watched to its end claims nothing and leaves the popup open.
 void UILogin7Day::ButtonClaimX2Ads() {
-  AdsManager* ads = AdsManager::instance;
+  AdsManager* ads = AdsManager::Existing();
   if (!isReady || !ads) return;
   ads->ShowRewarded(
       [this] {

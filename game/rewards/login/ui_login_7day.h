@@ -9,10 +9,11 @@
 #include "engine/core/field_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/label.h"
+#include "game/menus/menu_reward_panels.h"
 
 namespace game {
 
-class UILogin7Day final : public rd::Behaviour {
+class UILogin7Day final : public rd::Behaviour, public LoginCalendarPanel {
  public:
   static void Fields(UILogin7Day& l, rd::FieldReader& f);
   static constexpr float kCloseTime = 0.25f;
@@ -32,6 +33,10 @@ class UILogin7Day final : public rd::Behaviour {
 
   void Awake() override;
   void OnEnable() override { SetUIStart(); }
+
+  // The calendar the menu reads to open the popup by itself and to show its button.
+  int LoginDayCount() override;
+  bool LoginClaimedToday() override;
 
   void SetUIStart();
   void ButtonClaim(int multiplier);

@@ -38,8 +38,8 @@ void ShopManager::Awake() {
 
 int ShopManager::VideoPrice(int weapon) {
   UICharacterManager* collection = UICharacterManager::Existing();
-  if (!collection || weapon < 0 || weapon >= static_cast<int>(collection->weaponsData.size())) return kDefaultVideoPrice;
-  const UIWeaponElement* tile = collection->weaponsData[static_cast<size_t>(weapon)].live();
+  if (!collection || weapon < 0 || weapon >= static_cast<int>(collection->weapons.weaponsData.size())) return kDefaultVideoPrice;
+  const UIWeaponElement* tile = collection->weapons.weaponsData[static_cast<size_t>(weapon)].live();
   return tile ? tile->priceVideo : kDefaultVideoPrice;
 }
 
@@ -71,7 +71,7 @@ void ShopManager::ShowOffer(int weapon) {
 }
 
 void ShopManager::WatchAdsFreeWeapon() {
-  AdsManager* ads = AdsManager::instance;
+  AdsManager* ads = AdsManager::Existing();
   if (currentFreeWeapon < 0 || !ads) return;
   ads->ShowRewarded([this, weapon = currentFreeWeapon] { CountVideo(weapon); }, Constant::RA_FREEWEAPON_SHOP, *this);
 }

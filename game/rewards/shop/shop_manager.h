@@ -8,12 +8,13 @@
 #include "engine/core/singleton.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/menus/menu_reward_panels.h"
 
 namespace game {
 
 class WholeNumbers;
 
-class ShopManager final : public rd::Singleton<ShopManager> {
+class ShopManager final : public rd::Singleton<ShopManager>, public ShopPanel {
  public:
   static void Fields(ShopManager& s, rd::FieldReader& f);
   static constexpr int kEarnedCoins = 5000;
@@ -32,6 +33,7 @@ class ShopManager final : public rd::Singleton<ShopManager> {
   float pictureSide = 260;            // its square, in reference pixels
 
   void Awake() override;
+  void RefreshOffer() override { CheckFreePack(); }
 
   // Draws the offer; with every featured weapon owned the offer panel hides.
   void CheckFreePack();

@@ -176,7 +176,7 @@ void SlotMachine::SpinReels() {
 void SlotMachine::ReelStopped(size_t reel) {
   if (reel == 0 && countForceAds == kForcedAdEvery) {
     countForceAds = 0;
-    if (AdsManager* ads = AdsManager::instance) {
+    if (AdsManager* ads = AdsManager::Existing()) {
       ads->ShowFullAds(Constant::ADS_END_GAME);
       ads->LoadFullAds(Constant::ADS_END_GAME);
     }
@@ -235,7 +235,7 @@ void SlotMachine::OfferRate() {
   int day = prefs.GetInt(kLoginDayKey, 0);
   if (prefs.GetInt(GameParameter::showRateSlotMachine, 0) >= day) return;
   prefs.SetInt(GameParameter::showRateSlotMachine, day);
-  if (UIMenuManager* menu = UIMenuManager::Existing()) menu->ShowPopRateUs();
+  if (UIMenuManager* menu = UIMenuManager::Existing()) menu->rate.ShowPopRateUs();
 }
 
 }  // namespace game

@@ -52,7 +52,6 @@ class FakeAdBridge final : public AdBridge {
 class AdsTest : public CoreTest {
  protected:
   AdsTest() {
-    AdsManager::instance = nullptr;  // a world of an earlier test may have gone without destroying it
     AdsManager::ResetFlags();
     ConstantSdk::sdkControl.reset();
     AdBridge::Install(bridge);

@@ -6,11 +6,12 @@
 
 #include "ads_fixture.h"
 #include "game/ads/ads_install.h"
-#include "game/ads/analytics_match_facts.h"
 #include "game/ads/json_lines_analytics_sink.h"
 #include "game/ads/orvane_constant.h"
 #include "game/core/boot_scene.h"
+#include "game/core/survival_run.h"
 #include "game/online/data_tracking_store.h"
+#include "tests/support/fake_match_configuration.h"
 
 namespace game::testing {
 namespace {
@@ -36,15 +37,20 @@ class Analytics : public AdsTest {
   Analytics() {
     AnalyticsSink::Install(sink);
     manager = StartManager();
-    AnalyticsMatchFacts::matchWeaponNumber = [this] { return weaponNumber; };
-    AnalyticsMatchFacts::matchAiLevel = [] { return 4; };
-    AnalyticsMatchFacts::survivalRound = [] { return 6; };
+    match.weaponNumber = 3;
+    match.aiLevel = 4;
+    match.Bind(world);
+    world.context().Bind<SurvivalRun>(survival, *world.CreateObject("MapSurvivalManager"));
   }
-  ~Analytics() override { AnalyticsMatchFacts::matchWeaponNumber = AnalyticsMatchFacts::matchAiLevel = AnalyticsMatchFacts::survivalRound = {}; }
 
   std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
   Manager* manager = nullptr;
-  int weaponNumber = 3;
+  FakeMatchConfiguration match;
+  // The survival run as the report reads it.
+  struct Survival final : SurvivalRun {
+    void ResetRound() override {}
+    int CurrentRound() const override { return 6; }
+  } survival;
 };
 
 TEST_F(Analytics, ScreenEventsCarryTheirParametersInOrder) {
@@ -113,7 +119,7 @@ TEST_F(Analytics, TheFinishReportRecordsTheMatchByMode) {
 }
 
 TEST_F(Analytics, ARandomWeaponIsReportedByNameAndCountedAsTheFirst) {
-  weaponNumber = 0;
+  match.weaponNumber = 0;
   manager->gameMode = GameMode::QuickPlay;
   DataTrackingStore::ReadDataTracking(prefs(), manager->setting);
   Orvane::Constant::LogLevelStatusFinishMode(0, false);

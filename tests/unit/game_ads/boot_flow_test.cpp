@@ -31,8 +31,8 @@ TEST_F(BootFlow, ASilentAdLibraryStillLetsTheGameStartOnce) {
   EXPECT_EQ(world.activeScene(), "GamePlay") << "a first run goes into the tutorial";
   Run(15.f);
   EXPECT_EQ(fightLoads, 1);
-  ASSERT_NE(AdsManager::instance, nullptr);
-  EXPECT_EQ(AdsManager::instance->gameObject().name, "AdsManager") << "the boot scene's front survived the load";
+  ASSERT_NE(AdsManager::Existing(), nullptr);
+  EXPECT_EQ(AdsManager::Existing()->gameObject().name, "AdsManager") << "the boot scene's front survived the load";
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(RewardedVideo, ASecondFrontRemovesItselfAndTheFirstStays) {
   rd::GameObject* copy = world.CreateObject("AdsManager");
   copy->AddComponent<AdsManager>();
   world.Frame(0.f);
-  EXPECT_EQ(AdsManager::instance, first);
+  EXPECT_EQ(AdsManager::Existing(), first);
   EXPECT_EQ(world.Find("AdsManager"), &first->gameObject());
   first->Init("");
   EXPECT_EQ(bridge->Count("loadRewardVideo reward_ads"), 1) << "Init runs once per run";

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/arenas/map_selection.h"
+#include "tests/support/fake_match_configuration.h"
 
 namespace game {
 namespace {
@@ -19,9 +20,10 @@ TEST(MapSelectionTest, SteppingWrapsAtBothEndsOfTheSteppedRange) {
 
 TEST(MapSelectionTest, OnlyTheChosenButtonStaysHighlighted) {
   rd::World world;
-  int configured = 3;
-  MapSelectionMenu::applyToConfiguration = [&configured](int i) { configured = i; };
-  MapSelectionMenu::configurationArena = [&configured] { return configured; };
+  testing::FakeMatchConfiguration config;
+  config.arena = 3;
+  config.Bind(world);
+  const int& configured = config.arena;
   auto* menu = world.CreateObject("Maps")->AddComponent<MapSelectionMenu>();
   std::vector<MapIndex*> buttons;
   for (int i = 0; i < 5; ++i) {
@@ -47,8 +49,6 @@ TEST(MapSelectionTest, OnlyTheChosenButtonStaysHighlighted) {
   buttons.pop_back();
   menu->Select(0);  // a destroyed button is no longer told
   EXPECT_EQ(lit(), std::vector<int>{0});
-  MapSelectionMenu::applyToConfiguration = nullptr;
-  MapSelectionMenu::configurationArena = nullptr;
 }
 
 }  // namespace

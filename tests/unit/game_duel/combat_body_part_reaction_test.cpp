@@ -16,7 +16,6 @@ class BodyPartReactionTest : public ::testing::Test {
  protected:
   BodyPartReactionTest() {
     config = world.CreateObject("GameManager")->AddComponent<GameManager>();
-    GameManager::instance.Reset(config);
     for (const char* name : {"Perso", "Perso 2"}) {
       rd::GameObject* root = world.CreateObject(name);
       torsos.push_back(world.CreateObject("Corps", root)->AddComponent<Balance>());
@@ -26,7 +25,6 @@ class BodyPartReactionTest : public ::testing::Test {
     part = arm->AddComponent<BodyPartReaction>();
     world.Frame(0.f);
   }
-  ~BodyPartReactionTest() override { GameManager::instance.Reset(); }
 
   rd::Collision Contact(const char* tag, int layer, rd::Vec2 relativeVelocity = {}) {
     rd::Collision c;

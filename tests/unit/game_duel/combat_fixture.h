@@ -24,7 +24,6 @@ class CombatTest : public ::testing::Test {
     manager->gameState = GameState::Playing;
     manager->gameMode = GameMode::QuickPlay;
     config = world.CreateObject("GameManager")->AddComponent<GameManager>();
-    GameManager::instance.Reset(config);
     blueBar = world.CreateObject("Barre gauche")->AddComponent<FighterHealthBar>();
     redBar = world.CreateObject("Barre droite")->AddComponent<FighterHealthBar>();
     redBar->playerOne = true;
@@ -45,7 +44,6 @@ class CombatTest : public ::testing::Test {
     world.Frame(0.f);
   }
   ~CombatTest() override {
-    GameManager::instance.Reset();
     Manager::hooks = {};
   }
 

@@ -8,6 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/duel/articulation.h"
 #include "game/duel/game_begin.h"
+#include "game/core/manager.h"
+#include "game/core/match_reports.h"
 #include "game/duel/game_manager.h"
 
 namespace game {
@@ -106,6 +108,23 @@ TEST_F(GameBeginTest, OutlinesTurnWhiteOnABlackFighterAndGoWhenSwitchedOff) {
   world_.Frame(0.f);  // removals take effect at the end of a frame
   EXPECT_EQ(blueJoint->color.r, 1.f);
   EXPECT_EQ(p2_->GetComponentsInChildren<Articulation>(true).size(), 0u);
+}
+
+// The configuration offers itself to the code below the duel through the world, and a set-up
+// match reports its entry (the analytics front's event) to whoever the world says listens.
+TEST_F(GameBeginTest, TheConfigurationIsTheWorldsAndASetUpMatchReportsItsEntry) {
+  EXPECT_EQ(world_.context().Get<MatchConfiguration>(), config_);
+  struct Reports final : MatchReports {
+    int entered = 0;
+    void ReportMatchEntered() override { ++entered; }
+  } reports;
+  world_.CreateObject("Manager")->AddComponent<Manager>();
+  world_.context().Bind<MatchReports>(reports, *world_.CreateObject("AdsManager"));
+  MakeSetUp(5);
+  world_.Frame(0.f);
+  EXPECT_EQ(reports.entered, 1);
+  world_.Destroy(&config_->gameObject());
+  EXPECT_EQ(world_.context().Get<MatchConfiguration>(), nullptr);
 }
 
 }  // namespace

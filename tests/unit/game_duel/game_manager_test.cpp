@@ -16,7 +16,6 @@ class MatchConfig : public ::testing::Test {
     manager = world.CreateObject("GameManager")->AddComponent<GameManager>();
     world.Frame(0.02f);
   }
-  void TearDown() override { GameManager::instance.Reset(); }
   // Steps until the fight scene is active; -1 if it never comes within the limit.
   int StepsUntilFight(int limit = 100) {
     for (int i = 1; i <= limit; ++i) {
@@ -124,7 +123,7 @@ TEST_F(MatchConfig, ASecondManagerRemovesItselfAndLeavesTheFirstUntouched) {
   rd::GameObject* copy = world.CreateObject("GameManager");
   copy->AddComponent<GameManager>();
   world.Frame(0.02f);
-  EXPECT_EQ(GameManager::instance.get(), manager);
+  EXPECT_EQ(GameManager::Existing(), manager);
   EXPECT_EQ(manager->weaponB, 17);
   int live = 0;
   for (auto& o : world.objects()) live += o->name == "GameManager" && !o->destroying();
@@ -135,7 +134,7 @@ TEST_F(MatchConfig, TheManagerSurvivesTheSceneChange) {
   manager->OnSinglePlayClick();
   ASSERT_GT(StepsUntilFight(), 0);
   world.Frame(0.02f);
-  EXPECT_EQ(GameManager::instance.get(), manager);
+  EXPECT_EQ(GameManager::Existing(), manager);
 }
 
 TEST_F(MatchConfig, DifficultyCyclesOneToNine) {

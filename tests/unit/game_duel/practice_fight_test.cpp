@@ -74,7 +74,6 @@ TEST(TwoPlayerPracticeGround, ArrowKeysSteerPlayerOneAndIjklPlayerTwo) {
   for (int i = 0; i < 3; ++i) world.Frame(0.02f);
   EXPECT_LT(p1->direction.x, -0.9f);
   EXPECT_GT(p2->direction.x, 0.9f);
-  GameManager::instance.Reset();
 }
 
 }  // namespace

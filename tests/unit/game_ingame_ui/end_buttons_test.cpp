@@ -195,7 +195,7 @@ TEST_F(EndButtons, AWatchedRevivalReplaysTheDecidingRoundWithTheRivalsHealth) {
   EXPECT_FLOAT_EQ(manager->cacheHpEnemyRevival, 0.4f);
   EXPECT_EQ(manager->enemyBo, 1) << "the score stands";
   EXPECT_EQ(world.pendingScene(), "GamePlay");
-  hud->ButtonNoThank();  // a late refusal counts nothing
+  hud->revival.ButtonNoThank();  // a late refusal counts nothing
   EXPECT_EQ(manager->enemyBo, 1);
 }
 

@@ -33,7 +33,7 @@ TEST_F(StoryRevival, TheRefusalComesAfterThreeSecondsAndEndsTheMatchOnce) {
   Run(0.2f);
   ASSERT_TRUE(Shown("PopupRevival/Panel/NoThank"));
   Press("PopupRevival/Panel/NoThank");
-  hud->ButtonNoThank();  // the back key on the same frame
+  hud->revival.ButtonNoThank();  // the back key on the same frame
   EXPECT_EQ(manager->enemyBo, 2);
   EXPECT_FALSE(Shown("PopupRevival"));
   Run(3.6f);
@@ -44,12 +44,12 @@ TEST_F(StoryRevival, TheRefusalComesAfterThreeSecondsAndEndsTheMatchOnce) {
 TEST_F(StoryRevival, TheCountDownRunsOutButTheOfferStays) {
   EndRound(false, 0, 0.4f);
   Run(2.5f);
-  EXPECT_EQ(hud->textCountDownRevival.live()->text, "2");
-  float ring = hud->imgBGRevival.live()->fillAmount;
+  EXPECT_EQ(hud->revival.textCountDownRevival.live()->text, "2");
+  float ring = hud->revival.imgBGRevival.live()->fillAmount;
   EXPECT_NEAR(ring, 0.5f, 0.05f);
   Run(3);
-  EXPECT_EQ(hud->imgBGRevival.live()->fillAmount, 0);
-  EXPECT_EQ(hud->textCountDownRevival.live()->text, "0");
+  EXPECT_EQ(hud->revival.imgBGRevival.live()->fillAmount, 0);
+  EXPECT_EQ(hud->revival.textCountDownRevival.live()->text, "0");
   EXPECT_TRUE(Shown("PopupRevival"));
 }
 

@@ -85,16 +85,16 @@ TEST_F(HudTest, TheMusicSwitchStoresTheSettingAndDimsTheOtherHalf) {
     SCOPED_TRACE(c.button);
     Press(c.button);
     EXPECT_EQ(prefs().GetInt(GameParameter::MusicMute, -1), c.stored);
-    EXPECT_FLOAT_EQ(hud->buttonMusicOn.live()->color.a, c.onAlpha);
-    EXPECT_FLOAT_EQ(hud->buttonMusicOff.live()->color.a, c.offAlpha);
+    EXPECT_FLOAT_EQ(hud->pause.buttonMusicOn.live()->color.a, c.onAlpha);
+    EXPECT_FLOAT_EQ(hud->pause.buttonMusicOff.live()->color.a, c.offAlpha);
   }
 }
 
 TEST_F(HudTest, AStoredMuteIsShownAtStart) {
   prefs().SetInt(GameParameter::MusicMute, 1);
   Open();
-  EXPECT_FLOAT_EQ(hud->buttonMusicOn.live()->color.a, 0.3f);
-  EXPECT_FLOAT_EQ(hud->buttonMusicOff.live()->color.a, 1);
+  EXPECT_FLOAT_EQ(hud->pause.buttonMusicOn.live()->color.a, 0.3f);
+  EXPECT_FLOAT_EQ(hud->pause.buttonMusicOff.live()->color.a, 1);
 }
 
 }  // namespace

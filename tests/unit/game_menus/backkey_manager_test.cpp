@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/menus/loading_anim.h"
+#include "tests/support/fake_match_configuration.h"
 #include "tests/unit/game_menus/menus_fixture.h"
 
 namespace game::testing {
@@ -191,14 +192,13 @@ TEST_F(BackKeyTest, AnOperationWhoseOwnerIsGoneIsNotCalled) {
 class BackOnLoadingTest : public BackKeyTest {
  protected:
   LoadingAnim* loading = LoadingAnim::Instance();
-  int matchesStarted = 0;
+  FakeMatchConfiguration config;
+  const int& matchesStarted = config.matchesStarted;
 
   BackOnLoadingTest() {
-    LoadingAnim::hooks = {};
-    LoadingAnim::hooks.onSinglePlayClick = [this] { ++matchesStarted; };
+    config.Bind(world);
     world.RegisterScene("Menu1", [](rd::World&) {});
   }
-  ~BackOnLoadingTest() override { LoadingAnim::hooks = {}; }
 };
 
 TEST_F(BackOnLoadingTest, BackOnThePlainOverlayDoesNothing) {

@@ -102,39 +102,39 @@ class CollectionTest : public MenusTest {
     for (const char* id : {"char_a", "char_b", "char_c"}) {
       auto* tile = MakeTile<UICharacterElement>(id);
       tile->id = id;
-      screen->charactersData.emplace_back(tile);
+      screen->characters.charactersData.emplace_back(tile);
     }
-    screen->characterName = {"Alpha", "Bravo", "Charlie"};
+    screen->characters.characterName = {"Alpha", "Bravo", "Charlie"};
     for (int i = 0; i < 4; ++i) {
       auto* tile = MakeTile<UIWeaponElement>("Weapon" + std::to_string(i));
       tile->index = i;
       tile->idAnimation = std::string("Weapon/") + char('A' + i);
-      screen->weaponsData.emplace_back(tile);
+      screen->weapons.weaponsData.emplace_back(tile);
     }
     for (int i = 0; i <= 4; ++i) {
       auto* tile = MakeTile<UIWingElement>("Wing" + std::to_string(i));
       tile->index = i;
       tile->wing0 = i == 0;
-      screen->wingData.emplace_back(tile);
+      screen->wings.wingData.emplace_back(tile);
     }
     screen->playerSkin = screen->animatorCharacter = Rig("Preview1");
     screen->playerSkin2 = screen->animatorCharacter2 = Rig("Preview2");
-    screen->listWingPlayer1 = screen->listWingPlayer2 = {"", "wing_1", "wing_2", "wing_3", "wing_4"};
+    screen->wings.listWingPlayer1 = screen->wings.listWingPlayer2 = {"", "wing_1", "wing_2", "wing_3", "wing_4"};
     screen->parentPlayer1 = Object("ParentPlayer1");
     screen->parentPlayer2 = Object("ParentPlayer2");
     screen->uiSelectCharacter = Object("CharacterTab");
     screen->uiSelectWeapon = Object("WeaponTab");
     screen->uiSelectWing = Object("WingTab");
-    screen->textCharacterName = Text("CharacterName");
-    screen->textWeaponName = Text("WeaponName");
-    screen->textWingName = Text("WingName");
-    for (auto* b : {&screen->buttonUnlockCoin, &screen->buttonUnlockGem, &screen->buttonUnlockVideo, &screen->buttonTryVideo,
-                    &screen->buttonUnlockCoinWeapon, &screen->buttonUnlockGemWeapon, &screen->buttonUnlockVideoWeapon,
-                    &screen->buttonTryVideoWeapon, &screen->buttonUnlockGemWing, &screen->buttonUnlockVideoWing})
+    screen->characters.textCharacterName = Text("CharacterName");
+    screen->weapons.textWeaponName = Text("WeaponName");
+    screen->wings.textWingName = Text("WingName");
+    for (auto* b : {&screen->characters.buttonUnlockCoin, &screen->characters.buttonUnlockGem, &screen->characters.buttonUnlockVideo, &screen->characters.buttonTryVideo,
+                    &screen->weapons.buttonUnlockCoinWeapon, &screen->weapons.buttonUnlockGemWeapon, &screen->weapons.buttonUnlockVideoWeapon,
+                    &screen->weapons.buttonTryVideoWeapon, &screen->wings.buttonUnlockGemWing, &screen->wings.buttonUnlockVideoWing})
       *b = Object("Offer");
-    screen->textUnlockVideo = Text("VideoPrice");
-    screen->textUnlockVideoWeapon = Text("VideoPriceWeapon");
-    screen->textUnlockVideoWing = Text("VideoPriceWing");
+    screen->characters.textUnlockVideo = Text("VideoPrice");
+    screen->weapons.textUnlockVideoWeapon = Text("VideoPriceWeapon");
+    screen->wings.textUnlockVideoWing = Text("VideoPriceWing");
     screen->buttonSelectPlayer = Object("SelectPlayer");
     screen->buttonInfo = Object("ButtonInfo");
     root->SetActive(true);

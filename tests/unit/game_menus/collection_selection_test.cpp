@@ -10,45 +10,45 @@ using CollectionSelection = CollectionTest;
 
 TEST_F(CollectionSelection, StartShowsTheStoredChoices) {
   EXPECT_EQ(Skin(), "Char/char_a");
-  EXPECT_EQ(screen->textCharacterName->text, "Alpha");
-  EXPECT_TRUE(Selected(screen->charactersData[0].get()));
-  EXPECT_EQ(screen->textWeaponName->text, "Sword");
+  EXPECT_EQ(screen->characters.textCharacterName->text, "Alpha");
+  EXPECT_TRUE(Selected(screen->characters.charactersData[0].get()));
+  EXPECT_EQ(screen->weapons.textWeaponName->text, "Sword");
   EXPECT_EQ(screen->animatorCharacter->animationName(), "Weapon/A");
-  EXPECT_EQ(screen->textWingName->text, "No Wing");
-  EXPECT_TRUE(Locked(screen->charactersData[1].get()));
-  EXPECT_FALSE(Locked(screen->weaponsData[1].get()));
-  EXPECT_TRUE(Locked(screen->wingData[1].get()));
-  EXPECT_FALSE(Locked(screen->wingData[0].get()));
+  EXPECT_EQ(screen->wings.textWingName->text, "No Wing");
+  EXPECT_TRUE(Locked(screen->characters.charactersData[1].get()));
+  EXPECT_FALSE(Locked(screen->weapons.weaponsData[1].get()));
+  EXPECT_TRUE(Locked(screen->wings.wingData[1].get()));
+  EXPECT_FALSE(Locked(screen->wings.wingData[0].get()));
 }
 
 TEST_F(CollectionSelection, ALockedPickShowsItsOffersAndGoesBackOnTabChange) {
-  screen->ButtonSelectCharacter(2);
+  screen->characters.ButtonSelectCharacter(2);
   EXPECT_EQ(Skin(), "Char/char_c");
-  EXPECT_TRUE(Shown(screen->buttonUnlockCoin));
+  EXPECT_TRUE(Shown(screen->characters.buttonUnlockCoin));
   EXPECT_EQ(db().idCharacter, "char_a");
   screen->ButtonOpenWeapon();
   EXPECT_EQ(Skin(), "Char/char_a");
-  EXPECT_EQ(screen->textCharacterName->text, "Alpha");
-  EXPECT_FALSE(Shown(screen->buttonUnlockCoin));
+  EXPECT_EQ(screen->characters.textCharacterName->text, "Alpha");
+  EXPECT_FALSE(Shown(screen->characters.buttonUnlockCoin));
   EXPECT_EQ(db().idCharacter, "char_a");
 }
 
 TEST_F(CollectionSelection, TheRandomWeaponStoresZeroForTheEditedPlayerOnly) {
-  screen->ButtonSelectRandomWeapon();
+  screen->weapons.ButtonSelectRandomWeapon();
   EXPECT_EQ(db().idWeaponGameplay, 0);
   EXPECT_EQ(config->weaponB, 0);
   EXPECT_TRUE(manager->isRandomWeapon);
-  EXPECT_EQ(screen->textWeaponName->text, "Random Weapon");
+  EXPECT_EQ(screen->weapons.textWeaponName->text, "Random Weapon");
   EXPECT_EQ(screen->animatorCharacter->animationName(), "Idle/Idle");
-  EXPECT_FALSE(Selected(screen->weaponsData[0].get()));
+  EXPECT_FALSE(Selected(screen->weapons.weaponsData[0].get()));
   // The profile keeps the weapon the tiles go back to.
   screen->ButtonOpenCharacter();
-  EXPECT_EQ(screen->textWeaponName->text, "Random Weapon");
+  EXPECT_EQ(screen->weapons.textWeaponName->text, "Random Weapon");
 
-  screen->ButtonSelectWeapon(1);
+  screen->weapons.ButtonSelectWeapon(1);
   screen->ButtonOpen2Player();
   screen->SelectPlayer(false);
-  screen->ButtonSelectRandomWeapon();
+  screen->weapons.ButtonSelectRandomWeapon();
   EXPECT_EQ(db().idWeaponGameplay2, 0);
   EXPECT_EQ(config->weaponR, 0);
   EXPECT_EQ(db().idWeaponGameplay, 2);
@@ -60,15 +60,15 @@ TEST_F(CollectionSelection, SwitchingPlayersShowsEachOnesConfirmedPicks) {
   EXPECT_EQ(manager->gameMode, GameMode::TwoPlayer);
   EXPECT_FALSE(Shown(screen->buttonInfo));
   screen->SelectPlayer(false);
-  screen->ButtonSelectWeapon(1);
+  screen->weapons.ButtonSelectWeapon(1);
   screen->SelectPlayer(true);
-  EXPECT_EQ(screen->textWeaponName->text, "Sword");
-  EXPECT_TRUE(Selected(screen->weaponsData[0].get()));
-  EXPECT_FALSE(Selected(screen->weaponsData[1].get()));
+  EXPECT_EQ(screen->weapons.textWeaponName->text, "Sword");
+  EXPECT_TRUE(Selected(screen->weapons.weaponsData[0].get()));
+  EXPECT_FALSE(Selected(screen->weapons.weaponsData[1].get()));
   screen->SelectPlayer(false);
-  EXPECT_EQ(screen->textWeaponName->text, "Hammer");
-  EXPECT_TRUE(Selected(screen->weaponsData[1].get()));
-  EXPECT_FALSE(Selected(screen->weaponsData[0].get()));
+  EXPECT_EQ(screen->weapons.textWeaponName->text, "Hammer");
+  EXPECT_TRUE(Selected(screen->weapons.weaponsData[1].get()));
+  EXPECT_FALSE(Selected(screen->weapons.weaponsData[0].get()));
   screen->ButtonClose2Player();
   EXPECT_FALSE(screen->selectedPlayer2);
   EXPECT_TRUE(Shown(screen->buttonInfo));
@@ -78,14 +78,14 @@ TEST_F(CollectionSelection, SwitchingPlayersShowsEachOnesConfirmedPicks) {
 
 TEST_F(CollectionSelection, NoWingClearsTheStoredWingAndThePreview) {
   db().wings[0].isUnlock = true;
-  screen->ButtonSelectWing(1);
+  screen->wings.ButtonSelectWing(1);
   EXPECT_EQ(db().idWing1, 1);
   EXPECT_EQ(screen->playerSkin->wing, "wing_1");
-  screen->ButtonSelectWingDefault();
+  screen->wings.ButtonSelectWingDefault();
   EXPECT_EQ(db().idWing1, 0);
   EXPECT_EQ(screen->playerSkin->wing, "");
-  EXPECT_TRUE(Selected(screen->wingData[0].get()));
-  EXPECT_FALSE(Selected(screen->wingData[1].get()));
+  EXPECT_TRUE(Selected(screen->wings.wingData[0].get()));
+  EXPECT_FALSE(Selected(screen->wings.wingData[1].get()));
 }
 
 // A stored character no tile shows, and profile lists shorter than the tiles.
@@ -95,15 +95,15 @@ TEST_F(CollectionSelection, StoredChoicesWithoutTilesAndShortListsFallBackQuietl
   db().weapons.resize(2);
   db().wings.resize(1);
   BuildScreen();
-  EXPECT_EQ(screen->cacheIndexLastSelectCharacter, 0);
+  EXPECT_EQ(screen->characters.cacheIndexLastSelectCharacter, 0);
   EXPECT_EQ(Skin(), "Char/char_a");
-  screen->ButtonSelectWeapon(3);
-  EXPECT_FALSE(Shown(screen->buttonUnlockCoinWeapon));
+  screen->weapons.ButtonSelectWeapon(3);
+  EXPECT_FALSE(Shown(screen->weapons.buttonUnlockCoinWeapon));
   screen->ButtonUnlockWeaponByCoin();
   EXPECT_EQ(db().Coin(), 500);
-  screen->ButtonSelectWing(3);
-  EXPECT_FALSE(Shown(screen->buttonUnlockGemWing));
-  EXPECT_FALSE(Locked(screen->wingData[3].get()));
+  screen->wings.ButtonSelectWing(3);
+  EXPECT_FALSE(Shown(screen->wings.buttonUnlockGemWing));
+  EXPECT_FALSE(Locked(screen->wings.wingData[3].get()));
 }
 
 // The labels read the string table in the chosen language; the fixture's own tiles (no entry in
@@ -111,15 +111,15 @@ TEST_F(CollectionSelection, StoredChoicesWithoutTilesAndShortListsFallBackQuietl
 TEST_F(CollectionSelection, NameLabelsReadTheChosenLanguage) {
   ResourceManager::SetLanguageOverride("fr");
   ResourceManager::Reload();
-  screen->charactersData[2]->id = "char_knight";
-  screen->ButtonSelectCharacter(2);
-  EXPECT_EQ(screen->textCharacterName->text, "Sire Clank");
-  screen->ButtonSelectCharacter(1);
-  EXPECT_EQ(screen->textCharacterName->text, "Bravo");
-  screen->ButtonSelectWeapon(1);
-  EXPECT_EQ(screen->textWeaponName->text, "Marteau");
-  screen->ButtonSelectWing(2);
-  EXPECT_EQ(screen->textWingName->text, "Ailes de phénix");
+  screen->characters.charactersData[2]->id = "char_knight";
+  screen->characters.ButtonSelectCharacter(2);
+  EXPECT_EQ(screen->characters.textCharacterName->text, "Sire Clank");
+  screen->characters.ButtonSelectCharacter(1);
+  EXPECT_EQ(screen->characters.textCharacterName->text, "Bravo");
+  screen->weapons.ButtonSelectWeapon(1);
+  EXPECT_EQ(screen->weapons.textWeaponName->text, "Marteau");
+  screen->wings.ButtonSelectWing(2);
+  EXPECT_EQ(screen->wings.textWingName->text, "Ailes de phénix");
   ResourceManager::SetLanguageOverride("");
   ResourceManager::Reload();
 }

@@ -7,8 +7,8 @@ namespace {
 using CollectionUnlock = CollectionTest;
 
 TEST_F(CollectionUnlock, EachWatchedVideoCountsAndTheLastUnlocksAndConfirms) {
-  screen->ButtonSelectCharacter(1);  // char_b: three videos
-  ASSERT_EQ(screen->textUnlockVideo->text, "0/3");
+  screen->characters.ButtonSelectCharacter(1);  // char_b: three videos
+  ASSERT_EQ(screen->characters.textUnlockVideo->text, "0/3");
   struct Step {
     const char* label;
     int count;
@@ -18,22 +18,22 @@ TEST_F(CollectionUnlock, EachWatchedVideoCountsAndTheLastUnlocksAndConfirms) {
     screen->ButtonUnlockCharacterByVideo();
     bridge->Finish();
     const CharacterDB& record = *db().characters.Find("char_b");
-    EXPECT_EQ(screen->textUnlockVideo->text, step.label);
+    EXPECT_EQ(screen->characters.textUnlockVideo->text, step.label);
     EXPECT_EQ(record.isUnlock, step.unlocked) << step.label;
     // Each count is stored at once, not only with the next profile save.
     EXPECT_EQ(Stored()["tempDictionary"][1]["value"]["countVideo"], step.count) << step.label;
   }
   EXPECT_EQ(db().idCharacter, "char_b");
-  EXPECT_FALSE(Shown(screen->buttonUnlockVideo));
-  EXPECT_FALSE(Locked(screen->charactersData[1].get()));
+  EXPECT_FALSE(Shown(screen->characters.buttonUnlockVideo));
+  EXPECT_FALSE(Locked(screen->characters.charactersData[1].get()));
 }
 
 TEST_F(CollectionUnlock, AVideoClosedEarlyCountsNothing) {
-  screen->ButtonSelectWeapon(2);
+  screen->weapons.ButtonSelectWeapon(2);
   screen->ButtonUnlockWeaponByVideo();
   bridge->Close();
   EXPECT_EQ(db().weapons[2].countVideo, 0);
-  EXPECT_EQ(screen->textUnlockVideoWeapon->text, "0/3");
+  EXPECT_EQ(screen->weapons.textUnlockVideoWeapon->text, "0/3");
 }
 
 TEST_F(CollectionUnlock, CoinsAndGemsPayExactlyOrSayWhatIsShort) {
@@ -50,7 +50,7 @@ TEST_F(CollectionUnlock, CoinsAndGemsPayExactlyOrSayWhatIsShort) {
     MakeProfile();
     (c.gems ? db()._gem : db()._coin) = c.have;
     size_t toastsBefore = toasts().size();
-    screen->ButtonSelectWeapon(3);
+    screen->weapons.ButtonSelectWeapon(3);
     if (c.gems) screen->ButtonUnlockWeaponByGem();
     else screen->ButtonUnlockWeaponByCoin();
     std::string what = (c.gems ? "gems " : "coins ") + std::to_string(c.have);
@@ -59,12 +59,12 @@ TEST_F(CollectionUnlock, CoinsAndGemsPayExactlyOrSayWhatIsShort) {
     EXPECT_EQ(std::vector<std::string>(toasts().begin() + static_cast<long>(toastsBefore), toasts().end()), c.toasts) << what;
     EXPECT_EQ(db().idWeaponGameplay, c.unlocked ? 4 : 1) << what;
     EXPECT_EQ(config->weaponB, c.unlocked ? 4 : 1) << what;
-    screen->ButtonSelectWeapon(0);
+    screen->weapons.ButtonSelectWeapon(0);
   }
 }
 
 TEST_F(CollectionUnlock, ASecondTapOnABoughtItemChargesNothing) {
-  screen->ButtonSelectCharacter(2);
+  screen->characters.ButtonSelectCharacter(2);
   screen->ButtonUnlockCharacterByCoin();
   screen->ButtonUnlockCharacterByCoin();
   EXPECT_EQ(db().Coin(), 200);
@@ -75,7 +75,7 @@ TEST_F(CollectionUnlock, ASecondTapOnABoughtItemChargesNothing) {
 TEST_F(CollectionUnlock, UnlockingForPlayerTwoLeavesPlayerOneAlone) {
   screen->ButtonOpen2Player();
   screen->SelectPlayer(false);
-  screen->ButtonSelectWeapon(3);
+  screen->weapons.ButtonSelectWeapon(3);
   screen->ButtonUnlockWeaponByCoin();
   EXPECT_EQ(db().idWeapon2, 3);
   EXPECT_EQ(db().idWeaponGameplay2, 4);
@@ -84,7 +84,7 @@ TEST_F(CollectionUnlock, UnlockingForPlayerTwoLeavesPlayerOneAlone) {
   EXPECT_EQ(db().idWeaponGameplay, 1);
   EXPECT_EQ(config->weaponB, 1);
 
-  screen->ButtonSelectCharacter(1);
+  screen->characters.ButtonSelectCharacter(1);
   screen->ButtonUnlockCharacterByVideo();
   for (int i = 0; i < 3; ++i) {
     bridge->Finish();
@@ -95,20 +95,20 @@ TEST_F(CollectionUnlock, UnlockingForPlayerTwoLeavesPlayerOneAlone) {
 }
 
 TEST_F(CollectionUnlock, TheLastWingAndWingsPastItOfferNothing) {
-  screen->ButtonSelectWing(4);
-  EXPECT_FALSE(Shown(screen->buttonUnlockGemWing));
-  EXPECT_FALSE(Shown(screen->buttonUnlockVideoWing));
-  screen->ButtonSelectWing(2);
-  EXPECT_TRUE(Shown(screen->buttonUnlockGemWing));
-  screen->ButtonSelectWing(5);
+  screen->wings.ButtonSelectWing(4);
+  EXPECT_FALSE(Shown(screen->wings.buttonUnlockGemWing));
+  EXPECT_FALSE(Shown(screen->wings.buttonUnlockVideoWing));
+  screen->wings.ButtonSelectWing(2);
+  EXPECT_TRUE(Shown(screen->wings.buttonUnlockGemWing));
+  screen->wings.ButtonSelectWing(5);
   EXPECT_EQ(toasts().back(), "Coming Soon!");
-  EXPECT_EQ(screen->indexWing, 2);
+  EXPECT_EQ(screen->wings.indexWing, 2);
   EXPECT_EQ(db().idWing1, 0);  // locked wing 2 is shown, never stored
 }
 
 TEST_F(CollectionUnlock, AnOfflineQuickPlayTryKeepsTheVideo) {
   system->SetReachable(false);
-  screen->ButtonSelectWeapon(3);
+  screen->weapons.ButtonSelectWeapon(3);
   screen->ButtonTryWeapon();
   EXPECT_TRUE(bridge->shownVideos.empty());
   EXPECT_FALSE(manager->isTryWeapon);

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "engine/services/recording_http_client.h"
 #include "engine/services/services.h"
 #include "game/menus/text_loading.h"
+#include "game/online/facebook_manager.h"
 #include "game/online/services_manager.h"
+#include "tests/support/fake_match_configuration.h"
 #include "tests/unit/game_menus/menus_fixture.h"
 
 namespace game::testing {
@@ -13,9 +16,17 @@ namespace {
 class LoadingTest : public MenusTest {
  protected:
   LoadingAnim* loading = LoadingAnim::Instance();
+  FakeMatchConfiguration config;
+  rd::RecordingHttpClient* http = nullptr;
 
-  LoadingTest() { LoadingAnim::hooks = {}; }
-  ~LoadingTest() override { LoadingAnim::hooks = {}; }
+  LoadingTest() {
+    config.Bind(world);
+    // Each online search asks the web service for an opponent.
+    auto client = std::make_unique<rd::RecordingHttpClient>();
+    http = client.get();
+    rd::Services::Of(world).SetHttp(std::move(client));
+    rd::Services::Of(world).SetWebServiceUrl("http://127.0.0.1:8080/");
+  }
 };
 
 TEST_F(LoadingTest, TheOverlaySurvivesASceneLoadSwallowsPressesAndHidesAfterItsEnd) {
@@ -219,17 +230,16 @@ TEST_F(LoadingTest, TheOnlineSearchIsStagedThenStartsTheMatchOnce) {
   for (const SearchCase& c : cases) {
     SCOPED_TRACE(c.searchSeconds);
     rd::Services::Of(world).SetRandom(std::make_unique<FixedRandom>(c.draw));
-    int opponents = 0, matches = 0;
+    http->Clear();
+    config.matchesStarted = 0;
+    const int& matches = config.matchesStarted;
     std::vector<std::string> ads;
     std::string stateAtMatch;
-    LoadingAnim::hooks.getRandomOpponent = [&] { ++opponents; };
-    LoadingAnim::hooks.onSinglePlayClick = [&] {
-      ++matches;
-      stateAtMatch = loading->online_loadingAnimator->state();
-    };
+    config.onStart = [&] { stateAtMatch = loading->online_loadingAnimator->state(); };
     Manager::hooks.loadFullAds = [&](const std::string& placement) { ads.push_back(placement); };
     loading->CallStartLoadingOnline();
-    EXPECT_EQ(opponents, 1);
+    ASSERT_EQ(http->requests().size(), 1u);
+    EXPECT_EQ(http->requests()[0].body, "action=get_opponent") << "the opponent is asked for once";
     EXPECT_EQ(ads, std::vector<std::string>{"end_game"});
     EXPECT_EQ(loading->online_loadingAnimator->state(), "StartLoadingOnlineAnimation");
     Run(c.searchSeconds - 0.1f);
@@ -250,8 +260,7 @@ TEST_F(LoadingTest, TheOnlineSearchIsStagedThenStartsTheMatchOnce) {
 }
 
 TEST_F(LoadingTest, ARestartedSearchStartsOneMatch) {
-  int matches = 0;
-  LoadingAnim::hooks.onSinglePlayClick = [&] { ++matches; };
+  const int& matches = config.matchesStarted;
   loading->CallStartLoadingOnline();
   Run(3);
   loading->CallStartLoadingOnline();
@@ -261,8 +270,7 @@ TEST_F(LoadingTest, ARestartedSearchStartsOneMatch) {
 
 TEST_F(LoadingTest, TheOnlineBackButtonGoesToTheMenu) {
   world.RegisterScene("Menu1", [](rd::World&) {});
-  int matches = 0;
-  LoadingAnim::hooks.onSinglePlayClick = [&] { ++matches; };
+  const int& matches = config.matchesStarted;
   loading->CallStartLoadingOnline();
   Run(0.5f);  // the entrance
   rd::Vec2 pixel;
@@ -293,7 +301,7 @@ TEST_F(LoadingTest, TheLocalPlayersFlagShowsOnlyWhenLoggedIn) {
     EXPECT_EQ(loading->flagPlayer1->sprite, ServicesManager::FlagSprite("fr"));
     EXPECT_EQ(loading->namePlayer1->text, "Lan");
   }
-  LoadingAnim::hooks.socialUserName = [] { return std::string("Lan Social"); };
+  world.CreateObject("FacebookManager")->AddComponent<FacebookManager>()->player = FacebookUser{.userName = "Lan Social"};
   loading->CallStartLoadingOnline();
   EXPECT_EQ(loading->namePlayer1->text, "Lan Social");
 }

@@ -1,21 +1,18 @@
 #include "game/menus/effect_coin.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/support/recorded_counts.h"
 #include "tests/unit/game_menus/menu_fixture.h"
 
 namespace game::testing {
 namespace {
 
-struct Count {
-  int to, from;
-};
-
 class CurrencyTest : public MenuTest {
  protected:
-  std::vector<Count> counts;
+  std::vector<std::pair<int, int>> counts;  // each counter's count: to, from
 
   CurrencyTest() {
     profile().isFirstTut = true;
-    UIMenuManager::hooks.startCounting = [this](rd::Label&, int to, int from) { counts.push_back({to, from}); };
+    if (menu) RecordCounts(counts, {menu->textCoin.get(), menu->textGem.get()});
   }
   static rd::Vec2 Centre(const rd::GameObject* o) { return o->GetComponent<rd::RectTransform>()->CanvasCenter(); }
 };
@@ -69,6 +66,7 @@ TEST_F(CurrencyTest, FlyInsCountTheLabelAndLandEveryIcon) {
     profile().SetCoin(0);
     profile().SetGem(0);
     Build();
+    RecordCounts(counts, {menu->textCoin.get(), menu->textGem.get()});
     Open();
     auto& icons = c.gem ? menu->listEffectGem : menu->listEffectCoin;
     rd::GameObject* end = c.gem ? menu->posEndGem.live() : menu->posEndCoin.live();
@@ -81,8 +79,8 @@ TEST_F(CurrencyTest, FlyInsCountTheLabelAndLandEveryIcon) {
       menu->CallStartEffectCoin(c.anchor, 2000);
     }
     ASSERT_EQ(counts.size(), 1u);
-    EXPECT_EQ(counts[0].to, c.gem ? 100 : 2000);
-    EXPECT_EQ(counts[0].from, 0);
+    EXPECT_EQ(counts[0].first, c.gem ? 100 : 2000);
+    EXPECT_EQ(counts[0].second, 0);
     rd::GameObject* first = &icons.front()->gameObject();
     EXPECT_TRUE(first->activeSelf());
     rd::Vec2 start = Centre(first), origin = Centre(Part(c.origin));

@@ -1,23 +1,28 @@
 #include "game/menus/backkey_manager.h"
+#include "game/menus/menu_reward_panels.h"
 #include "tests/unit/game_menus/menu_fixture.h"
 
 namespace game::testing {
 namespace {
+
+// A stand-in seven-day popup whose first day's reward is always waiting.
+class WaitingCalendar final : public rd::Behaviour, public LoginCalendarPanel {
+ public:
+  int LoginDayCount() override { return 1; }
+  bool LoginClaimedToday() override { return false; }
+};
 
 // A seven-day reward is waiting on every entry; the popup it would open is a stand-in panel.
 class FirstGiftTest : public MenuTest {
  protected:
   rd::GameObject* login7Day = nullptr;
 
-  FirstGiftTest() {
-    UIMenuManager::hooks.login7DayCount = [] { return 1; };
-    UIMenuManager::hooks.login7DayClaimedToday = [] { return false; };
-    GiveSevenDayPanel();
-  }
+  FirstGiftTest() { GiveSevenDayPanel(); }
   void GiveSevenDayPanel() {
     if (!menu) return;
     login7Day = Box(&menu->gameObject(), "Login7Day", {800, 600});
     login7Day->SetActive(false);
+    login7Day->AddComponent<WaitingCalendar>();
     menu->uiLogin7Day.Reset(login7Day);
     menu->contentUILogin7Day.Reset(Box(login7Day, "Content", {600, 400}));
   }

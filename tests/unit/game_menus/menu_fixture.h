@@ -26,8 +26,6 @@ class MenuTest : public MenusTest {
   rd::RecordedSystemServices* system = dynamic_cast<rd::RecordedSystemServices*>(&rd::Services::Of(world).system());
 
   MenuTest() {
-    UIMenuManager::hooks = {};
-    LoadingAnim::hooks = {};
     GameParameter::controlVersion = ControlVersion::TwoHand;
     Manager::database = std::make_unique<Database>();
     for (const char* id : {character_id::kRally, character_id::kLumbrel, character_id::kMurk, character_id::kCopperclad})
@@ -39,8 +37,6 @@ class MenuTest : public MenusTest {
     Build();
   }
   ~MenuTest() override {
-    UIMenuManager::hooks = {};
-    LoadingAnim::hooks = {};
     GameParameter::controlVersion = ControlVersion::TwoHand;
   }
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/services/recording_http_client.h"
 #include "game/duel/game_manager.h"
 #include "tests/unit/game_menus/menu_fixture.h"
 
@@ -9,12 +10,21 @@ namespace {
 // The gift is behind the player; the online overlay's starts are counted by its opponent hook.
 class ModeLockTest : public MenuTest {
  protected:
-  int onlineStarts = 0;
+  rd::RecordingHttpClient* http = nullptr;
   GameManager* config = world.CreateObject("GameManager")->AddComponent<GameManager>();
 
   ModeLockTest() {
     profile().isFirstTut = true;
-    LoadingAnim::hooks.getRandomOpponent = [this] { ++onlineStarts; };
+    // Each online search asks the web service for an opponent.
+    auto client = std::make_unique<rd::RecordingHttpClient>();
+    http = client.get();
+    rd::Services::Of(world).SetHttp(std::move(client));
+    rd::Services::Of(world).SetWebServiceUrl("http://127.0.0.1:8080/");
+  }
+  int onlineStarts() const {
+    int searches = 0;
+    for (const auto& r : http->requests()) searches += r.body.find("get_opponent") != std::string::npos;
+    return searches;
   }
   bool PlainLoadingShown() { return LoadingAnim::Instance()->IsShowing(); }
 };
@@ -41,7 +51,7 @@ TEST_F(ModeLockTest, OneLockForEveryModeButton) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     system->SetReachable(true);
-    onlineStarts = 0;
+    http->Clear();
     LoadingAnim::Instance()->DisableLoading();
     config->TransitionTimerFight = config->TransitionTimerHome = 0;
     Build();
@@ -52,7 +62,7 @@ TEST_F(ModeLockTest, OneLockForEveryModeButton) {
       if (t == Start::kSurvivalStart) menu->ButtonSurvivalMode();
       if (t == Start::kOfflineQuickPlay) menu->ButtonOfflineQuickPlay();
     }
-    EXPECT_EQ(onlineStarts, c.onlineStarts);
+    EXPECT_EQ(onlineStarts(), c.onlineStarts);
     EXPECT_EQ(PlainLoadingShown(), c.plainLoading);
     EXPECT_EQ(manager->gameMode, c.mode);
   }
@@ -63,14 +73,14 @@ TEST_F(ModeLockTest, QuickPlayOfflineShowsTheNoInternetPopupAndFreesTheLock) {
   system->SetReachable(false);
   Press("ButtonQuickPlay");
   EXPECT_TRUE(Shown("PopupNoInternet"));
-  EXPECT_EQ(onlineStarts, 0);
+  EXPECT_EQ(onlineStarts(), 0);
   Press("PopupNoInternet/Content/ButtonOk");
   Run(0.5f);
   EXPECT_FALSE(Shown("PopupNoInternet"));
 
   system->SetReachable(true);
   Press("ButtonQuickPlay");
-  EXPECT_EQ(onlineStarts, 1);
+  EXPECT_EQ(onlineStarts(), 1);
   EXPECT_GE(config->AiLevel, 5);
   EXPECT_LE(config->AiLevel, 9);
 }

@@ -9,7 +9,7 @@ class RateTest : public MenuTest {
   RateTest() { profile().isFirstTut = true; }
   int StarsOn() {
     int on = 0;
-    for (auto& s : menu->_Star) on += s.live() && s->sprite == menu->starOn;
+    for (auto& s : menu->rate._Star) on += s.live() && s->sprite == menu->rate.starOn;
     return on;
   }
 };
@@ -53,7 +53,7 @@ TEST_F(RateTest, StarsThenThanksThenTheClose) {
     size_t linksBefore = system->links().size();
     Build();
     Open();
-    menu->ShowPopRateUs();
+    menu->rate.ShowPopRateUs();
     Run(0.3f);
     Press(("PopupRate/Content/Rate/Star" + std::to_string(c.stars - 1)).c_str());
     EXPECT_EQ(StarsOn(), c.stars);
@@ -77,14 +77,14 @@ TEST_F(RateTest, StarsThenThanksThenTheClose) {
 // The thanks of an earlier rating must not close the popup opened again after the player shut it.
 TEST_F(RateTest, AClosedAndReopenedPopupOutlivesTheEarlierThanks) {
   Open();
-  menu->ShowPopRateUs();
+  menu->rate.ShowPopRateUs();
   Run(0.3f);
   Press("PopupRate/Content/Rate/Star2");
   Run(0.5f);
   Press("PopupRate/Content/Close");
-  EXPECT_TRUE(menu->closeRate);
+  EXPECT_TRUE(menu->rate.closeRate);
   Run(0.5f);
-  menu->ShowPopRateUs();
+  menu->rate.ShowPopRateUs();
   Run(2.5f);
   EXPECT_TRUE(Shown("PopupRate/Content/Rate"));
   EXPECT_TRUE(Shown("PopupRate"));

@@ -16,7 +16,6 @@ class MenuSocialLogin : public MenuTest {
     system->SetReachable(true);
     social().profile = {{"id", "u-9"}, {"name", "Bea"}};
     social().userId = "u-9";
-    UIMenuManager::hooks.startSocialLogin = [] { FacebookManager::Instance()->OnLoginClick(); };
   }
 
   rd::ScriptedSocialLogin& social() { return dynamic_cast<rd::ScriptedSocialLogin&>(rd::Services::Of(world).social()); }
@@ -39,15 +38,15 @@ TEST_F(MenuSocialLogin, TheLoginGemsArePaidOnceAcrossStarts) {
   EXPECT_EQ(profile().Gem(), 5) << "paid before any login";
   Press("ButtonLoginFB");
   Run(1);
-  EXPECT_EQ(profile().Gem(), 5 + UIMenuManager::kSocialLoginGems);
-  EXPECT_EQ(Stored().Gem(), 5 + UIMenuManager::kSocialLoginGems);
+  EXPECT_EQ(profile().Gem(), 5 + MenuSocialPanel::kLoginGems);
+  EXPECT_EQ(Stored().Gem(), 5 + MenuSocialPanel::kLoginGems);
   EXPECT_FALSE(Shown("ButtonLoginFB"));
   EXPECT_TRUE(Shown("PanelProfileFB"));
-  EXPECT_EQ(menu->nameFB->text, "Bea");
+  EXPECT_EQ(menu->social.nameFB->text, "Bea");
   // A second tap's profile notice pays nothing.
   login->OnLoginClick();
   Run(1);
-  EXPECT_EQ(profile().Gem(), 5 + UIMenuManager::kSocialLoginGems);
+  EXPECT_EQ(profile().Gem(), 5 + MenuSocialPanel::kLoginGems);
 
   for (int start = 2; start <= 3; ++start) {
     SCOPED_TRACE("start " + std::to_string(start));
@@ -56,7 +55,7 @@ TEST_F(MenuSocialLogin, TheLoginGemsArePaidOnceAcrossStarts) {
     EXPECT_TRUE(Shown("PanelProfileFB")) << "the remembered player shows at once";
     Run(2);
     EXPECT_GT(social().profileRequests().size(), profiles) << "no auto-login";
-    EXPECT_EQ(profile().Gem(), 5 + UIMenuManager::kSocialLoginGems);
+    EXPECT_EQ(profile().Gem(), 5 + MenuSocialPanel::kLoginGems);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/online/data_tracking_store.h"
+#include "game/online/facebook_manager.h"
 #include "game/online/online_records.h"
 #include "game/online/service_requests.h"
 #include "game/online/services_manager.h"
@@ -23,11 +24,9 @@ class ServiceProtocol : public CoreTest {
     http = client.get();
     services().SetHttp(std::move(client));
     services().SetWebServiceUrl(kUrl);
-    ServicesManager::socialPlayerKnown = nullptr;
     setting = SmallSetting();
     DataTrackingStore::ReadDataTracking(prefs(), setting);
   }
-  ~ServiceProtocol() override { ServicesManager::socialPlayerKnown = nullptr; }
   ServicesManager& manager() { return *ServicesManager::Instance(); }
   std::vector<std::string> Bodies() const {
     std::vector<std::string> out;
@@ -78,7 +77,7 @@ TEST_F(ServiceProtocol, RequestBodiesCarryTheirFieldsInOrder) {
 }
 
 TEST_F(ServiceProtocol, ALoggedInPlayerWithoutAStoredIdPostsWithAnEmptyId) {
-  ServicesManager::socialPlayerKnown = [] { return true; };
+  world.CreateObject("FacebookManager")->AddComponent<FacebookManager>()->player = FacebookUser{};
   manager().PostPlayerScore(3);
   EXPECT_EQ(Bodies(), std::vector<std::string>{"action=post_score&userID=&name=&authen_type=fb&score=3"});
 }

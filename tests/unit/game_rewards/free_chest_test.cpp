@@ -6,6 +6,7 @@
 
 #include "game/rewards/chest/chest_clock.h"
 #include "game/rewards/rewards_catalogue.h"
+#include "tests/support/recorded_counts.h"
 #include "tests/unit/game_rewards/reward_screen_fixture.h"
 
 namespace game::testing {
@@ -21,14 +22,13 @@ class FreeChestTest : public RewardScreenTest<UIFreeChestManager> {
     menu = m->AddComponent<UIMenuManager>();
     menu->textCoin = world.CreateObject("TextCoin", m)->AddComponent<rd::Label>();
     menu->textGem = world.CreateObject("TextGem", m)->AddComponent<rd::Label>();
-    UIMenuManager::hooks.startCounting = [this](rd::Label&, int to, int from) { counts.push_back({to, from}); };
+    RecordCounts(counts, {menu->textCoin.get(), menu->textGem.get()});
     Frame();
     if (!chest()) return;
     chest()->rateOpenCharacter = {0, 5, 5};
     chest()->Open();
     Run(0.5f);
   }
-  ~FreeChestTest() override { UIMenuManager::hooks = {}; }
 
   UIFreeChestManager* chest() { return screen_; }
   // Opens by video with the draws given, the video watched to the end.

@@ -1,7 +1,6 @@
 #pragma once
 // The main menu from its prefab with one reward popup beside it (the seven-day login or the shop,
-// from its own prefab, as the menu scene places them), an ad front on a hand-answered bridge and
-// the reward hooks installed. The profile is past the tutorial, its first menu entry and the
+// from its own prefab, as the menu scene places them), an ad front on a hand-answered bridge. The profile is past the tutorial, its first menu entry and the
 // rating prompt.
 #include "engine/core/prefab.h"
 #include "engine/core/prefab_library.h"
@@ -9,7 +8,6 @@
 #include "game/ads/ads_manager.h"
 #include "game/menus/animation_popup.h"
 #include "game/menus/backkey_manager.h"
-#include "game/rewards/reward_hooks.h"
 #include "tests/unit/game_ingame_ui/fake_ad_bridge.h"
 #include "tests/unit/game_menus/menu_fixture.h"
 
@@ -27,7 +25,6 @@ class RewardPopupTest : public MenuTest {
     AdsManager::ResetFlags();
     AdBridge::Install(bridge);
     world.CreateObject("AdsManager")->AddComponent<AdsManager>()->LoadRewarded();
-    InstallRewardHooks();
     LoadGiftSkins();
     rewards = world.CreateObject("MenuRewards");
     rewards->AddComponent<rd::Canvas>();

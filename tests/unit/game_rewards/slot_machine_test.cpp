@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/game_parameter.h"
+#include "tests/support/recorded_counts.h"
 #include "tests/unit/game_rewards/reward_screen_fixture.h"
 
 namespace game::testing {
@@ -24,7 +25,7 @@ class SlotMachineTest : public RewardScreenTest<SlotMachine> {
     menu = m->AddComponent<UIMenuManager>();
     menu->textCoin = world.CreateObject("TextCoin", m)->AddComponent<rd::Label>();
     menu->textGem = world.CreateObject("TextGem", m)->AddComponent<rd::Label>();
-    UIMenuManager::hooks.startCounting = [this](rd::Label&, int to, int from) { counts.push_back({to, from}); };
+    RecordCounts(counts, {menu->textCoin.get(), menu->textGem.get()});
     prefs().SetInt(GameParameter::FirstSlotMachine, 1);  // past the first spin unless a test says otherwise
     db()._coin = 10000;
     Frame();
@@ -32,7 +33,6 @@ class SlotMachineTest : public RewardScreenTest<SlotMachine> {
     machine()->Open();
     Run(0.5f);
   }
-  ~SlotMachineTest() override { UIMenuManager::hooks = {}; }
 
   SlotMachine* machine() { return screen_; }
   rd::PrefStore& prefs() { return rd::Services::Of(world).prefs(); }
@@ -191,7 +191,7 @@ TEST_F(SlotMachineTest, AWeaponJackpotUnlocksAndShowsIt) {
   CoinSpin({1, 10, 15, 1});  // the second locked weapon: index 3
   EXPECT_EQ(Stored()["weapons"][3]["isUnlock"], true);
   EXPECT_EQ(Stored()["_coin"], 8000);
-  EXPECT_FALSE(Locked(screen->weaponsData[3].live()));
+  EXPECT_FALSE(Locked(screen->weapons.weaponsData[3].live()));
   Run(6.5f);
   EXPECT_TRUE(Visible(machine()->panelWeaponReward));
   EXPECT_EQ(machine()->imgWeaponReward->sprite, "weapon_blaster");

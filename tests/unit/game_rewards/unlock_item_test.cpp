@@ -30,22 +30,22 @@ TEST_F(UnlockItemTest, UnlocksTheRecordAndTileAndStoresTheProfile) {
     EXPECT_EQ(UnlockWithTileAndSave(c.item), c.wasLocked) << c.name;
     EXPECT_EQ(Stored().value(nlohmann::json::json_pointer(c.storedPointer), false), true) << c.name;
   }
-  EXPECT_FALSE(Locked(screen->charactersData[1].live()));
-  EXPECT_FALSE(Locked(screen->weaponsData[3].live()));
-  EXPECT_FALSE(Locked(screen->wingData[2].live()));
-  EXPECT_TRUE(Locked(screen->weaponsData[2].live())) << "only the rewarded tile changes";
+  EXPECT_FALSE(Locked(screen->characters.charactersData[1].live()));
+  EXPECT_FALSE(Locked(screen->weapons.weaponsData[3].live()));
+  EXPECT_FALSE(Locked(screen->wings.wingData[2].live()));
+  EXPECT_TRUE(Locked(screen->weapons.weaponsData[2].live())) << "only the rewarded tile changes";
   EXPECT_FALSE(db().weapons[2].isUnlock);
 }
 
 TEST_F(UnlockItemTest, TheTileKeepsItsSelectedMarkAndTheChoiceStays) {
-  UIWeaponElement* looked = screen->weaponsData[2].live();
+  UIWeaponElement* looked = screen->weapons.weaponsData[2].live();
   looked->Selected(true);  // the player is looking at it
   int chosen = db().idWeapon;
   rd::Services::Of(world).prefs().DeleteAll();
   ASSERT_TRUE(UnlockWithTile(WeaponItem(2)));
   ASSERT_TRUE(UnlockWithTile(WeaponItem(3)));
   EXPECT_TRUE(Selected(looked));
-  EXPECT_FALSE(Selected(screen->weaponsData[3].live()));
+  EXPECT_FALSE(Selected(screen->weapons.weaponsData[3].live()));
   EXPECT_EQ(db().idWeapon, chosen) << "a reward is not made the player's choice";
   EXPECT_FALSE(rd::Services::Of(world).prefs().HasKey(Constant::DATABASE)) << "UnlockWithTile alone stores nothing";
 }

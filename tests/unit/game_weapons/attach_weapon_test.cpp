@@ -117,7 +117,6 @@ TEST_F(TwoFighters, TheHandOutBuildsEachSidesChosenWeaponInItsFightersHand) {
   rd::GameObject* red = Spawn("fighter_red.json", {2, 0});
   ASSERT_TRUE(blue && red);
   auto* config = world.CreateObject("GameManager")->AddComponent<GameManager>();
-  GameManager::instance.Reset(config);
   config->weaponB = 1;
   config->weaponR = 19;
   auto* handOut = world.CreateObject("weaponChoose")->AddComponent<WeaponHandOut>();
@@ -129,7 +128,6 @@ TEST_F(TwoFighters, TheHandOutBuildsEachSidesChosenWeaponInItsFightersHand) {
   EXPECT_EQ(handOut->weapon2->parent(), red);
   EXPECT_EQ(handOut->Choose1, WeaponPicks::kNoPick);
   EXPECT_TRUE(handOut->playerControl);
-  GameManager::instance.Reset();
 }
 
 TEST_F(TwoFighters, AWeaponWhosePrefabDoesNotLoadIsAnErrorNamingTheFile) {
@@ -140,7 +138,6 @@ TEST_F(TwoFighters, AWeaponWhosePrefabDoesNotLoadIsAnErrorNamingTheFile) {
   rd::PrefabLibrary& library = rd::PrefabLibrary::Default();
   library.Add(file, nlohmann::json::parse(R"({"components": [{"type": "NoSuchPart"}]})"));
   auto* config = world.CreateObject("GameManager")->AddComponent<GameManager>();
-  GameManager::instance.Reset(config);
   config->weaponB = 19;
   config->weaponR = 19;
   ::testing::internal::CaptureStderr();
@@ -151,7 +148,6 @@ TEST_F(TwoFighters, AWeaponWhosePrefabDoesNotLoadIsAnErrorNamingTheFile) {
   ASSERT_EQ(handOut->loadErrors.size(), 1u) << "one fault, though both sides asked for it";
   EXPECT_EQ(handOut->loadErrors[0].rfind(file + ": ", 0), 0u) << handOut->loadErrors[0];
   EXPECT_NE(log.find(file), std::string::npos) << log;
-  GameManager::instance.Reset();
   std::ifstream shipped(rd::AssetsPath("prefabs/" + file));
   library.Add(file, nlohmann::json::parse(shipped, nullptr, true, true));
 }

@@ -29,7 +29,6 @@ class HandOut : public TwoFighters {
     Spawn("fighter_blue.json", {-2, 0});
     Spawn("fighter_red.json", {2, 0});
     config = world.CreateObject("GameManager")->AddComponent<GameManager>();
-    GameManager::instance.Reset(config);
     for (const char* name : {"FlecheBLeu", "FlecheRouge", "BombBleu", "BombRouge"}) {
       rd::GameObject* pool = world.CreateObject(name);
       for (int i = 0; i < 2; ++i) {
@@ -41,7 +40,6 @@ class HandOut : public TwoFighters {
       }
     }
   }
-  ~HandOut() override { GameManager::instance.Reset(); }
 
   void Start(int blue, int red) {
     config->weaponB = blue;

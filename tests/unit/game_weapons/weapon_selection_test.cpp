@@ -25,7 +25,6 @@ class WeaponSelection : public ::testing::Test {
     profile.weapons.resize(40);
     for (int i : {1, 3, 35}) profile.weapons[i].isUnlock = true;  // weapons 2, 4 and 36
   }
-  ~WeaponSelection() override { GameManager::instance.Reset(); }
 
   WeaponPicks Pick() { return ChooseWeapons(*config, manager, &profile, rd::Services::Of(world).random()); }
 

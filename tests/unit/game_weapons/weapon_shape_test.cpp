@@ -85,7 +85,6 @@ class WeaponShape : public ::testing::Test {
  protected:
   WeaponShape() {
     config = world.CreateObject("GameManager")->AddComponent<GameManager>();
-    GameManager::instance.Reset(config);
     rd::GameObject* sticks = world.CreateObject("Sticks");
     left = sticks->AddComponent<LeftJoystick>();
     right = sticks->AddComponent<RightJoystick>();
@@ -107,7 +106,6 @@ class WeaponShape : public ::testing::Test {
   }
   ~WeaponShape() override {
     GameParameter::controlVersion = saved;
-    GameManager::instance.Reset();
   }
   // The weapon's own step with the stick held at `input` (the fighter's controller is not run).
   void Step(rd::Vec2 input, bool touching) {

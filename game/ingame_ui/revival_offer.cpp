@@ -1,5 +1,5 @@
-// The revival offer after a deciding loss (story) or a death (survival): a count-down ring that
-// runs out while the offer stays open, a video that revives, and the refusal that ends the match.
+#include "game/ingame_ui/revival_offer.h"
+
 #include <algorithm>
 
 #include "engine/core/tween.h"
@@ -40,24 +40,41 @@ rd::Sequence AnimTextCoolDown(rd::World& world, rd::Handle<rd::Label> text, int 
 
 }  // namespace
 
-void UIGamePlayManager::ShowCountDownSurvival(int score) { StartSequence(RevivalCountDown(score)); }
+void RevivalOffer::Fields(RevivalOffer& r, rd::FieldReader& f) {
+  f.Ref("popupRevival", &r.popupRevival)
+      .Ref("textNoThankRevival", &r.textNoThankRevival)
+      .Ref("textNoticeRevivalSurvival", &r.textNoticeRevivalSurvival)
+      .Ref("textNoticeRevivalStory", &r.textNoticeRevivalStory)
+      .Ref("buttonWatchAdsSurvival", &r.buttonWatchAdsSurvival)
+      .Ref("imgBGRevival", &r.imgBGRevival)
+      .Ref("textCountDownRevival", &r.textCountDownRevival)
+      .Float("timeCountDownRevival", &r.timeCountDownRevival, 0, 600);
+}
 
-rd::Sequence UIGamePlayManager::RevivalCountDown(int score) {
+void RevivalOffer::WireButtons() {
+  hud::OnClick(buttonWatchAdsSurvival, &owner_, [this] { ButtonWatchAdsSurvival(); });
+  hud::OnClick(textNoThankRevival, &owner_, [this] { ButtonNoThank(); });
+}
+
+void RevivalOffer::Show(int score) { owner_.world().scheduler().Start(&owner_, CountDown(score)); }
+
+rd::Sequence RevivalOffer::CountDown(int score) {
   Manager* m = Manager::Existing();
   if (!m) co_return;
-  StartSequence(AnimTextCoolDown(world(), textCountDownRevival, static_cast<int>(timeCountDownRevival)));
+  rd::World& world = owner_.world();
+  world.scheduler().Start(&owner_, AnimTextCoolDown(world, textCountDownRevival, static_cast<int>(timeCountDownRevival)));
   if (score != -1) m->scoreSurvival = score;
   bool survival = m->gameMode == GameMode::Survival;
   SetShown(textNoticeRevivalSurvival, survival);
   SetShown(textNoticeRevivalStory, !survival);
   SetShown(popupRevival, true);
   SetShown(textNoThankRevival, false);
-  revivalOpen_ = true;
+  open_ = true;
   BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::SurvivalRevival);
-  Invoke(kNoThankDelay, [this] { SetShown(textNoThankRevival, true); });
+  world.scheduler().After(&owner_, kNoThankDelay, [this] { SetShown(textNoThankRevival, true); });
   float total = std::max(timeCountDownRevival, 0.001f);
   for (float t = timeCountDownRevival; t > 0;) {
-    t = std::max(0.f, t - world().time().deltaTime);
+    t = std::max(0.f, t - world.time().deltaTime);
     hud::SetText(textCountDownRevival, std::to_string(static_cast<int>(t)));
     if (rd::Image* ring = imgBGRevival.live()) ring->fillAmount = t / total;
     co_await rd::NextFrame();
@@ -66,45 +83,45 @@ rd::Sequence UIGamePlayManager::RevivalCountDown(int score) {
 
 // The offer is answered once: a second answer (a back press while the video plays, a late tap)
 // would count the lost round twice or revive a fighter already revived.
-void UIGamePlayManager::EndRevival() {
-  revivalOpen_ = false;
+void RevivalOffer::End() {
+  open_ = false;
   SetShown(popupRevival, false);
 }
 
-void UIGamePlayManager::ButtonWatchAdsSurvival() {
+void RevivalOffer::ButtonWatchAdsSurvival() {
   Manager* m = Manager::Existing();
-  if (!revivalOpen_ || !m) return;
+  if (!open_ || !m) return;
   hud::Click();
   if (m->gameMode == GameMode::Survival) {
     hud::ShowRewarded([this] {
-      if (!revivalOpen_) return;
-      EndRevival();
-      for (FighterHealthBar* bar : world().FindObjectsOfType<FighterHealthBar>()) bar->RewardDisplay = true;
-      AnimationPopup::Instance()->HidePopup(uiEndGame.live(), TypePopup::LeftToRightDefault, AnimationPopup::kTime);
+      if (!open_) return;
+      End();
+      for (FighterHealthBar* bar : owner_.world().FindObjectsOfType<FighterHealthBar>()) bar->RewardDisplay = true;
+      AnimationPopup::Instance()->HidePopup(owner_.uiEndGame.live(), TypePopup::LeftToRightDefault, AnimationPopup::kTime);
       BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::Ingame);
-      if (SurvivalRun* run = world().context().Get<SurvivalRun>()) run->ResetRound();
-    }, "ra_revival_survival_mode", *this);
+      if (SurvivalRun* run = owner_.world().context().Get<SurvivalRun>()) run->ResetRound();
+    }, "ra_revival_survival_mode", owner_);
   } else if (m->gameMode == GameMode::Story) {
-    if (FighterHealthBar* enemy = hpEnemy.live()) m->cacheHpEnemyRevival = enemy->Hp;
+    if (FighterHealthBar* enemy = owner_.hpEnemy.live()) m->cacheHpEnemyRevival = enemy->Hp;
     hud::ShowRewarded([this] {
       Manager* mm = Manager::Existing();
-      if (!revivalOpen_ || !mm) return;
-      EndRevival();
+      if (!open_ || !mm) return;
+      End();
       mm->isRevivalStoryOnce = true;
       mm->isCacheMap = true;
-      world().LoadScene(kGamePlayScene);
-    }, "ra_revival_story_mode", *this);
+      owner_.world().LoadScene(kGamePlayScene);
+    }, "ra_revival_story_mode", owner_);
   }
 }
 
-void UIGamePlayManager::ButtonNoThank() {
+void RevivalOffer::ButtonNoThank() {
   Manager* m = Manager::Existing();
-  if (!revivalOpen_ || !m) return;
-  EndRevival();
+  if (!open_ || !m) return;
+  End();
   if (m->gameMode == GameMode::Survival) {
-    ProcessCameraEndGame(true);
-    Invoke(kSurvivalEndDelay, [this] {
-      ShowEndGameSurvivalMode();
+    owner_.ProcessCameraEndGame(true);
+    owner_.world().scheduler().After(&owner_, kSurvivalEndDelay, [this] {
+      owner_.ShowEndGameSurvivalMode();
       Orvane::Constant::LogUIInteraction("game_play", "click", "no_thank_revival_survial");
     });
   } else {
