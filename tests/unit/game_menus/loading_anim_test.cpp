@@ -301,7 +301,9 @@ TEST_F(LoadingTest, TheLocalPlayersFlagShowsOnlyWhenLoggedIn) {
     EXPECT_EQ(loading->flagPlayer1->sprite, ServicesManager::FlagSprite("fr"));
     EXPECT_EQ(loading->namePlayer1->text, "Lan");
   }
-  world.CreateObject("FacebookManager")->AddComponent<FacebookManager>()->player = FacebookUser{.userName = "Lan Social"};
+  FacebookUser social;
+  social.userName = "Lan Social";
+  world.CreateObject("FacebookManager")->AddComponent<FacebookManager>()->player = social;
   loading->CallStartLoadingOnline();
   EXPECT_EQ(loading->namePlayer1->text, "Lan Social");
 }

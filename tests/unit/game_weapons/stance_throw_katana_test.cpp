@@ -100,13 +100,11 @@ class FireBladePair : public testing::TwoFighters {
     Spawn("fighter_blue.json", {-2, 0});
     Spawn("fighter_red.json", {2, 0});
     config = world.CreateObject("GameManager")->AddComponent<GameManager>();
-    GameManager::instance.Reset(config);
     config->weaponB = config->weaponR = kFireBlade;
     handOut = world.CreateObject("weaponChoose")->AddComponent<WeaponHandOut>();
     world.Frame(0);
   }
   ~FireBladePair() override {
-    GameManager::instance.Reset();
     GameParameter::controlVersion = ControlVersion::TwoHand;
   }
 
