@@ -85,7 +85,7 @@ void PrintUsage() {
       "         --fight [--weapons B,R --arena N --ai-level L --two-player] --autoplay [--autoplay-level L]\n"
       "         --now YYYY-MM-DDTHH:MM:SS+HH:MM (the wall clock starts there)\n"
       "every command: --assets DIR (the game's content; found beside the program by default)\n"
-      "               --log-level error|warning|info (the lines it says on stderr; info by default)");
+      "               --log-level error|warning|info|debug (the lines it says on stderr; info by default)");
 }
 
 }  // namespace

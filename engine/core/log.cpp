@@ -10,7 +10,8 @@ namespace rd {
 
 namespace {
 
-// Everything shows by default, so a run without --log-level says what it always said.
+// Everything but the debug trace shows by default, so a run without --log-level says what it always
+// said.
 std::atomic<LogLevel> g_level{LogLevel::kInfo};
 
 // One write a line, so lines from the audio thread or a worker never interleave mid-line. A message
@@ -27,6 +28,7 @@ std::optional<LogLevel> ParseLogLevel(std::string_view name) {
   if (name == "error") return LogLevel::kError;
   if (name == "warning") return LogLevel::kWarning;
   if (name == "info") return LogLevel::kInfo;
+  if (name == "debug") return LogLevel::kDebug;
   return std::nullopt;
 }
 

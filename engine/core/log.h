@@ -10,9 +10,10 @@
 namespace rd {
 
 // From most to least important; a level shows itself and everything above it.
-enum class LogLevel { kError, kWarning, kInfo };
+// kDebug lines (a move's trace, said every use) show only when asked for.
+enum class LogLevel { kError, kWarning, kInfo, kDebug };
 
-// The names the command line takes: "error", "warning", "info".
+// The names the command line takes: "error", "warning", "info", "debug".
 std::optional<LogLevel> ParseLogLevel(std::string_view name);
 void SetLogLevel(LogLevel level);
 LogLevel CurrentLogLevel();

@@ -95,7 +95,7 @@ void StoneGauntlet::UsePower(int power) {
       break;
     case kTimeStop:
       ShowAt(Ralentissement.get());
-      rd::Log(rd::LogLevel::kInfo, "weapons", "ARRET TEMPS");
+      rd::Log(rd::LogLevel::kDebug, "weapons", "ARRET TEMPS");
       break;
     case kConfusion: {
       rd::Random& random = rd::Services::Of(world()).Stream("weapon powers");

@@ -25,7 +25,7 @@ TEST_F(LogTest, NamesOnTheCommandLine) {
   } cases[] = {
       {"error", LogLevel::kError}, {"warning", LogLevel::kWarning}, {"info", LogLevel::kInfo},
       {"", std::nullopt},          {"Info", std::nullopt},          {"warn", std::nullopt},
-      {"info ", std::nullopt},     {"debug", std::nullopt},
+      {"info ", std::nullopt},     {"debug", LogLevel::kDebug}, {"Debug", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseLogLevel(c.name), c.level) << '"' << c.name << '"';
 }
@@ -40,6 +40,9 @@ TEST_F(LogTest, ALevelShowsItselfAndWhatIsMoreImportant) {
       {LogLevel::kWarning, LogLevel::kInfo, false},   {LogLevel::kWarning, LogLevel::kWarning, true},
       {LogLevel::kWarning, LogLevel::kError, true},   {LogLevel::kError, LogLevel::kWarning, false},
       {LogLevel::kError, LogLevel::kInfo, false},     {LogLevel::kError, LogLevel::kError, true},
+      // The debug trace is hidden at the default level and shows when asked for.
+      {LogLevel::kInfo, LogLevel::kDebug, false},     {LogLevel::kDebug, LogLevel::kDebug, true},
+      {LogLevel::kDebug, LogLevel::kInfo, true},
   };
   for (const Case& c : cases) {
     SetLogLevel(c.set);
