@@ -97,7 +97,7 @@ void RevivalOffer::ButtonWatchAdsSurvival() {
       if (!open_) return;
       End();
       for (FighterHealthBar* bar : owner_.world().FindObjectsOfType<FighterHealthBar>()) bar->RewardDisplay = true;
-      AnimationPopup::Instance()->HidePopup(owner_.uiEndGame.live(), TypePopup::LeftToRightDefault, AnimationPopup::kTime);
+      AnimationPopup::Instance()->HidePopup(owner_.end.uiEndGame.live(), TypePopup::LeftToRightDefault, AnimationPopup::kTime);
       BackKeyManager::Instance()->ChangeCurrentPopup(CurrentPopup::Ingame);
       if (SurvivalRun* run = owner_.world().context().Get<SurvivalRun>()) run->ResetRound();
     }, "ra_revival_survival_mode", owner_);
@@ -121,7 +121,7 @@ void RevivalOffer::ButtonNoThank() {
   if (m->gameMode == GameMode::Survival) {
     owner_.ProcessCameraEndGame(true);
     owner_.world().scheduler().After(&owner_, kSurvivalEndDelay, [this] {
-      owner_.ShowEndGameSurvivalMode();
+      owner_.end.ShowEndGameSurvivalMode();
       Orvane::Constant::LogUIInteraction("game_play", "click", "no_thank_revival_survial");
     });
   } else {

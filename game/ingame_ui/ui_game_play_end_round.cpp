@@ -57,9 +57,9 @@ rd::Sequence UIGamePlayManager::PopUpWinAfter() {
   m = Manager::Existing();
   if (!m || !world().pendingScene().empty()) co_return;
   if (m->gameMode == GameMode::TwoPlayer) {
-    ShowEndGameMultiplayerMode(won);
+    end.ShowEndGameMultiplayerMode(won);
   } else {
-    ShowEndGameStoryMode(won);
+    end.ShowEndGameStoryMode(won);
   }
 }
 

@@ -21,47 +21,24 @@ void ReadTopBarFields(UIGamePlayManager& u, rd::FieldReader& f) {
       .Ref("playerDir1", &u.playerDir1)
       .Ref("popupEndRoundSurvival", &u.popupEndRoundSurvival)
       .Ref("buttonOneHand", &u.buttonOneHand)
-      .Ref("buttonTwoHand", &u.buttonTwoHand)
-      .Ref("textCoinReward", &u.textCoinReward)
-      .Ref("textGem", &u.textGem)
-      .Ref("posEndCoin", &u.posEndCoin)
-      .Ref("posEndGem", &u.posEndGem)
-      .Ref("posStartEffectCoin", &u.posStartEffectCoin)
-      .RefList("listEffectCoin", &u.listEffectCoin)
-      .RefList("listEffectGem", &u.listEffectGem);
+      .Ref("buttonTwoHand", &u.buttonTwoHand);
 }
 
-void ReadEndScreenFields(UIGamePlayManager& u, rd::FieldReader& f) {
-  f.Ref("uiEndGame", &u.uiEndGame)
-      .Ref("imgBGWin", &u.imgBGWin)
-      .Ref("imgBGLose", &u.imgBGLose)
-      .Ref("imgBoPlayer2", &u.imgBoPlayer2)
-      .Ref("imgBoEnemy2", &u.imgBoEnemy2)
-      .Ref("textWinEndGame", &u.textWinEndGame)
+void ReadEndRoundFields(UIGamePlayManager& u, rd::FieldReader& f) {
+  f.Ref("textWinEndGame", &u.textWinEndGame)
       .Ref("textLoseEndGame", &u.textLoseEndGame)
-      .Ref("textScore", &u.textScore)
-      .Ref("textX2CoinInButton", &u.textX2CoinInButton)
-      .Ref("buttonX2Coin", &u.buttonX2Coin)
-      .Ref("buttonReplayStoryQuickplaywinSurvival", &u.buttonReplayStoryQuickplayWinSurvival)
-      .Ref("buttonContinueStory", &u.buttonContinueStory)
-      .Ref("buttonReplayQuickplayLose", &u.buttonReplayQuickplayLose)
-      .Ref("buttonReplayQuickplayLose2", &u.buttonReplayQuickplayLose2)
-      .Ref("buttonHomeEndGame", &u.buttonHomeEndGame)
-      .Ref("buttonTryCharacter", &u.buttonTryCharacter)
-      .Ref("imgTryCharacter", &u.imgTryCharacter)
       .RefList("listUIDisableEndGameStory", &u.listUIDisableEndGameStory)
       .Ref("hpPlayer", &u.hpPlayer)
       .Ref("hpEnemy", &u.hpEnemy)
-      .Ref("mainCam", &u.mainCam)
-      .Float("coinFactorSurvivalWin", &u.coinFactorSurvivalWin, 0, 100000);
-
+      .Ref("mainCam", &u.mainCam);
 }
 
 }  // namespace
 
 void UIGamePlayManager::Fields(UIGamePlayManager& u, rd::FieldReader& f) {
   ReadTopBarFields(u, f);
-  ReadEndScreenFields(u, f);
+  ReadEndRoundFields(u, f);
+  EndScreen::Fields(u.end, f);
   PauseScreen::Fields(u.pause, f);
   RevivalOffer::Fields(u.revival, f);
   EndRatePrompts::Fields(u.rate, f);

@@ -90,7 +90,9 @@ void UIGamePlayManager::WireButtons() {
   hud::OnClick(buttonOneHand.live(), this, [this] { ButtonSelectControl(true); });
   hud::OnClick(buttonTwoHand.live(), this, [this] { ButtonSelectControl(false); });
   pause.WireButtons();
-  WireEndButtons();
+  end.WireButtons();
+  revival.WireButtons();
+  rate.WireButtons();
 }
 
 // Owned by this controller, so the back key drops them with the scene; the next round's HUD
@@ -101,6 +103,21 @@ void UIGamePlayManager::RegisterBackActions() {
   keys->SetBackAction(BackAction::Resume, [this] { pause.ButtonResume(); }, this);
   keys->SetBackAction(BackAction::Home, [this] { ButtonHome(); }, this);
   keys->SetBackAction(BackAction::NoThank, [this] { revival.ButtonNoThank(); }, this);
+}
+
+// From the pause popup, or as one of the end popup's buttons under its lock.
+void UIGamePlayManager::ButtonHome() {
+  if (end.Shown() && !end.Lock()) return;
+  StopAllSequences();
+  BackKeyManager* keys = BackKeyManager::Instance();
+  keys->isClickButtonEndGame = true;
+  hud::Click();
+  SetTimeScale(1);
+  keys->ChangeCurrentPopup(CurrentPopup::Menu);
+  if (Manager* m = Manager::Existing()) {
+    m->isShowStoryPopup = false;
+    m->LoadMenu();
+  }
 }
 
 void UIGamePlayManager::ButtonSelectControl(bool isOneHand) {

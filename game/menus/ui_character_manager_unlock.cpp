@@ -60,7 +60,7 @@ bool UICharacterManager::Pay(int price, bool gems) {
   }
   if (Manager::database->Coin() < price) {
     Toast("toast_not_enough_coins");
-    menu->OpenPopupFreeCoin();
+    menu->freeCoin.OpenPopupFreeCoin();
     return false;
   }
   menu->SetCoin(-price);

@@ -139,9 +139,9 @@ void UIMenuManager::ConnectBackKey() {
   keys->SetBackAction(BackAction::CloseShop, [this] { ButtonCloseShop(); }, this);
   keys->SetBackAction(BackAction::ClosePanelFistGift, [this] { ClosePanelFistGift(); }, this);
   keys->SetBackAction(BackAction::ClosePopupLogin7Day, [this] { ClosePopupLogin7Day(); }, this);
-  keys->SetBackAction(BackAction::CloseFreeCoin, [this] { ClosePopupFreeCoin(); }, this);
-  keys->SetBackAction(BackAction::ShowQuit, [this] { ShowPopupQuit(); }, this);
-  keys->SetBackAction(BackAction::CloseQuit, [this] { ClosePopupQuit(); }, this);
+  keys->SetBackAction(BackAction::CloseFreeCoin, [this] { freeCoin.ClosePopupFreeCoin(); }, this);
+  keys->SetBackAction(BackAction::ShowQuit, [this] { quit.ShowPopupQuit(); }, this);
+  keys->SetBackAction(BackAction::CloseQuit, [this] { quit.ClosePopupQuit(); }, this);
 }
 
 // Fight time since the last booking; the stamp moves on so a second menu entry books nothing twice.

@@ -1,10 +1,10 @@
 #pragma once
 // The main menu's controller: the coin and gem counters with their fly-in effects, the mode
-// buttons that start a match, and the menu's remaining popups (free coins, no internet, quit,
-// first gift, seven-day login, ranking, shop). The settings popup, the rating popup and the social
-// panel are screens of their own (menu_settings.h, menu_rate_popup.h, menu_social_panel.h) that
-// it owns. Other screens of
-// the menu scene reach it through Singleton and use its currency and effect operations: they add
+// buttons that start a match, and the menu's remaining popups (no internet, first gift, seven-day
+// login, ranking, shop). The settings popup, the rating popup, the free-coin popup, the quit
+// question and the social panel are screens of their own (menu_settings.h, menu_rate_popup.h,
+// menu_free_coin_popup.h, menu_quit_popup.h, menu_social_panel.h) that it owns. Other screens of the menu scene
+// reach it through Singleton and use its currency and effect operations: they add
 // the amount with a NoText form first, then start the effect, so the label counts up while the
 // icons fly.
 #include <functional>
@@ -17,6 +17,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/core/field_reader.h"
+#include "game/menus/menu_free_coin_popup.h"
+#include "game/menus/menu_quit_popup.h"
 #include "game/menus/menu_rate_popup.h"
 #include "game/menus/menu_settings.h"
 #include "game/menus/menu_social_panel.h"
@@ -34,7 +36,6 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   static constexpr int kAnchorFreeCoin = 3;
   static constexpr int kAnchorSocialGem = 7;
   static constexpr int kAnchorLikePageGem = 8;
-  static constexpr int kFreeCoinReward = 2000;
   static constexpr int kLikePageGems = 100;
   static constexpr float kEffectInterval = 0.05f;  // between two icons taking off
   static constexpr float kEffectSpread = 1.5f;     // world units around the origin
@@ -42,9 +43,8 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   // --- scene references, set by the designer
   rd::Handle<rd::Label> textCoin, textGem, textHighScoreSurvival;
   rd::Handle<rd::GameObject> popupShop, contentPopupShop;
-  rd::Handle<rd::GameObject> popupFreeCoin, contentPopupFreeCoin, popupRanking, contentPopupRanking;
+  rd::Handle<rd::GameObject> popupRanking, contentPopupRanking;
   rd::Handle<rd::GameObject> popupNoInternet, contentPopupInternet;
-  rd::Handle<rd::GameObject> popupQuit, contentPopupQuit;
   rd::Handle<rd::GameObject> uiLogin7Day, contentUILogin7Day;
   rd::Handle<rd::GameObject> panelFirstGift;
   rd::Handle<rd::Image> iconRewardLoginPopup;
@@ -68,6 +68,8 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   // --- the screens of their own
   MenuSettings settings{*this};
   MenuRatePopup rate{*this};
+  MenuFreeCoinPopup freeCoin{*this};
+  MenuQuitPopup quit{*this};
   MenuSocialPanel social{*this};
 
   void Awake() override;
@@ -94,16 +96,16 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   // --- popups and buttons
   void ButtonShowShop();
   void ButtonCloseShop();
-  void OpenPopupFreeCoin();
-  void ClickButtonFreeCoin();
-  void ClosePopupFreeCoin();
+  // The free-coin popup, as the reward screens and the screens gallery open and close it.
+  void OpenPopupFreeCoin() { freeCoin.OpenPopupFreeCoin(); }
+  void ClosePopupFreeCoin() { freeCoin.ClosePopupFreeCoin(); }
   void ShowPopupRanking();
   void ClosePopupRanking();
   void ShowPopupNoInternet();
   void ClosePopupNoInternet();
-  void ShowPopupQuit();
-  void ClosePopupQuit();
-  void ButtonQuitGame();
+  // The quit question, as the screens gallery opens and closes it.
+  void ShowPopupQuit() { quit.ShowPopupQuit(); }
+  void ClosePopupQuit() { quit.ClosePopupQuit(); }
   void OpenLogin7Day();
   void ClosePopupLogin7Day();
   void ClosePanelFistGift();

@@ -22,14 +22,10 @@ void ReadCounters(UIMenuManager& m, rd::FieldReader& f) {
 void ReadPopups(UIMenuManager& m, rd::FieldReader& f) {
   f.Ref("popupShop", &m.popupShop)
       .Ref("contentPopupShop", &m.contentPopupShop)
-      .Ref("popupFreeCoin", &m.popupFreeCoin)
-      .Ref("contentPopupFreeCoin", &m.contentPopupFreeCoin)
       .Ref("popupRanking", &m.popupRanking)
       .Ref("contentPopupRanking", &m.contentPopupRanking)
       .Ref("popupNoInternet", &m.popupNoInternet)
       .Ref("contentPopupInternet", &m.contentPopupInternet)
-      .Ref("popupQuit", &m.popupQuit)
-      .Ref("contentPopupQuit", &m.contentPopupQuit)
       .Ref("uiLogin7Day", &m.uiLogin7Day)
       .Ref("contentUILogin7Day", &m.contentUILogin7Day);
 }
@@ -55,6 +51,8 @@ void UIMenuManager::Fields(UIMenuManager& m, rd::FieldReader& f) {
   ReadGift(m, f);
   MenuSettings::Fields(m.settings, f);
   MenuRatePopup::Fields(m.rate, f);
+  MenuFreeCoinPopup::Fields(m.freeCoin, f);
+  MenuQuitPopup::Fields(m.quit, f);
   MenuSocialPanel::Fields(m.social, f);
 }
 

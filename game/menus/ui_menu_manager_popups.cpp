@@ -1,12 +1,9 @@
-// The main menu's popups: shop, free coins, ranking, no internet, seven-day login, the gift panel
+// The main menu's popups: shop, ranking, no internet, seven-day login, the gift panel
 // and the like-page reward.
 #include "engine/core/world.h"
-#include "engine/ui/canvas.h"
 #include "engine/services/services.h"
-#include "game/ads/ads_manager.h"
 #include "game/ads/orvane_constant.h"
 #include "game/core/character_ids.h"
-#include "game/core/constant.h"
 #include "game/core/game_parameter.h"
 #include "game/core/manager.h"
 #include "game/menus/animation_popup.h"
@@ -73,37 +70,6 @@ void UIMenuManager::ButtonCloseShop() {
   ClosePanel(popupShop.live(), contentPopupShop.live(), AnimationPopup::kTime);
   SetState(CurrentPopup::Menu);
   Log("close", "shop");
-}
-
-// --- free coins
-
-// The collection screen draws on a canvas above the menu's and asks for free coins too: the
-// popup moves to that canvas (last, so above everything on it) before it shows.
-void UIMenuManager::OpenPopupFreeCoin() {
-  rd::GameObject* popup = popupFreeCoin.live();
-  if (!popup) return;
-  if (UICharacterManager* collection = world().FindObjectOfType<UICharacterManager>())
-    if (collection->gameObject().GetComponent<rd::Canvas>()) popup->SetParent(&collection->gameObject(), false);
-  OpenPanel(popup, contentPopupFreeCoin.live(), AnimationPopup::kTime);
-  SetState(CurrentPopup::MenuFreeCoin);
-}
-
-void UIMenuManager::ClickButtonFreeCoin() {
-  Log("click", "free_coin_menu");
-  AdsManager* ads = AdsManager::Existing();
-  if (!ads) return Toast("toast_video_not_ready");
-  ads->ShowRewarded(
-      [this] {
-        SetCoinNoText(kFreeCoinReward);
-        ClosePopupFreeCoin();
-        CallStartEffectCoin(kAnchorFreeCoin, kFreeCoinReward);
-      },
-      Constant::RA_FREE_COIN_MENU, *this);
-}
-
-void UIMenuManager::ClosePopupFreeCoin() {
-  ClosePanel(popupFreeCoin.live(), contentPopupFreeCoin.live(), AnimationPopup::kTime);
-  if (BackKeyManager::Instance()->currentPopup() == CurrentPopup::MenuFreeCoin) SetState(CurrentPopup::Menu);
 }
 
 // --- ranking (its boards come with the online screens)

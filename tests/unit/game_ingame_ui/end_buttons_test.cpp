@@ -62,7 +62,7 @@ TEST_F(EndButtons, AFinishedVideoDoublesTheCoinsOnce) {
   EXPECT_EQ(Coins() - before, 900);
   EXPECT_EQ(StoredProfile().value("_coin", -1), Coins());
   EXPECT_FALSE(PanelShown("ButtonX2Coin"));
-  EXPECT_TRUE(hud->isWatchedX2Coin);
+  EXPECT_TRUE(hud->end.isWatchedX2Coin);
   Run(1.5f);
   EXPECT_EQ(PanelText("CoinReward"), "1350") << "the label goes on from 450 to three times it";
 }
@@ -86,7 +86,7 @@ TEST_F(EndButtons, AVideoClosedEarlyPaysNothing) {
   bridge->Finish();  // a success after the close finds no reward left
   EXPECT_EQ(Coins(), before);
   EXPECT_TRUE(PanelShown("ButtonX2Coin"));
-  EXPECT_FALSE(hud->isWatchedX2Coin);
+  EXPECT_FALSE(hud->end.isWatchedX2Coin);
 }
 
 TEST_F(EndButtons, AVideoFinishedAfterLeavingPaysNothing) {
@@ -111,9 +111,9 @@ TEST_P(EndLock, TheFirstLeavingButtonLocksEveryOther) {
   const LockCase& c = GetParam();
   LoseQuickMatch();
   PressPanel(c.first);
-  hud->ButtonReplay();  // a second finger reaches the handlers whatever the looks say
+  hud->end.ButtonReplay();  // a second finger reaches the handlers whatever the looks say
   hud->ButtonHome();
-  hud->ButtonX2Coin();
+  hud->end.ButtonX2Coin();
   EXPECT_EQ(world.pendingScene(), c.scene);
   EXPECT_EQ(Loads(), 1);
   EXPECT_TRUE(bridge->shownVideos.empty()) << "no video once leaving";
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Doubled, EndInterstitial, ::testing::Bool(),
 TEST_F(EndButtons, TheTryRewardSetsUpTheNextMatchWithTheRivalsFighterAndLocksTheScreen) {
   Manager::database->characters.Add("char_rival", std::make_shared<CharacterDB>("char_rival", false));
   manager->idCurEnemyStory = "char_rival";
-  hud->indexWeaponEnemy = 7;
+  hud->end.indexWeaponEnemy = 7;
   LoseQuickMatch();
   ASSERT_TRUE(Shown("EndGame/Content/ButtonTryCharacter"));
   Press("EndGame/Content/ButtonTryCharacter");
@@ -171,7 +171,7 @@ TEST_F(EndButtons, TheTryRewardSetsUpTheNextMatchWithTheRivalsFighterAndLocksThe
   EXPECT_TRUE(manager->isTryCharacter && manager->isTryCharacter1 && manager->isTryWeapon && manager->isTryPlayer1);
   EXPECT_EQ(manager->idTempCharacter, "char_rival");
   EXPECT_EQ(manager->idTempWeapon, 8);
-  EXPECT_TRUE(hud->endScreenLocked());
+  EXPECT_TRUE(hud->end.locked());
   EXPECT_EQ(world.pendingScene(), "GamePlay");
 }
 

@@ -35,7 +35,7 @@ TEST_F(EndTest, EachMatchPaysItsRoundCoinsOnTheEndPopup) {
     manager->ResetStory();
     manager->gameMode = c.mode;
     if (!hud->gameObject().activeInHierarchy()) Open();
-    hud->uiEndGame.live()->SetActive(false);
+    hud->end.uiEndGame.live()->SetActive(false);
     int before = Coins();
     for (const Round& r : c.rounds) EndRound(r.playerWins, r.hpBlue, r.hpRed);
     Run(3.4f);
@@ -124,7 +124,7 @@ TEST_F(EndTest, TheEndButtonsFollowModeAndResultThreeSecondsLater) {
     manager->idCurEnemyStory = c.opponentLocked ? "char_rival" : "char_friend";
     Manager::database->isFirstTut = c.tutorialDone;
     for (const char* b : all) Part((std::string(kPanel) + b).c_str())->SetActive(false);
-    c.mode == GameMode::TwoPlayer ? hud->ShowEndGameMultiplayerMode(c.playerWins) : hud->ShowEndGameStoryMode(c.playerWins);
+    c.mode == GameMode::TwoPlayer ? hud->end.ShowEndGameMultiplayerMode(c.playerWins) : hud->end.ShowEndGameStoryMode(c.playerWins);
     Run(2.9f);
     EXPECT_FALSE(PanelShown("ButtonHomeEndGame"));
     Run(0.2f);

@@ -72,7 +72,7 @@ TEST_F(StoryRevival, NoSecondOfferInTheSameMatch) {
 TEST_F(EndTest, ASurvivalRefusalShowsTheRunsEndScreenAfterTheZoom) {
   manager->gameMode = GameMode::Survival;
   Open();
-  hud->coinFactorSurvivalWin = 10;
+  hud->end.coinFactorSurvivalWin = 10;
   int before = Coins();
   hud->ShowCountDownSurvival(12);
   Run(0.1f);

@@ -1,5 +1,7 @@
 // The end popups' reward counters: the coin and gem labels count up while coin and gem icons fly
 // in one after another, and the counter icon pulses with the coin sound as each coin lands.
+#include "game/ingame_ui/end_screen.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
@@ -16,8 +18,8 @@ namespace {
 
 // The flying icons' scatter draws from its own stream: a reward's show leaves the match's chance alone.
 constexpr const char* kRewardStream = "reward icons";
-constexpr float kPulseScale = 1.2f;
-constexpr float kPulseTime = 0.05f;
+constexpr float kIconPulseScale = 1.2f;
+constexpr float kIconPulseTime = 0.05f;
 constexpr float kIconGap = 0.05f;               // between two icons' take-offs
 constexpr float kToMidTime = 0.6f, kToEndTime = 0.4f;
 constexpr float kCoinSpread = 100;               // reference pixels around the take-off point
@@ -53,11 +55,11 @@ void Count(const rd::Handle<EffectUpScore>& label, float to, float from) {
 
 }  // namespace
 
-void UIGamePlayManager::CallStartEffectCoinDefault(int point) {
+void EndScreen::CallStartEffectCoinDefault(int point) {
   Count(textCoinReward, static_cast<float>(point), 0);
-  rd::Canvas* canvas = gameObject().GetComponent<rd::Canvas>();
+  rd::Canvas* canvas = owner_.gameObject().GetComponent<rd::Canvas>();
   float height = canvas ? canvas->referenceSize.y : 1080;
-  rd::Random& random = rd::Services::Of(world()).Stream(kRewardStream);
+  rd::Random& random = rd::Services::Of(owner_.world()).Stream(kRewardStream);
   FlyIcons(listEffectCoin, [&random, height] {
     return rd::Vec2{static_cast<float>(random.Range(kCoinPatchX, kCoinPatchX + kCoinPatch)),
                     height - static_cast<float>(random.Range(kCoinPatchY, kCoinPatchY + kCoinPatch))};
@@ -66,29 +68,29 @@ void UIGamePlayManager::CallStartEffectCoinDefault(int point) {
 
 // The doubled reward: the label goes on from the half already shown to the whole, and the coins
 // fly from the video button.
-void UIGamePlayManager::CallStartEffectCoin(int point) {
+void EndScreen::CallStartEffectCoin(int point) {
   Count(textCoinReward, point * 1.5f, point * 0.5f);
   rd::Handle<rd::GameObject> from = posStartEffectCoin;
   FlyIcons(listEffectCoin, [from] { return CanvasCentreOf(from); }, kCoinSpread, posEndCoin, true);
 }
 
-void UIGamePlayManager::CallStartEffectGemSplash(int gem) {
+void EndScreen::CallStartEffectGemSplash(int gem) {
   int gems = Manager::database ? Manager::database->Gem() : 0;
   Count(textGem, static_cast<float>(gems), static_cast<float>(gems - gem));
-  rd::Canvas* canvas = gameObject().GetComponent<rd::Canvas>();
+  rd::Canvas* canvas = owner_.gameObject().GetComponent<rd::Canvas>();
   rd::Vec2 centre = canvas ? canvas->referenceSize * 0.5f : rd::Vec2{960, 540};
   FlyIcons(listEffectGem, [centre] { return centre; }, kGemSpread, posEndGem, false);
 }
 
 // Each icon, kIconGap after the one before: shown at the take-off point, out to a random point
 // around it, then into the counter icon, where it disappears.
-void UIGamePlayManager::FlyIcons(const std::vector<rd::Handle<rd::GameObject>>& icons,
+void EndScreen::FlyIcons(const std::vector<rd::Handle<rd::GameObject>>& icons,
                                  const std::function<rd::Vec2()>& start, float spread,
                                  const rd::Handle<rd::GameObject>& end, bool pulseOnArrival) {
-  rd::Random& random = rd::Services::Of(world()).Stream(kRewardStream);
+  rd::Random& random = rd::Services::Of(owner_.world()).Stream(kRewardStream);
   for (size_t i = 0; i < icons.size(); ++i) {
     rd::Handle<rd::GameObject> icon = icons[i];
-    Invoke(kIconGap * static_cast<float>(i), [this, icon, start, spread, end, pulseOnArrival, &random] {
+    After(kIconGap * static_cast<float>(i), [this, icon, start, spread, end, pulseOnArrival, &random] {
       rd::GameObject* g = icon.live();
       rd::RectTransform* rect = g ? g->GetComponent<rd::RectTransform>() : nullptr;
       if (!rect) return;
@@ -96,10 +98,10 @@ void UIGamePlayManager::FlyIcons(const std::vector<rd::Handle<rd::GameObject>>& 
       rect->anchoredPosition = at;
       g->SetActive(true);
       rd::Vec2 mid = at + rd::Vec2{random.Range(-spread, spread), random.Range(-spread, spread)};
-      MoveIcon(world(), *g, mid, kToMidTime, [this, icon, end, pulseOnArrival] {
+      MoveIcon(owner_.world(), *g, mid, kToMidTime, [this, icon, end, pulseOnArrival] {
         rd::GameObject* flying = icon.live();
         if (!flying) return;
-        MoveIcon(world(), *flying, CanvasCentreOf(end), kToEndTime, [this, icon, pulseOnArrival] {
+        MoveIcon(owner_.world(), *flying, CanvasCentreOf(end), kToEndTime, [this, icon, pulseOnArrival] {
           hud::SetShown(icon, false);
           if (pulseOnArrival) ScaleIconCoin();
         });
@@ -108,26 +110,26 @@ void UIGamePlayManager::FlyIcons(const std::vector<rd::Handle<rd::GameObject>>& 
   }
 }
 
-void UIGamePlayManager::ScaleIconCoin() { PulseIcon(posEndCoin); }
-void UIGamePlayManager::ScaleIconGem() { PulseIcon(posEndGem); }
+void EndScreen::ScaleIconCoin() { PulseIcon(posEndCoin); }
+void EndScreen::ScaleIconGem() { PulseIcon(posEndGem); }
 
-void UIGamePlayManager::PulseIcon(const rd::Handle<rd::GameObject>& icon) {
+void EndScreen::PulseIcon(const rd::Handle<rd::GameObject>& icon) {
   if (SoundManager* s = SoundManager::Existing()) s->PlaySoundCoin();
   rd::GameObject* o = icon.live();
   if (!o) return;
-  rd::Tweens& tweens = world().tweens();
+  rd::Tweens& tweens = owner_.world().tweens();
   rd::Handle<rd::GameObject> target(o);
   rd::TweenOptions back;
   back.onComplete = [&tweens, target] {
-    if (rd::GameObject* t = target.live()) tweens.Scale(t, {1, 1}, kPulseTime);
+    if (rd::GameObject* t = target.live()) tweens.Scale(t, {1, 1}, kIconPulseTime);
   };
-  tweens.Scale(o, {kPulseScale, kPulseScale}, kPulseTime, back);
+  tweens.Scale(o, {kIconPulseScale, kIconPulseScale}, kIconPulseTime, back);
 }
 
-void UIGamePlayManager::GetGemWatchAdsInter() { AddGems(1); }
-void UIGamePlayManager::GetGemWatchAdsRewarded() { AddGems(3); }
+void EndScreen::GetGemWatchAdsInter() { AddGems(1); }
+void EndScreen::GetGemWatchAdsRewarded() { AddGems(3); }
 
-void UIGamePlayManager::AddGems(int gem) {
+void EndScreen::AddGems(int gem) {
   Manager* m = Manager::Existing();
   if (!m || !Manager::database) return;
   Manager::database->AddGem(gem);

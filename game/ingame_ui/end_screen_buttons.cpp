@@ -1,6 +1,8 @@
 // The end popup's buttons: doubling the coins by a video, replay, continue, home and the try
 // offer. One lock covers them all: the first button that leaves the screen refuses every other,
 // so a double tap or a second finger never starts two matches or pays twice.
+#include "game/ingame_ui/end_screen.h"
+
 #include "engine/core/world.h"
 #include "engine/services/services.h"
 #include "game/ads/orvane_constant.h"
@@ -32,54 +34,37 @@ void LogClick(const std::string& what) { Orvane::Constant::LogUIInteraction("gam
 
 }  // namespace
 
-void UIGamePlayManager::WireEndButtons() {
-  hud::OnClick(buttonX2Coin, this, [this] { ButtonX2Coin(); });
+void EndScreen::WireButtons() {
+  hud::OnClick(buttonX2Coin, &owner_, [this] { ButtonX2Coin(); });
   for (auto* b : {&buttonReplayStoryQuickplayWinSurvival, &buttonReplayQuickplayLose, &buttonReplayQuickplayLose2})
-    hud::OnClick(*b, this, [this] { ButtonReplay(); });
-  hud::OnClick(buttonContinueStory, this, [this] { ButtonContinueStory(); });
-  hud::OnClick(buttonHomeEndGame, this, [this] { ButtonHome(); });
-  hud::OnClick(buttonTryCharacter, this, [this] { ButtonTryCharacterAndWeapon(); });
-  revival.WireButtons();
-  rate.WireButtons();
+    hud::OnClick(*b, &owner_, [this] { ButtonReplay(); });
+  hud::OnClick(buttonContinueStory, &owner_, [this] { ButtonContinueStory(); });
+  hud::OnClick(buttonHomeEndGame, &owner_, [this] { owner_.ButtonHome(); });
+  hud::OnClick(buttonTryCharacter, &owner_, [this] { ButtonTryCharacterAndWeapon(); });
 }
 
-// From the pause popup, or as one of the end popup's buttons under its lock.
-void UIGamePlayManager::ButtonHome() {
-  if (hud::Shown(uiEndGame) && !LockEndScreen()) return;
-  StopAllSequences();
-  BackKeyManager* keys = BackKeyManager::Instance();
-  keys->isClickButtonEndGame = true;
-  hud::Click();
-  SetTimeScale(1);
-  keys->ChangeCurrentPopup(CurrentPopup::Menu);
-  if (Manager* m = Manager::Existing()) {
-    m->isShowStoryPopup = false;
-    m->LoadMenu();
-  }
-}
-
-bool UIGamePlayManager::LockEndScreen() {
-  if (endLocked_) return false;
-  endLocked_ = true;
-  SetEndButtonsInteractable(false);
+bool EndScreen::Lock() {
+  if (locked_) return false;
+  locked_ = true;
+  SetButtonsInteractable(false);
   return true;
 }
 
-void UIGamePlayManager::UnlockEndScreen() {
-  endLocked_ = false;
-  SetEndButtonsInteractable(true);
+void EndScreen::Unlock() {
+  locked_ = false;
+  SetButtonsInteractable(true);
 }
 
-void UIGamePlayManager::SetEndButtonsInteractable(bool interactable) {
+void EndScreen::SetButtonsInteractable(bool interactable) {
   for (auto* o : {&buttonX2Coin, &buttonReplayStoryQuickplayWinSurvival, &buttonContinueStory, &buttonReplayQuickplayLose,
                   &buttonReplayQuickplayLose2, &buttonHomeEndGame, &buttonTryCharacter})
     if (rd::GameObject* g = o->live())
       if (rd::Button* b = g->GetComponent<rd::Button>()) b->interactable = interactable;
 }
 
-void UIGamePlayManager::ButtonX2Coin() {
+void EndScreen::ButtonX2Coin() {
   Manager* m = Manager::Existing();
-  if (endLocked_ || isWatchedX2Coin || !m) return;
+  if (locked_ || isWatchedX2Coin || !m) return;
   Click();
   DoublingOffer offer{coinRewardStory, isPlayerWin ? "x2coin_battle_win" : "x2_coin_battle_lose", "ra_x2coin_story_mode"};
   if (m->gameMode == GameMode::QuickPlay) offer.placement = "ra_x2coin_quick_mode";
@@ -87,7 +72,7 @@ void UIGamePlayManager::ButtonX2Coin() {
   if (m->gameMode == GameMode::TwoPlayer) offer = {coinRewardStory, "x2coin_end_twoplayer", "ra_x2coin_2player_mode"};
   ShowRewarded([this, offer] {
     // Paid once per screen, and never after the player has left it.
-    if (isWatchedX2Coin || endLocked_) return;
+    if (isWatchedX2Coin || locked_) return;
     isWatchedX2Coin = true;
     int gained = SaturatingAdd(offer.reward, offer.reward);
     if (Manager* mm = Manager::Existing(); mm && Manager::database) {
@@ -97,11 +82,11 @@ void UIGamePlayManager::ButtonX2Coin() {
     Orvane::Constant::LogCoinFlow(offer.flow, "in", gained);
     SetShown(buttonX2Coin, false);
     CallStartEffectCoin(gained);
-  }, offer.placement, *this);
+  }, offer.placement, owner_);
   LogClick("x2_coin_endgame");
 }
 
-void UIGamePlayManager::ActionShowAds() {
+void EndScreen::ActionShowAds() {
   if (!isWatchedX2Coin) {
     if (Manager::hooks.showFullAds) Manager::hooks.showFullAds("end_game");
     if (Manager::hooks.loadFullAds) Manager::hooks.loadFullAds("end_game");
@@ -109,21 +94,21 @@ void UIGamePlayManager::ActionShowAds() {
   isWatchedX2Coin = false;
 }
 
-void UIGamePlayManager::LoadFightAfter(float seconds) {
-  Invoke(seconds, [this] { world().LoadScene(kGamePlayScene); });
+void EndScreen::LoadFightAfter(float seconds) {
+  After(seconds, [this] { owner_.world().LoadScene(kGamePlayScene); });
 }
 
 // The matchmaking overlay starts the match itself once its search is staged; without it the next
 // match loads at once.
-void UIGamePlayManager::StartMatchmaking() {
+void EndScreen::StartMatchmaking() {
   LoadingAnim* loading = LoadingAnim::Existing();
   if (loading) loading->CallStartLoadingOnline();
-  else world().LoadScene(kGamePlayScene);
+  else owner_.world().LoadScene(kGamePlayScene);
 }
 
-void UIGamePlayManager::ButtonReplay() {
+void EndScreen::ButtonReplay() {
   Manager* m = Manager::Existing();
-  if (oneClickButtonOnlineMode || !m || !LockEndScreen()) return;
+  if (oneClickButtonOnlineMode || !m || !Lock()) return;
   oneClickButtonOnlineMode = true;
   BackKeyManager* keys = BackKeyManager::Instance();
   keys->ChangeCurrentPopup(CurrentPopup::Ingame);
@@ -140,7 +125,7 @@ void UIGamePlayManager::ButtonReplay() {
       break;
     case GameMode::Survival:
       m->ResetStory();
-      world().LoadScene(kGamePlayScene);
+      owner_.world().LoadScene(kGamePlayScene);
       LogClick("replay_survival_mode");
       break;
     case GameMode::QuickPlay:
@@ -154,7 +139,7 @@ void UIGamePlayManager::ButtonReplay() {
           [this, m] {
             m->ShowMessage("No internet connection!");
             oneClickButtonOnlineMode = false;
-            UnlockEndScreen();
+            Unlock();
             isPlayerWin ? ShowButtonReplay() : ShowButtonReplayQuickplayLose();
           });
       break;
@@ -162,9 +147,9 @@ void UIGamePlayManager::ButtonReplay() {
   ActionShowAds();
 }
 
-void UIGamePlayManager::ButtonContinueStory() {
+void EndScreen::ButtonContinueStory() {
   Manager* m = Manager::Existing();
-  if (!m || !LockEndScreen()) return;
+  if (!m || !Lock()) return;
   BackKeyManager* keys = BackKeyManager::Instance();
   keys->isClickButtonEndGame = true;
   Click();
@@ -179,18 +164,18 @@ void UIGamePlayManager::ButtonContinueStory() {
   } else if (m->gameMode == GameMode::Story) {
     m->ResetStory();
     keys->ChangeCurrentPopup(CurrentPopup::Menu);
-    world().LoadScene(kStoryScene);
+    owner_.world().LoadScene(kStoryScene);
     LogClick("replay_story_mode");
   }
   ActionShowAds();
 }
 
-void UIGamePlayManager::ButtonTryCharacterAndWeapon() {
-  if (endLocked_) return;
+void EndScreen::ButtonTryCharacterAndWeapon() {
+  if (locked_) return;
   Click();
   ShowRewarded([this] {
     Manager* m = Manager::Existing();
-    if (!m || !LockEndScreen()) return;
+    if (!m || !Lock()) return;
     m->isTryCharacter = true;
     m->idTempCharacter = m->idCurEnemyStory;
     m->isTryCharacter1 = true;
@@ -200,11 +185,11 @@ void UIGamePlayManager::ButtonTryCharacterAndWeapon() {
     m->gameMode = GameMode::QuickPlay;
     m->ResetStory();
     if (Manager::hooks.setMatchAiLevel)
-      Manager::hooks.setMatchAiLevel(rd::Services::Of(world()).Stream("try offer").Range(kTryAiMin, kTryAiMax + 1));
+      Manager::hooks.setMatchAiLevel(rd::Services::Of(owner_.world()).Stream("try offer").Range(kTryAiMin, kTryAiMax + 1));
     m->RandomIdEnemy();
     BackKeyManager::Instance()->isClickButtonEndGame = true;
     StartMatchmaking();
-  }, "ra_try_character_weapon_ingame", *this);
+  }, "ra_try_character_weapon_ingame", owner_);
 }
 
 }  // namespace game
