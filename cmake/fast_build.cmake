@@ -25,11 +25,8 @@ set(RAGDUEL_UNITY_SKIP_FILES
   game/duel/player_direction_abilities.cpp         # SetShown(), also in game_manager.cpp
   game/duel/shield_link.cpp                        # kRedBody, also in collision_weapon.cpp
   game/duel/body_part_reaction.cpp                 # kRedBody, also in boundary_zone.cpp
-  game/ingame_ui/ui_game_play_revival.cpp          # kPulse*, kGamePlayScene, also in two siblings
   game/menus/ui_character_manager_unlock.cpp       # Log(), also in ui_character_manager_panels.cpp
   game/menus/ui_menu_manager_popups.cpp            # SetState(), also in ui_character_manager_panels.cpp
-  game/menus/ui_menu_manager_rate.cpp              # Show(), also in ui_menu_manager_popups.cpp
-  game/menus/ui_menu_manager_social.cpp            # Show(), also in ui_menu_manager_popups.cpp
   tests/unit/engine_render/rig_animation_test.cpp  # SampleCase, also in clip_animator_test.cpp
   tests/unit/game_duel/game_begin_test.cpp         # a game::testing namespace hides ::testing
 )
