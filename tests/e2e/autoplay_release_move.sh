@@ -29,4 +29,4 @@ else
   fail "the fight failed: $(tail -3 "$scratch/watch.err")"
 fi
 
-e2e_finish "autoplay special move"
+e2e_finish "autoplay release move"
