@@ -25,6 +25,7 @@
 #include "game/core/weapon_catalogue.h"
 #include "game/duel/ai_install.h"
 #include "game/duel/duel_install.h"
+#include "game/menus/compact_view.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ bool ReadQuickFight(const rd::Args& args, game::QuickFightOptions& out) {
   // The game's own offline quick play meets a level-4 opponent. Below 4 the computer almost never
   // lets its stick fall still, its only way of firing a weapon's special move, so a desktop quick
   // fight (and a player 1 autoplayed at the opponent's level) would hardly ever show one.
-  out.aiLevel = static_cast<int>(args.GetInt("ai-level", 4, 1, 9, &error));
+  out.aiLevel = static_cast<int>(args.GetInt("ai-level", game::CompactView::kOfflineAiLevel, 1, 9, &error));
   out.twoPlayer = args.Has("two-player");
   if (!error.empty()) rd::Log(rd::LogLevel::kError, "ragduel", "%s", error.c_str());
   return error.empty();

@@ -83,7 +83,7 @@ class ScreenTour {
     game::UIMenuManager* m = game::UIMenuManager::Existing();
     Shot("menu", 2 * kSecond);
     Popup("settings", [m] { m->settings.ButtonShowSetting(); }, [m] { m->settings.ButtonCloseSetting(); });
-    Popup("free_coins", [m] { m->OpenPopupFreeCoin(); }, [m] { m->ClosePopupFreeCoin(); });
+    Popup("free_coins", [m] { m->freeCoin.OpenPopupFreeCoin(); }, [m] { m->freeCoin.ClosePopupFreeCoin(); });
     Popup("rate", [m] { m->rate.ShowPopRateUs(); }, [] {});
     m->rate.Rate_Star(4);
     Shot("rate_stars", kSecond / 5);
@@ -91,7 +91,7 @@ class ScreenTour {
     Frames(2 * kSecond);
     Popup("no_internet", [m] { m->ShowPopupNoInternet(); }, [m] { m->ClosePopupNoInternet(); });
     Popup("gift", [m] { m->ShowPopupRewardDay3(); }, [m] { m->ClosePanelFistGift(); });
-    Popup("quit", [m] { m->ShowPopupQuit(); }, [m] { m->ClosePopupQuit(); });
+    Popup("quit", [m] { m->quit.ShowPopupQuit(); }, [m] { m->quit.ClosePopupQuit(); });
     m->ButtonComingSoon();
     Shot("coming_soon", kSecond / 5);
     Frames(3 * kSecond);  // the toast goes
@@ -362,12 +362,12 @@ class ScreenTour {
     static const EndScreen kScreens[] = {
         {"end_round_win", M::QuickPlay, 1, 0, 2 * kSecond, [](Hud& h) { h.ShowTextWinLose(true); }},
         {"end_round_lose", M::QuickPlay, 0, 1, 2 * kSecond, [](Hud& h) { h.ShowTextWinLose(false); }},
-        {"end_quick_play_win", M::QuickPlay, 2, 1, 4 * kSecond, [](Hud& h) { h.ShowEndGameStoryMode(true); }},
-        {"end_quick_play_lose", M::QuickPlay, 1, 2, 4 * kSecond, [](Hud& h) { h.ShowEndGameStoryMode(false); }},
-        {"end_story_win", M::Story, 2, 0, 4 * kSecond, [](Hud& h) { h.ShowEndGameStoryMode(true); }},
-        {"end_two_player", M::TwoPlayer, 2, 1, 4 * kSecond, [](Hud& h) { h.ShowEndGameMultiplayerMode(true); }},
+        {"end_quick_play_win", M::QuickPlay, 2, 1, 4 * kSecond, [](Hud& h) { h.end.ShowEndGameStoryMode(true); }},
+        {"end_quick_play_lose", M::QuickPlay, 1, 2, 4 * kSecond, [](Hud& h) { h.end.ShowEndGameStoryMode(false); }},
+        {"end_story_win", M::Story, 2, 0, 4 * kSecond, [](Hud& h) { h.end.ShowEndGameStoryMode(true); }},
+        {"end_two_player", M::TwoPlayer, 2, 1, 4 * kSecond, [](Hud& h) { h.end.ShowEndGameMultiplayerMode(true); }},
         {"survival_revival", M::Survival, 0, 0, kSecond, [](Hud& h) { h.ShowCountDownSurvival(1200); }},
-        {"end_survival", M::Survival, 0, 0, 4 * kSecond, [](Hud& h) { h.ShowEndGameSurvivalMode(); }},
+        {"end_survival", M::Survival, 0, 0, 4 * kSecond, [](Hud& h) { h.end.ShowEndGameSurvivalMode(); }},
         {"rate_gift", M::QuickPlay, 2, 0, kSettle, [](Hud& h) { h.ShowPopupRateGift(); }},
         {"ingame_rate", M::QuickPlay, 2, 0, kSettle, [](Hud& h) { h.ShowPopupRate(); }},
     };

@@ -78,11 +78,6 @@ class UIGamePlayManager final : public rd::Singleton<UIGamePlayManager>, public 
   // The end-of-match sequence: camera zoom after 2 s, the end popup 1.5 s later.
   void ShowPopUpWinAfter() override;
   void ProcessCameraEndGame(bool isPlayerWin);
-  // The end popup of each mode, opened by the match's end or by the screens gallery.
-  void ShowEndGameStoryMode(bool isWin) { end.ShowEndGameStoryMode(isWin); }
-  void ShowEndGameMultiplayerMode(bool isWin) { end.ShowEndGameMultiplayerMode(isWin); }
-  void ShowEndGameSurvivalMode() { end.ShowEndGameSurvivalMode(); }
-
   // The revival offer; score -1: a story match (the survival score is left alone).
   void ShowCountDownSurvival(int score) override { revival.Show(score); }
 

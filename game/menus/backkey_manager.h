@@ -35,9 +35,9 @@ enum class BackAction {
   Resume,               // UIGamePlayManager.ButtonResume
   Home,                 // UIGamePlayManager.ButtonHome
   NoThank,              // UIGamePlayManager.ButtonNoThank
-  CloseFreeCoin,        // UIMenuManager.ClosePopupFreeCoin
-  ShowQuit,             // UIMenuManager.ShowPopupQuit
-  CloseQuit,            // UIMenuManager.ClosePopupQuit
+  CloseFreeCoin,        // MenuFreeCoinPopup.ClosePopupFreeCoin
+  ShowQuit,             // MenuQuitPopup.ShowPopupQuit
+  CloseQuit,            // MenuQuitPopup.ClosePopupQuit
   CloseStoryMode,       // UIStoryManager.ButtonCloseStoryMode
 };
 

@@ -96,16 +96,10 @@ class UIMenuManager final : public rd::Singleton<UIMenuManager> {
   // --- popups and buttons
   void ButtonShowShop();
   void ButtonCloseShop();
-  // The free-coin popup, as the reward screens and the screens gallery open and close it.
-  void OpenPopupFreeCoin() { freeCoin.OpenPopupFreeCoin(); }
-  void ClosePopupFreeCoin() { freeCoin.ClosePopupFreeCoin(); }
   void ShowPopupRanking();
   void ClosePopupRanking();
   void ShowPopupNoInternet();
   void ClosePopupNoInternet();
-  // The quit question, as the screens gallery opens and closes it.
-  void ShowPopupQuit() { quit.ShowPopupQuit(); }
-  void ClosePopupQuit() { quit.ClosePopupQuit(); }
   void OpenLogin7Day();
   void ClosePopupLogin7Day();
   void ClosePanelFistGift();

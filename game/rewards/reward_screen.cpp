@@ -34,7 +34,7 @@ bool RewardScreen::CanPay(int price) {
   if (Manager* m = Manager::Existing()) m->ShowMessage(ResourceManager::GetString("toast_not_enough_coins"));
   if (UIMenuManager* menu = UIMenuManager::Existing()) {
     LeaveForFreeCoins();
-    menu->OpenPopupFreeCoin();
+    menu->freeCoin.OpenPopupFreeCoin();
   }
   return false;
 }
